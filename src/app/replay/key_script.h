@@ -1,0 +1,24 @@
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/headless/scripted_keys.h"
+
+namespace kv {
+
+// A mistake in how the replay tool was called; it exits with status 2.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A key script: UTF-8 text, every character typed as it stands (as its code page 437 byte),
+// line ends ignored, <Enter> <Esc> <Backspace> <Tab> <F1>..<F12> <Up> <Down> <Left> <Right>
+// <Home> <End> <PgUp> <PgDn> <Ins> <Del> for those keys, <lt> for "<", <snap> for a snapshot.
+// Tokens are matched without regard to case. Throws UsageError for an unknown token, a "<"
+// without its ">", bad UTF-8, or a character that code page 437 lacks.
+std::deque<ScriptItem> parseKeyScript(std::string_view script);
+
+}  // namespace kv

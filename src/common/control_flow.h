@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// The explicit exits of a screen flow. Each is thrown and caught in exactly one place.
+namespace kv {
+
+// A flow gives up its screen: caught only by the main loop, which runs its entry again.
+struct ReturnToMainLoop {};
+
+// The program ends: by the exit confirmation, after the missing-configuration screen, or to
+// hand the machine over to another program (the help or settings program, or itself afresh).
+struct ProgramEnd {
+    enum class Kind { Exit, Handover, Restart };
+    Kind kind = Kind::Exit;
+    std::filesystem::path program;  // for Handover
+};
+
+}  // namespace kv

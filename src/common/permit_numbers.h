@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// A permit number as it stands in keys and file names: "0000" put in front, the rightmost five
+// characters kept ("124" -> "00124").
+std::string fiveDigits(std::string_view numberText);
+std::string fiveDigits(std::int32_t number);
+
+}  // namespace kv

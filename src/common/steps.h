@@ -1,0 +1,56 @@
+#pragma once
+
+// Every step that can fail has a fixed number: the generic error screen shows it ("ERROR 53
+// HAS OCCURRED IN LINE 1050 .") and the recovery routines choose by it. Numbers never change
+// once given; a new step gets a new number in its group's range.
+namespace kv {
+
+enum class Step : int {
+    // Start-up and main menu
+    CreateInspectorList = 1030,
+    ReadInspectorList = 1040,
+    ReadConfiguration = 1050,
+    ReadPrinterResource = 1070,
+    EnterDataDirectory = 1080,
+    DeleteTemporaryFiles = 1090,
+    ReadHighestNumber = 1110,
+    ShowAboutText = 1210,
+    HandOverToHelp = 1220,
+
+    // Utilities
+    BlankPermitSlot = 1330,
+    DeleteHistoryFile = 1340,
+
+    // Permit file
+    OpenPermitFile = 2010,
+    ReadPermitSlot = 2020,
+    WritePermitSlot = 2030,
+    ReadHighestNumberForUpdate = 2060,
+    ReplaceHighestNumber = 2070,
+
+    // Permit view and edit
+    ViewOpenPermitFile = 2210,
+    ViewReadSlot = 2220,
+    ViewSaveEdit = 2230,
+
+    // New permit entry, review and save
+    EntryOpenPermitFile = 3110,
+    EntryReadSlot = 3120,
+    ReviewSavePermit = 3210,
+    ReviewRaiseHighestNumber = 3220,
+    DoAnotherReadHighestNumber = 3230,
+
+    // Permit and certificate printouts
+    PrintReadNotice = 3310,
+    PrintDeliver = 3320,
+    CertificateReadText = 3410,
+    CertificateDeliver = 3420,
+};
+
+// The named places a recovery may continue at.
+enum class Place {
+    MainMenu,       // drawing the main menu, after the highest number was read
+    PrintQuestion,  // the print question that follows saving a new permit
+};
+
+}  // namespace kv

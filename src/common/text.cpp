@@ -1,0 +1,36 @@
+#include "common/text.h"
+
+namespace kv {
+
+std::string trimRight(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string trim(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return trimRight(text);
+}
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+std::string padRight(std::string_view text, std::size_t width) {
+    std::string out(text.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
+std::string padLeft(std::string_view text, std::size_t width) {
+    text = text.substr(0, width);
+    return std::string(width - text.size(), ' ') + std::string(text);
+}
+
+std::string repeat(char ch, std::size_t count) { return std::string(count, ch); }
+
+}  // namespace kv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Small text helpers for fixed-width fields and screen texts (code page 437 bytes).
+namespace kv {
+
+// Without the trailing blanks.
+std::string trimRight(std::string_view text);
+// Without the blanks at both ends.
+std::string trim(std::string_view text);
+// Letters a-z made capitals; every other byte kept.
+std::string upper(std::string_view text);
+// Cut at width or filled with blanks on the right to it.
+std::string padRight(std::string_view text, std::size_t width);
+// Cut at width or filled with blanks on the left to it.
+std::string padLeft(std::string_view text, std::size_t width);
+std::string repeat(char ch, std::size_t count);
+
+}  // namespace kv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <variant>
+
+#include "platform/key_source.h"
+
+namespace kv {
+
+// A point in a key script where the screen is to be recorded.
+struct Snap {
+    bool operator==(const Snap&) const = default;
+};
+using ScriptItem = std::variant<Key, Snap>;
+
+// Thrown when the program waits for a key and the script has none left.
+struct ScriptExhausted {};
+
+// Keys from a script. A snapshot point is taken when the program next waits for a key; the keys
+// after it count as typed after that moment, so they are not typed ahead of it.
+class ScriptedKeys final : public KeySource {
+public:
+    ScriptedKeys(std::deque<ScriptItem> script, std::function<void()> onSnap)
+        : script_(std::move(script)), onSnap_(std::move(onSnap)) {}
+
+    Key waitKey() override;
+    bool keyWaiting() override;
+
+private:
+    std::deque<ScriptItem> script_;
+    std::function<void()> onSnap_;
+};
+
+}  // namespace kv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The 80x25 text screen the flows draw into. Each cell holds a code page 437 byte and a PC
+// attribute byte (bit 7 blink, bits 4-6 background, bits 0-3 foreground). The screen keeps the
+// current colours, the border colour and the cursor, and prints the way a PC text screen does:
+// text wraps at column 80 and a line end on the last row scrolls.
+namespace kv {
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenColumns = 80;
+
+struct Cell {
+    std::uint8_t ch = ' ';
+    std::uint8_t attr = 0x07;
+    bool operator==(const Cell&) const = default;
+};
+
+class Screen {
+public:
+    Screen();
+
+    // Rows and columns count from 1; out-of-range positions are brought to the nearest edge.
+    void locate(int row, int column);
+    // Foreground 0-31 (16-31 blink), background 0-7.
+    void color(int foreground, int background);
+    void color(int foreground, int background, int border);
+
+    // Writes the bytes at the cursor, each as its glyph.
+    void print(std::string_view text);
+    // Writes the bytes, then moves to column 1 of the next row.
+    void printLine(std::string_view text = {});
+    // Fills the screen with blanks in the current colours; the cursor goes to row 1, column 1.
+    void cls();
+
+    int row() const { return row_; }
+    int column() const { return column_; }
+    int border() const { return border_; }
+    int foreground() const { return foreground_; }
+    int background() const { return background_; }
+    std::uint8_t attribute() const;
+
+    const Cell& at(int row, int column) const;
+    // The bytes of one row, 80 of them.
+    std::string rowText(int row) const;
+    // The bytes from (row, column) for length cells on that row.
+    std::string text(int row, int column, int length) const;
+
+private:
+    void lineEnd();
+    void scrollUp(int lastRow);
+
+    std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells_{};
+    int row_ = 1;
+    int column_ = 1;
+    // Set after a byte lands in column 80: the next byte goes to the next row. Writing the
+    // bottom-right cell therefore does not scroll the screen.
+    bool wrapPending_ = false;
+    int foreground_ = 7;
+    int background_ = 0;
+    int border_ = 0;
+};
+
+}  // namespace kv

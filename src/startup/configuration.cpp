@@ -1,0 +1,55 @@
+#include "startup/configuration.h"
+
+#include <limits>
+#include <vector>
+
+#include "common/items.h"
+#include "common/numeric.h"
+#include "common/text.h"
+#include "platform/item_answer.h"
+
+namespace kv {
+namespace {
+
+constexpr std::size_t kItems = 12;
+
+std::optional<std::int32_t> wholeNumber(const std::string& item, std::int64_t low,
+                                        std::int64_t high) {
+    if (trim(item).empty()) return std::nullopt;
+    const auto value = parseNumberAnswer(item);
+    if (!value) return std::nullopt;
+    const std::int64_t whole = roundHalfEven(*value);
+    if (whole < low || whole > high) return std::nullopt;
+    return static_cast<std::int32_t>(whole);
+}
+
+}  // namespace
+
+bool Configuration::monochrome() const { return upper(colorScheme) == "MONOCHROME"; }
+
+std::optional<Configuration> parseConfiguration(std::string_view bytes) {
+    const std::vector<std::string> items = readItems(bytes);
+    if (items.size() < kItems) return std::nullopt;
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    const auto first = wholeNumber(items[0], kMin, kMax);
+    const auto range = wholeNumber(items[1], kMin, kMax);
+    const auto margin = wholeNumber(items[3], 0, 32767);
+    if (!first || !range || !margin) return std::nullopt;
+    Configuration config;
+    config.firstPermitNumber = *first;
+    config.normalRangeSize = *range;
+    config.printerFileName = items[2];
+    config.leftMarginWidth = *margin;
+    config.colorScheme = items[4];
+    config.dataDrive = items[5];
+    config.dataPath = items[6];
+    config.historyPrefix = items[7];
+    config.jurisdictionTitle = items[8];
+    config.defaultCity = items[9];
+    config.defaultState = items[10];
+    config.defaultZip = items[11];
+    return config;
+}
+
+}  // namespace kv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/recovery.h"
+#include "platform/machine.h"
+#include "startup/run_state.h"
+
+namespace kv {
+
+// What every screen flow works on: the machine, the run state and the recovery routines.
+struct Context {
+    Machine& machine;
+    RunState& state;
+    Recovery& recovery;
+
+    Screen& screen() const { return machine.screen; }
+    Keyboard& keyboard() const { return machine.keyboard; }
+    FileSystem& files() const { return machine.files; }
+    Printer& printer() const { return machine.printer; }
+    Speaker& speaker() const { return machine.speaker; }
+    Clock& clock() const { return machine.clock; }
+    Processes& processes() const { return machine.processes; }
+};
+
+// Closes every file the program holds open (the printout being composed is dropped).
+void closeAllFiles(Machine& machine);
+
+}  // namespace kv

@@ -1,0 +1,32 @@
+#include "startup/exit_confirmation.h"
+
+#include "common/control_flow.h"
+#include "common/title_box.h"
+
+namespace kv {
+
+void exitConfirmation(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.color(1, 7);
+    screen.cls();
+    titleBox(screen, "", 6, 50);
+    screen.locate(11, 20);
+    screen.print(" DO YOU REALLY WANT TO EXIT THIS PROGRAM ?");
+    screen.color(4, 7);
+    screen.locate(13, 38);
+    screen.print("(Y/N)");
+    screen.color(1, 7);
+    for (;;) {
+        switch (ctx.keyboard().getKey().upper()) {
+            case 'Y':
+                screen.color(7, 0);
+                screen.cls();
+                closeAllFiles(ctx.machine);
+                throw ProgramEnd{};
+            case 'N': return;
+            default: break;
+        }
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "startup/context.h"
+
+namespace kv {
+
+// The INSPECTION RECORD menu of the main menu's I key. Returns on Q, for the main loop.
+void inspectionMenu(Context& ctx);
+
+}  // namespace kv

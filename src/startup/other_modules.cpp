@@ -1,0 +1,21 @@
+#include "startup/other_modules.h"
+
+#include "common/press_any_key.h"
+#include "common/title_box.h"
+
+namespace kv {
+
+void otherPermitModulesScreen(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.color(1, 7);
+    screen.cls();
+    titleBox(screen, "OTHER PERMIT MODULES", 12, 60);
+    screen.color(4, 7);
+    screen.locate(10, 18);
+    screen.print("MODULES FOR PLUMBING, ELECTRICAL AND MECHANICAL");
+    screen.locate(12, 18);
+    screen.print("PERMITS ARE NOT PART OF THIS SYSTEM YET.");
+    pressAnyKey(screen, ctx.keyboard());
+}
+
+}  // namespace kv

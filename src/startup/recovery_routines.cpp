@@ -1,0 +1,46 @@
+#include "startup/recovery_routines.h"
+
+#include "platform/failure.h"
+#include "startup/fault_screens.h"
+
+namespace kv {
+namespace {
+
+Outcome generalFileNotFound(Context& ctx, const Failure& failure, Step step) {
+    switch (step) {
+        case Step::ReadHighestNumber:
+            ctx.state.highestPermitNumber = ctx.state.recordBase;
+            return Outcome::continueAt(Place::MainMenu);
+        case Step::DoAnotherReadHighestNumber:  // nothing saved yet: offer the first number
+        case Step::DeleteTemporaryFiles:
+        case Step::DeleteHistoryFile:
+            return Outcome::next();
+        default:
+            return genericErrorScreen(ctx, failure, step);
+    }
+}
+
+}  // namespace
+
+RecoveryRoutine generalRoutine(Context& ctx) {
+    return [&ctx](const Failure& failure, Step step) {
+        switch (failure.code) {
+            case failure::kFileNotFound: return generalFileNotFound(ctx, failure, step);
+            case failure::kDeviceFault:
+            case failure::kOutOfPaper:
+            case failure::kNotReady:
+                ctx.screen().color(4, 7, 1);
+                return printerFaultScreen(ctx, kDeviceFault);
+            default: return genericErrorScreen(ctx, failure, step);
+        }
+    };
+}
+
+RecoveryRoutine startUpRoutine(Context& ctx) {
+    return [&ctx, general = generalRoutine(ctx)](const Failure& failure, Step step) {
+        if (failure.code == failure::kFileNotFound) missingConfigurationScreen(ctx);
+        return general(failure, step);
+    };
+}
+
+}  // namespace kv

@@ -1,0 +1,99 @@
+#include "startup/start_up.h"
+
+#include <string>
+
+#include "common/items.h"
+#include "common/text.h"
+#include "permits/highest_number.h"
+#include "startup/fault_screens.h"
+#include "startup/main_menu.h"
+#include "startup/recovery_routines.h"
+
+namespace kv {
+namespace {
+
+constexpr std::string_view kInspectorList = "inspectr.lst";
+constexpr std::size_t kInspectorLinePrefix = 7;  // "01-----" in front of each name
+
+void readInspectorList(Context& ctx) {
+    RunState& state = ctx.state;
+    // On the very first pass the data drive and path are still empty: the current directory.
+    ctx.recovery.run(Step::CreateInspectorList,
+                     [&] { ctx.files().touch(state.dataFile(kInspectorList)); });
+    ctx.recovery.run(Step::ReadInspectorList, [&] {
+        state.inspectors.clear();
+        for (const std::string& item : readItems(ctx.files().readAll(state.dataFile(kInspectorList)))) {
+            state.inspectors.push_back(item.size() > kInspectorLinePrefix
+                                           ? item.substr(kInspectorLinePrefix)
+                                           : std::string());
+        }
+    });
+}
+
+void readConfiguration(Context& ctx) {
+    RunState& state = ctx.state;
+    std::string contents;
+    ctx.recovery.run(Step::ReadConfiguration,
+                     [&] { contents = ctx.files().readAll(kConfigurationFile); });
+    const auto config = parseConfiguration(contents);
+    if (!config) missingConfigurationScreen(ctx);
+    state.config = *config;
+    state.leftMargin = repeat(' ', static_cast<std::size_t>(config->leftMarginWidth));
+    state.editForeground = config->monochrome() ? 0 : 15;
+    state.editBackground = config->monochrome() ? 7 : 9;
+}
+
+void readPrinterResource(Context& ctx) {
+    RunState& state = ctx.state;
+    state.printerLines.fill({});
+    if (state.config.printerFileName == kPlainPrinter) return;
+    ctx.recovery.run(Step::ReadPrinterResource, [&] {
+        const auto lines = ctx.files().readLines(state.dataFile(state.config.printerFileName));
+        for (std::size_t n = 1; n <= lines.size() && n <= kPrinterLineCount; ++n) {
+            state.printerLines[n] = lines[n - 1];
+        }
+    });
+}
+
+void enterDataDirectory(Context& ctx) {
+    const RunState& state = ctx.state;
+    ctx.recovery.run(Step::EnterDataDirectory, [&] {
+        std::string path = state.config.dataDrive + state.config.dataPath;
+        if (!path.empty() && path.back() == '\\') path.pop_back();
+        ctx.files().changeToDriveRoot();
+        ctx.files().changeDirectory(path);
+    });
+}
+
+// From changing into the data directory to the main menu, again after the
+// other-permit-modules screen.
+void enterDataDirectoryAndShowMenu(Context& ctx) {
+    RunState& state = ctx.state;
+    do {
+        enterDataDirectory(ctx);
+        ctx.recovery.putInForce(generalRoutine(ctx));
+        ctx.recovery.run(Step::DeleteTemporaryFiles,
+                         [&] { ctx.files().removeMatching(state.dataFile("*.tmp")); });
+        ctx.screen().color(1, 7, 1);
+        ctx.screen().cls();
+        state.recordBase = state.config.firstPermitNumber - 1;
+        try {
+            readHighestNumber(ctx, Step::ReadHighestNumber);
+        } catch (const ContinueAt& at) {
+            if (at.place != Place::MainMenu) throw;
+        }
+    } while (mainMenu(ctx) == MenuExit::EnterDataDirectory);
+}
+
+}  // namespace
+
+void mainLoopEntry(Context& ctx) {
+    closeAllFiles(ctx.machine);
+    ctx.recovery.putInForce(startUpRoutine(ctx));
+    readInspectorList(ctx);
+    readConfiguration(ctx);
+    readPrinterResource(ctx);
+    enterDataDirectoryAndShowMenu(ctx);
+}
+
+}  // namespace kv
