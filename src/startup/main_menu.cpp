@@ -4,6 +4,8 @@
 
 #include "common/numeric.h"
 #include "common/text.h"
+#include "entry/new_permit.h"
+#include "permits/permit_view.h"
 #include "startup/exit_confirmation.h"
 #include "startup/inspection_menu.h"
 #include "startup/other_modules.h"
@@ -76,6 +78,8 @@ MenuExit mainMenu(Context& ctx) {
     drawMainMenu(ctx);
     const Key key = ctx.keyboard().getKey();
     switch (key.upper()) {
+        case 'E': newPermitEntry(ctx); break;
+        case 'V': permitView(ctx); break;
         case 'I': inspectionMenu(ctx); break;
         case 'A': showTextFile(ctx, ctx.state.dataFile("info.txt"), Step::ShowAboutText); break;
         case 'H': handOverToHelp(ctx);

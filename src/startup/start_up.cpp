@@ -4,7 +4,9 @@
 
 #include "common/items.h"
 #include "common/text.h"
+#include "entry/review.h"
 #include "permits/highest_number.h"
+#include "permits/permit_view.h"
 #include "startup/fault_screens.h"
 #include "startup/main_menu.h"
 #include "startup/recovery_routines.h"
@@ -65,35 +67,50 @@ void enterDataDirectory(Context& ctx) {
     });
 }
 
-// From changing into the data directory to the main menu, again after the
-// other-permit-modules screen.
-void enterDataDirectoryAndShowMenu(Context& ctx) {
+// Steps that also follow the other-permit-modules screen: into the data directory, the general
+// recovery in force, leftover temporary files deleted, the highest permit number read.
+void prepareDataDirectory(Context& ctx) {
     RunState& state = ctx.state;
-    do {
-        enterDataDirectory(ctx);
-        ctx.recovery.putInForce(generalRoutine(ctx));
-        ctx.recovery.run(Step::DeleteTemporaryFiles,
-                         [&] { ctx.files().removeMatching(state.dataFile("*.tmp")); });
-        ctx.screen().color(1, 7, 1);
-        ctx.screen().cls();
-        state.recordBase = state.config.firstPermitNumber - 1;
-        try {
-            readHighestNumber(ctx, Step::ReadHighestNumber);
-        } catch (const ContinueAt& at) {
-            if (at.place != Place::MainMenu) throw;
-        }
-    } while (mainMenu(ctx) == MenuExit::EnterDataDirectory);
+    enterDataDirectory(ctx);
+    ctx.recovery.putInForce(generalRoutine(ctx));
+    ctx.recovery.run(Step::DeleteTemporaryFiles,
+                     [&] { ctx.files().removeMatching(state.dataFile("*.tmp")); });
+    ctx.screen().color(1, 7, 1);
+    ctx.screen().cls();
+    state.recordBase = state.config.firstPermitNumber - 1;
+    try {
+        readHighestNumber(ctx, Step::ReadHighestNumber);
+    } catch (const ContinueAt& at) {
+        if (at.place != Place::MainMenu) throw;
+    }
 }
 
 }  // namespace
 
-void mainLoopEntry(Context& ctx) {
+void startUp(Context& ctx) {
     closeAllFiles(ctx.machine);
     ctx.recovery.putInForce(startUpRoutine(ctx));
     readInspectorList(ctx);
     readConfiguration(ctx);
     readPrinterResource(ctx);
-    enterDataDirectoryAndShowMenu(ctx);
+    prepareDataDirectory(ctx);
+}
+
+void mainLoopEntry(Context& ctx) {
+    RunState& state = ctx.state;
+    // A flow that gave up its screen may name the screen to come back to.
+    if (state.returnCode == 2) {
+        state.returnCode = 0;
+        showPermit(ctx);
+        return;
+    }
+    if (state.returnCode == 3) {
+        state.returnCode = 0;
+        doAnotherScreen(ctx);
+        return;
+    }
+    startUp(ctx);
+    while (mainMenu(ctx) == MenuExit::EnterDataDirectory) prepareDataDirectory(ctx);
 }
 
 }  // namespace kv

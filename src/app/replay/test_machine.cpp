@@ -1,0 +1,56 @@
+#include "app/replay/test_machine.h"
+
+#include <cstdlib>
+
+#include "app/replay/key_script.h"
+#include "platform/printer_file_port.h"
+#include "platform/printer_setting.h"
+
+namespace kv {
+namespace {
+
+std::unique_ptr<PrinterPort> destinationFor(const ReplayOptions& options,
+                                            const std::filesystem::path& startDirectory,
+                                            const FileSystem& files) {
+    if (options.printerFile) {
+        const std::filesystem::path path = options.printerFile->is_absolute()
+                                               ? *options.printerFile
+                                               : startDirectory / *options.printerFile;
+        return std::make_unique<FilePrinterPort>([path] { return path; });
+    }
+    const char* setting = std::getenv("KIVARO61_PRINTER");
+    return printerPortFromSetting(setting ? setting : "", files);
+}
+
+std::unique_ptr<Clock> clockFor(const ReplayOptions& options) {
+    if (options.date) return std::make_unique<FixedClock>(*options.date);
+    return std::make_unique<SystemClock>();
+}
+
+}  // namespace
+
+TestMachine::TestMachine(const ReplayOptions& options, const std::filesystem::path& startDirectory,
+                         std::function<void(const ScreenSnapshot&)> onSnapshot)
+    : onSnapshot_(std::move(onSnapshot)),
+      keys_(parseKeyScript(options.keys), [this] { snapshot(); }),
+      files_(startDirectory, DriveMap::fromEnvironment()),
+      clock_(clockFor(options)),
+      speaker_(log_),
+      processes_(log_),
+      destination_(destinationFor(options, startDirectory, files_)),
+      faulty_(std::make_unique<FaultyPrinterPort>(*destination_, options.faultCode,
+                                                  options.faultCount, log_)),
+      printer_(std::make_unique<Printer>(*faulty_)) {}
+
+TestMachine::~TestMachine() = default;
+
+Machine& TestMachine::startRun() {
+    machine_.reset();
+    keyboard_.emplace(keys_, screen_);
+    machine_.emplace(Machine{screen_, *keyboard_, *printer_, files_, *clock_, speaker_, processes_});
+    return *machine_;
+}
+
+void TestMachine::snapshot() { onSnapshot_(ScreenSnapshot::of(screen_, ++snapshots_)); }
+
+}  // namespace kv

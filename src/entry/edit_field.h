@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "startup/context.h"
+
+namespace kv {
+
+// What F10 does while the field waits.
+enum class F10 {
+    NoAction,  // nothing
+    RedoPage,  // the entry page is asked again (FunctionKeyTrap{KeyCode::F10} reaches its flow)
+};
+
+// The field editor of the entry screens: shows the default in the edit-field colours and
+// returns the answer. Enter keeps the default as given; a typed answer starts with its first
+// key made a capital, is cut to width and padded with blanks to it.
+std::string editField(Context& ctx, std::string_view defaultAnswer, int width, int row,
+                      int column, F10 f10 = F10::NoAction);
+
+}  // namespace kv

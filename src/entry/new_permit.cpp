@@ -1,0 +1,7 @@
+#include "entry/new_permit.h"
+
+namespace kv {
+
+void newPermitEntry(Context&) {}
+
+}  // namespace kv

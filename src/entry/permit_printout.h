@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "startup/context.h"
+
+namespace kv {
+
+enum class PrintMode {
+    Normal,       // the copies question, each copy with its notice and form feed
+    Certificate,  // one copy of the permit body only, for the certificate of occupancy
+};
+
+// Prints the permit held in the record buffer, every line after margin. The printing recovery
+// routine is in force meanwhile. The record buffer and the permit file are not changed.
+void printPermit(Context& ctx, std::string_view margin, PrintMode mode);
+
+}  // namespace kv

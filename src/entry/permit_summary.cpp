@@ -1,0 +1,7 @@
+#include "entry/permit_summary.h"
+
+namespace kv {
+
+void permitSummary(Context&) {}
+
+}  // namespace kv

@@ -1,0 +1,7 @@
+#include "entry/review.h"
+
+namespace kv {
+
+void doAnotherScreen(Context&) {}
+
+}  // namespace kv

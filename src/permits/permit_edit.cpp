@@ -1,0 +1,7 @@
+#include "permits/permit_edit.h"
+
+namespace kv {
+
+void editPermit(Context&) {}
+
+}  // namespace kv

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "startup/context.h"
+
+namespace kv {
+
+// Changes one item of the permit in the record buffer, chosen by its summary letter; writes
+// nothing to the permit file. returnCode is 1 when nothing was changed (A or Z).
+void editPermit(Context& ctx);
+
+}  // namespace kv

@@ -1,0 +1,46 @@
+#include "support/flow_run.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/replay/test_machine.h"
+#include "startup/start_up.h"
+
+namespace kv::test {
+
+FlowRun runFlow(const DataDir& dir, std::string_view keys,
+                const std::function<void(Context&)>& flow,
+                const std::function<void(RunState&)>& prepare, ReplayOptions options) {
+    options.keys = std::string(keys);
+    if (!options.date) options.date = kTestDate;
+    if (!options.printerFile) {
+        options.printerFile = dir.outside("printer.out");
+        std::filesystem::remove(*options.printerFile);
+    }
+    FlowRun run;
+    TestMachine test(options, dir.path(),
+                     [&run](const ScreenSnapshot& snap) { run.screens.push_back(snap); });
+    Machine& machine = test.startRun();
+    Recovery recovery([&machine] { closeAllFiles(machine); });
+    Context ctx{machine, run.state, recovery};
+    try {
+        startUp(ctx);
+        if (prepare) prepare(run.state);
+        flow(ctx);
+    } catch (const ReturnToMainLoop&) {
+        run.returnedToMainLoop = true;
+    } catch (const ProgramEnd&) {
+        run.programEnded = true;
+    } catch (const ScriptExhausted&) {
+    }
+    test.snapshot();
+    run.events = test.log().events();
+    if (std::ifstream in{*options.printerFile, std::ios::binary}) {
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        run.printed = bytes.str();
+    }
+    return run;
+}
+
+}  // namespace kv::test

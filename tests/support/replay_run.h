@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/replay/replay.h"
+#include "app/replay/snapshot.h"
+#include "support/data_dir.h"
+
+namespace kv::test {
+
+// What one run of the program on the test machine showed and did.
+struct ReplayRun {
+    std::vector<ScreenSnapshot> screens;
+    std::vector<std::string> events;
+    std::string printed;  // every byte that reached the printer
+
+    const ScreenSnapshot& last() const { return screens.back(); }
+    const ScreenSnapshot& screen(std::size_t n) const { return screens.at(n - 1); }
+    bool logged(std::string_view event) const;
+};
+
+// The test date of every run unless the options say otherwise.
+inline constexpr Date kTestDate{12, 22, 2026};
+
+// Runs the program started in the data directory on the key script. The date is kTestDate and
+// the printer is captured, unless options names its own.
+ReplayRun replay(const DataDir& dir, std::string_view keys, ReplayOptions options = {});
+
+}  // namespace kv::test
