@@ -7,7 +7,7 @@
 namespace kv {
 
 // A permit number as it stands in keys and file names: "0000" put in front, the rightmost five
-// characters kept ("124" -> "00124").
+// characters kept ("124" -> "00124"; an empty text gives "0000").
 std::string fiveDigits(std::string_view numberText);
 std::string fiveDigits(std::int32_t number);
 

@@ -1,17 +1,191 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/replay_run.h"
 
 namespace kv::test {
 namespace {
 
-TEST(MainMenu, ShowsOnAFreshDataDirectory) {
+std::string at(int column, const std::string& text) {
+    std::string row = std::string(static_cast<std::size_t>(column - 1), ' ') + text;
+    std::size_t glyphs = 0;
+    for (unsigned char c : row) glyphs += (c & 0xC0) != 0x80;
+    return row + std::string(80 - glyphs, ' ');
+}
+
+std::string repeated(const std::string& glyph, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += glyph;
+    return out;
+}
+
+std::string boxRow(const std::string& inside) { return at(25, "║" + inside + "║█"); }
+
+// The main menu as tabled, for the test date and the default title.
+std::vector<std::string> expectedMenu() {
+    const std::string blank(29, ' ');
+    return {
+        at(5, "12-22-2026"),
+        at(32, "CITY OF SPRINGFIELD"),
+        at(33, "BUILDING PERMIT"),
+        at(36, "MAIN MENU"),
+        at(25, "╔" + repeated("═", 29) + "╗"),
+        boxRow(blank),
+        boxRow("      E - ENTER NEW PERMIT   "),
+        boxRow("      V - VIEW OLD PERMIT    "),
+        boxRow("      S - SEARCH             "),
+        boxRow("      R - REPORT             "),
+        boxRow("      I - INSPECTION         "),
+        boxRow("      U - UTILITIES          "),
+        boxRow("      O - OTHER PERMITS      "),
+        boxRow("      H - HELP               "),
+        boxRow(blank),
+        boxRow("      Q - QUIT               "),
+        boxRow(blank),
+        at(25, "╚" + repeated("═", 29) + "╝█"),
+        at(26, repeated("▀", 31)),
+        at(1, ""),
+        at(30, "PRESS LETTER TO SELECT"),
+        at(1, ""),
+        at(1, ""),
+        at(60, "A - About KIVARO61"),
+        at(1, ""),
+    };
+}
+
+void expectMainMenu(const ScreenSnapshot& snap) {
+    const auto expected = expectedMenu();
+    for (std::size_t r = 0; r < expected.size(); ++r) {
+        EXPECT_EQ(snap.text[r], expected[r]) << "row " << r + 1;
+    }
+    EXPECT_EQ(snap.cursorRow, 24);
+    EXPECT_EQ(snap.cursorColumn, 78);
+    EXPECT_EQ(snap.border, 1);
+}
+
+TEST(MainMenu, ShowsCellForCellOnAFreshDataDirectory) {
     DataDir dir;
     const ReplayRun run = replay(dir, "<snap>");
+    expectMainMenu(run.screen(1));
+    EXPECT_EQ(dir.read("inspectr.lst"), "");
+    EXPECT_FALSE(dir.exists("HINUM.SAV"));
+}
+
+TEST(MainMenu, IsBlueOnWhiteWithThePromptInRed) {
+    DataDir dir;
+    const ScreenSnapshot& snap = replay(dir, "<snap>").screen(1);
+    for (int r = 1; r <= 25; ++r) {
+        for (int c = 1; c <= 80; ++c) {
+            const bool prompt = r == 21 && c >= 30 && c < 30 + 22;
+            EXPECT_EQ(snap.attr(r, c), prompt ? 0x74 : 0x71) << r << "," << c;
+        }
+    }
+}
+
+TEST(MainMenu, CentresTheTitleWithHalvesToEven) {
+    const struct {
+        const char* title;
+        int column;
+    } cases[] = {{"CITY OF SPRINGFIELD", 32}, {"TOWNSHIP OF ELMWO", 32}, {"TOWN OF LAKESIDE", 33}};
+    for (const auto& c : cases) {
+        ConfigValues config;
+        config.title = c.title;
+        DataDir dir(config);
+        EXPECT_EQ(replay(dir, "<snap>").screen(1).text[1], at(c.column, c.title)) << c.title;
+    }
+}
+
+TEST(MainMenu, AKeyItDoesNotOfferRunsTheWholeStartUpAgain) {
+    for (const char* key : {"X", "<F5>", "<Up>", "<Home>", "7"}) {
+        DataDir dir;
+        ConfigValues renamed;
+        renamed.title = "VILLAGE OF NORTH FORK";
+        const ReplayRun run = replay(dir, std::string("<snap>") + key + "<snap>", {},
+                                     [&](const ScreenSnapshot& snap) {
+                                         if (snap.number != 1) return;
+                                         dir.write("~search.tmp", "left over");
+                                         dir.write("KIVARO61.cfg", dir.configText(renamed));
+                                     });
+        EXPECT_FALSE(dir.exists("~search.tmp")) << key;
+        EXPECT_EQ(run.screen(2).text[1], at(30, "VILLAGE OF NORTH FORK")) << key;
+        EXPECT_EQ(run.screen(2).text[6], run.screen(1).text[6]) << key;
+    }
+}
+
+TEST(MainMenu, SmallLettersWorkLikeCapitals) {
+    DataDir dir;
+    const ReplayRun run = replay(dir, "i<snap>q<snap>");
+    EXPECT_EQ(run.screen(1).text[6], at(32, " INSPECTION RECORD"));
+    expectMainMenu(run.screen(2));
+}
+
+TEST(MissingConfiguration, EndsTheProgramAfterOneKey) {
+    DataDir dir;
+    dir.remove("KIVARO61.cfg");
+    const ReplayRun run = replay(dir, "<snap>xE");
+    ASSERT_EQ(run.screens.size(), 2u);
+    const ScreenSnapshot& snap = run.screen(1);
+    EXPECT_EQ(snap.text[9],
+              at(10, "MISSING CONFIGURATION FILE. CANNOT RUN. CHECK FOR VALID INSPECTR.LST,"));
+    EXPECT_EQ(snap.text[10], at(10, "KIVARO61.CFG AND PRINTER RESOURCE (.PRS) FILES."));
+    EXPECT_EQ(snap.text[12], at(10, "PRESS ANY KEY TO EXIT THIS PROGRAM...."));
+    EXPECT_EQ(snap.text[23], at(50, "press any key..."));
+    EXPECT_EQ(snap.attr(10, 10), 0x74);
+    EXPECT_EQ(snap.border, 1);
+    EXPECT_EQ(run.events.back(), "end");
+}
+
+TEST(MissingConfiguration, ShowsForAFileTheProgramCannotRunOn) {
+    for (const char* text : {"1000,500,\"ASCII.PRS\"\r\n", "lots,500,A,10,C,C:,\\X\\,i\\,T,C,S,Z",
+                             "1000,500,\"ASCII.PRS\",ten,COLOR,C:,\\X\\,i\\,T,C,S,Z"}) {
+        DataDir dir;
+        dir.write("KIVARO61.cfg", text);
+        const ReplayRun run = replay(dir, "<snap>x");
+        EXPECT_EQ(run.screen(1).text[9].substr(9, 26), "MISSING CONFIGURATION FILE") << text;
+        EXPECT_EQ(run.screens.size(), 2u) << text;
+    }
+}
+
+TEST(MissingConfiguration, ShowsForAMissingPrinterResourceFile) {
+    ConfigValues config;
+    config.printerFile = "ascii.prs";  // letter case counts: this is not the plain printer
+    DataDir dir(config);
+    const ReplayRun run = replay(dir, "<snap>");
+    EXPECT_EQ(run.screen(1).text[9].substr(9, 26), "MISSING CONFIGURATION FILE");
+}
+
+TEST(HighestNumber, AnEmptyOrGarbledFileCountsAsMissing) {
+    for (const char* contents : {"", "garbage\r\n"}) {
+        DataDir dir;
+        dir.write("HINUM.SAV", contents);
+        const ReplayRun run = replay(dir, "<snap>");
+        EXPECT_EQ(run.screen(1).text[6], boxRow("      E - ENTER NEW PERMIT   ")) << contents;
+        EXPECT_EQ(dir.read("HINUM.SAV"), contents);
+    }
+}
+
+TEST(InspectionMenu, ShowsItsEntriesAndQReturnsToTheMainMenu) {
+    DataDir dir;
+    const ReplayRun run = replay(dir, "I<snap>N<snap>Q<snap>");
     const ScreenSnapshot& menu = run.screen(1);
-    EXPECT_EQ(menu.text[0], "    12-22-2026" + std::string(66, ' '));
-    EXPECT_EQ(menu.text[4].substr(0, 24), std::string(24, ' '));
-    EXPECT_TRUE(dir.exists("inspectr.lst"));
+    const auto entry = [](const std::string& text) {
+        return at(22, "║" + std::string(7, ' ') + text + std::string(30 - text.size(), ' ') + "║");
+    };
+    EXPECT_EQ(menu.text[6], at(32, " INSPECTION RECORD"));
+    EXPECT_EQ(menu.text[7], at(22, "╔" + repeated("═", 37) + "╗"));
+    EXPECT_EQ(menu.text[8], entry("N - NOTE IN RECORD"));
+    EXPECT_EQ(menu.text[9], entry("C - CALL FOR INSPECTION"));
+    EXPECT_EQ(menu.text[10], entry("P - PRINT CALL LIST"));
+    EXPECT_EQ(menu.text[11], entry("V - VIEW CALL LIST"));
+    EXPECT_EQ(menu.text[12], entry("R - REPORT OF INSPECTION"));
+    EXPECT_EQ(menu.text[13], entry(""));
+    EXPECT_EQ(menu.text[14], entry("Q - QUIT THIS SECTION"));
+    EXPECT_EQ(menu.text[15], at(22, "╚" + repeated("═", 37) + "╝"));
+    EXPECT_EQ(menu.attr(9, 30), 0x74);
+    EXPECT_EQ(menu.attr(9, 22), 0x71);
+    EXPECT_EQ(run.screen(2).text, menu.text);  // keys not offered are ignored
+    expectMainMenu(run.screen(3));
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ bool ReplayRun::logged(std::string_view event) const {
     return std::find(events.begin(), events.end(), event) != events.end();
 }
 
-ReplayRun replay(const DataDir& dir, std::string_view keys, ReplayOptions options) {
+ReplayRun replay(const DataDir& dir, std::string_view keys, ReplayOptions options,
+                 const std::function<void(const ScreenSnapshot&)>& atSnapshot) {
     options.keys = std::string(keys);
     if (!options.date) options.date = kTestDate;
     const bool capture = !options.printerFile;
@@ -20,7 +21,10 @@ ReplayRun replay(const DataDir& dir, std::string_view keys, ReplayOptions option
     }
     ReplayRun run;
     run.events = runReplay(options, dir.path(),
-                           [&run](const ScreenSnapshot& snap) { run.screens.push_back(snap); });
+                           [&](const ScreenSnapshot& snap) {
+                               run.screens.push_back(snap);
+                               if (atSnapshot) atSnapshot(snap);
+                           });
     if (std::ifstream in{*options.printerFile, std::ios::binary}) {
         std::ostringstream bytes;
         bytes << in.rdbuf();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,9 @@ struct ReplayRun {
 inline constexpr Date kTestDate{12, 22, 2026};
 
 // Runs the program started in the data directory on the key script. The date is kTestDate and
-// the printer is captured, unless options names its own.
-ReplayRun replay(const DataDir& dir, std::string_view keys, ReplayOptions options = {});
+// the printer is captured, unless options names its own. atSnapshot, when given, runs at each
+// snapshot while the program waits, so a test can change the data directory meanwhile.
+ReplayRun replay(const DataDir& dir, std::string_view keys, ReplayOptions options = {},
+                 const std::function<void(const ScreenSnapshot&)>& atSnapshot = {});
 
 }  // namespace kv::test

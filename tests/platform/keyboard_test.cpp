@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include "platform/headless/scripted_keys.h"
+#include "platform/item_answer.h"
+#include "platform/keyboard.h"
+
+namespace kv {
+namespace {
+
+std::deque<ScriptItem> typed(std::string_view text) {
+    std::deque<ScriptItem> items;
+    for (char c : text) {
+        items.push_back(c == '\n' ? Key::named(KeyCode::Enter)
+                                  : Key::character(static_cast<std::uint8_t>(c)));
+    }
+    return items;
+}
+
+struct Fixture {
+    explicit Fixture(std::deque<ScriptItem> script) : keys(std::move(script), [] {}) {}
+    Screen screen;
+    ScriptedKeys keys;
+    Keyboard keyboard{keys, screen};
+};
+
+TEST(ItemAnswer, FollowsTheKeyboardReadersRules) {
+    const struct {
+        const char* line;
+        const char* item;  // nullptr: "Redo from start"
+    } cases[] = {
+        {"  abc  ", "abc"},           {"\"  abc  \"", "  abc  "}, {"a,b", nullptr},
+        {"\"a,b\"", "a,b"},           {"\"a\" b", nullptr},       {"\"a\"  ", "a"},
+        {"", ""},                     {"\"unclosed", "unclosed"}, {"say \"hi\"", "say \"hi\""},
+        {"\"" "                    " "\"", "                    "},
+    };
+    for (const auto& c : cases) {
+        const auto item = parseItemAnswer(c.line);
+        if (c.item == nullptr) {
+            EXPECT_FALSE(item) << c.line;
+        } else {
+            ASSERT_TRUE(item) << c.line;
+            EXPECT_EQ(*item, c.item) << c.line;
+        }
+    }
+}
+
+TEST(NumberAnswer, TakesNumbersOnly) {
+    EXPECT_EQ(parseNumberAnswer(" 2 "), 2.0);
+    EXPECT_EQ(parseNumberAnswer(""), 0.0);
+    EXPECT_EQ(parseNumberAnswer("-1.5e1"), -15.0);
+    EXPECT_FALSE(parseNumberAnswer("two"));
+    EXPECT_FALSE(parseNumberAnswer("2x"));
+    EXPECT_FALSE(parseNumberAnswer("1,2"));
+    EXPECT_FALSE(parseNumberAnswer("1e"));
+}
+
+TEST(Keyboard, ItemAnswerSaysRedoFromStartAndAsksAgain) {
+    Fixture f(typed("a,b\nok\n"));
+    f.screen.locate(12, 27);
+    EXPECT_EQ(f.keyboard.itemAnswer("NUMBER ", true), "ok");
+    EXPECT_EQ(f.screen.text(12, 27, 12), "NUMBER ? a,b");
+    EXPECT_EQ(f.screen.text(13, 1, 15), "Redo from start");
+    EXPECT_EQ(f.screen.text(14, 1, 11), "NUMBER ? ok");
+}
+
+TEST(Keyboard, WholeNumberAnswerRefusesWordsAndOverflow) {
+    Fixture f(typed("two\n40000\n2.5\n"));
+    EXPECT_EQ(f.keyboard.wholeNumberAnswer("HOW MANY COPIES ", true), 2);
+}
+
+TEST(Keyboard, LineEditorEchoesAndTakesBackWithBackspace) {
+    std::deque<ScriptItem> script = typed("abc");
+    script.push_back(Key::named(KeyCode::Backspace));
+    script.push_back(Key::named(KeyCode::Left));  // not trapped, not typed
+    script.push_back(Key::character('x'));
+    script.push_back(Key::named(KeyCode::Enter));
+    Fixture f(std::move(script));
+    f.screen.locate(5, 10);
+    EXPECT_EQ(f.keyboard.lineInput(LineEnd::Stay), "abx");
+    EXPECT_EQ(f.screen.text(5, 10, 4), "abx ");
+    EXPECT_EQ(f.screen.row(), 5);
+    EXPECT_EQ(f.screen.column(), 13);
+}
+
+TEST(Keyboard, LineAnswerKeepsCommasAndBlanks) {
+    Fixture f(typed("  12 MAIN ST, REAR  \n"));
+    EXPECT_EQ(f.keyboard.lineAnswer("ADDRESS "), "  12 MAIN ST, REAR  ");
+}
+
+TEST(Keyboard, TrappedKeysActAtOnceInAKeystrokeWait) {
+    Fixture f({Key::function(7), Key::function(8), Key::character('y')});
+    f.keyboard.trap(KeyCode::F7, TrapAction::Swallow);
+    f.keyboard.trap(KeyCode::F8, TrapAction::Unwind);
+    try {
+        f.keyboard.getKey();
+        FAIL() << "F8 did not reach its flow";
+    } catch (const FunctionKeyTrap& trap) {
+        EXPECT_EQ(trap.key, KeyCode::F8);
+    }
+    EXPECT_TRUE(f.keyboard.getKey().is('y'));
+}
+
+TEST(Keyboard, TrappedKeysActAfterEnterInATypedLineAndDropTheAnswer) {
+    std::deque<ScriptItem> script = typed("12");
+    script.insert(script.begin() + 1, Key::function(9));
+    script.push_back(Key::named(KeyCode::Enter));
+    script.push_back(Key::character('z'));
+    script.push_back(Key::named(KeyCode::Enter));
+    Fixture f(std::move(script));
+    f.keyboard.trap(KeyCode::F9, TrapAction::Unwind);
+    EXPECT_THROW(f.keyboard.lineInput(), FunctionKeyTrap);
+    EXPECT_EQ(f.keyboard.lineInput(), "z");  // the trap is not left pending
+}
+
+TEST(Keyboard, TrapScopePutsBackWhatWasArmedBefore) {
+    Fixture f({});
+    f.keyboard.trap(KeyCode::F7, TrapAction::Swallow);
+    {
+        TrapScope scope(f.keyboard, {KeyCode::F7, KeyCode::F10}, TrapAction::Unwind);
+        EXPECT_EQ(f.keyboard.trapped(KeyCode::F7), TrapAction::Unwind);
+        EXPECT_EQ(f.keyboard.trapped(KeyCode::F10), TrapAction::Unwind);
+    }
+    EXPECT_EQ(f.keyboard.trapped(KeyCode::F7), TrapAction::Swallow);
+    EXPECT_FALSE(f.keyboard.trapped(KeyCode::F10));
+}
+
+TEST(ScriptedKeys, ASnapshotPointIsNotATypedAheadKey) {
+    int snaps = 0;
+    ScriptedKeys keys({Snap{}, Key::character('a')}, [&] { ++snaps; });
+    EXPECT_FALSE(keys.keyWaiting());
+    EXPECT_TRUE(keys.waitKey().is('a'));
+    EXPECT_EQ(snaps, 1);
+    EXPECT_THROW(keys.waitKey(), ScriptExhausted);
+}
+
+}  // namespace
+}  // namespace kv
