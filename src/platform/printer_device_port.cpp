@@ -1,0 +1,80 @@
+#include "platform/printer_device_port.h"
+
+#include <fcntl.h>
+#include <linux/lp.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/failure.h"
+
+namespace kv {
+namespace {
+
+int failureForDevice(int error) {
+    switch (error) {
+        case ENOSPC:
+            return failure::kOutOfPaper;
+        case ENOENT:
+        case ENODEV:
+        case ENXIO:
+            return failure::kNotReady;
+        default:
+            return failure::kDeviceFault;
+    }
+}
+
+// A device that goes away while it is written to must not end the program with SIGPIPE.
+class IgnoreBrokenPipe {
+  public:
+    IgnoreBrokenPipe() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGPIPE, &ignore, &previous_);
+    }
+    ~IgnoreBrokenPipe() { ::sigaction(SIGPIPE, &previous_, nullptr); }
+    IgnoreBrokenPipe(const IgnoreBrokenPipe&) = delete;
+    IgnoreBrokenPipe& operator=(const IgnoreBrokenPipe&) = delete;
+
+  private:
+    struct sigaction previous_ {};
+};
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() { ::close(fd_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+void DevicePrinterPort::deliver(std::string_view job, std::size_t& delivered) {
+    const std::filesystem::path path = where_();
+    // O_APPEND matters only when the "device" is an ordinary file standing in for one.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw Failure{failureForDevice(errno)};
+    const Descriptor device(fd);
+    // The parallel-port driver waits for ever on a printer that is off or out of paper unless it
+    // is told to report the fault instead (lp(4)); other devices do not know the request.
+    ::ioctl(device.get(), LPABORT, 1);
+
+    const IgnoreBrokenPipe ignoreBrokenPipe;
+    while (delivered < job.size()) {
+        const ssize_t n = ::write(device.get(), job.data() + delivered, job.size() - delivered);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw Failure{failureForDevice(errno)};
+        if (n == 0) throw Failure{failure::kDeviceFault};
+        delivered += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace kv
