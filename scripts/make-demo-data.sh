@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Creates a ready demo data directory (when it is missing): the sample installation files and a
+# KIVARO61.cfg whose data path points at the directory itself.
+# Usage: scripts/make-demo-data.sh DIRECTORY
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+dir="${1:?usage: make-demo-data.sh DIRECTORY}"
+[ -e "$dir/KIVARO61.cfg" ] && exit 0
+
+mkdir -p "$dir/inspect.fil"
+dir="$(cd "$dir" && pwd)"
+case "$dir" in
+  *\"*|*\\*) echo "make-demo-data.sh: the path $dir holds a quote or backslash" >&2; exit 1 ;;
+esac
+cp "$here"/demo/* "$dir"/
+
+# The program names its data directory the DOS way: drive C: is the file system root and
+# backslashes separate the path's parts.
+dospath="${dir//\//\\}\\"
+printf '%s\r\n' 1000 500 '"ASCII.PRS"' 10 '"COLOR"' '"C:"' "\"$dospath\"" '"inspect.fil\"' \
+  '"CITY OF SPRINGFIELD"' '"SPRINGFIELD"' '"IL"' '"62701"' > "$dir/KIVARO61.cfg"
+echo "Demo data directory ready: $dir"
