@@ -74,7 +74,8 @@ TEST(MainMenu, ShowsCellForCellOnAFreshDataDirectory) {
 
 TEST(MainMenu, IsBlueOnWhiteWithThePromptInRed) {
     DataDir dir;
-    const ScreenSnapshot& snap = replay(dir, "<snap>").screen(1);
+    const ReplayRun run = replay(dir, "<snap>");
+    const ScreenSnapshot& snap = run.screen(1);
     for (int r = 1; r <= 25; ++r) {
         for (int c = 1; c <= 80; ++c) {
             const bool prompt = r == 21 && c >= 30 && c < 30 + 22;

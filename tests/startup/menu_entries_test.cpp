@@ -40,7 +40,8 @@ TEST(AboutText, ShowsTwentyFourLinesAPage) {
 TEST(AboutText, OfExactlyOnePageAsksForNoMore) {
     DataDir dir;
     dir.write("info.txt", lines(1, 24));
-    const ScreenSnapshot& page = replay(dir, "A<snap>").screen(1);
+    const ReplayRun run = replay(dir, "A<snap>");
+    const ScreenSnapshot& page = run.screen(1);
     EXPECT_EQ(page.bytes(24, 1, 12), "INFO LINE 24");
     EXPECT_EQ(page.bytes(25, 45, 17), "... press any key");
     EXPECT_EQ(row(page, 25).find("More"), std::string::npos);
