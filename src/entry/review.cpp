@@ -1,7 +1,99 @@
 #include "entry/review.h"
 
-namespace kv {
+#include "common/numeric.h"
+#include "entry/new_permit.h"
+#include "entry/permit_printout.h"
+#include "entry/permit_summary.h"
+#include "permits/highest_number.h"
+#include "permits/permit_edit.h"
+#include "permits/permit_file.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
 
-void doAnotherScreen(Context&) {}
+namespace kv {
+namespace {
+
+// Waits until one of the offered keys (capitals) is pressed and returns it.
+char offeredKey(Keyboard& keyboard, std::string_view offered) {
+    for (;;) {
+        const char key = keyboard.getKey().upper();
+        if (key != 0 && offered.find(key) != std::string_view::npos) return key;
+    }
+}
+
+void showReviewPage(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.color(0, 3, 1);
+    screen.cls();
+    permitSummary(ctx);
+    screen.color(15, 0);
+    screen.locate(25, 18);
+    screen.print("   S - SAVE      E - EDIT     D - DISCARD  ");
+    screen.color(7, 0);
+}
+
+// Writes the record buffer to the slot of its permit number and raises HINUM.SAV.
+void savePermit(Context& ctx) {
+    RunState& state = ctx.state;
+    const std::int32_t slot =
+        slotForValue(numericValue(state.record.permitNumber.str()), state.recordBase);
+    PermitFile file(ctx.files(), state.dataFile(kPermitFile));
+    ctx.recovery.run(Step::ReviewSavePermit, [&] { file.write(slot, state.record); });
+    try {
+        ctx.recovery.run(Step::ReviewRaiseHighestNumber, [&] { raiseHighestNumber(ctx); });
+    } catch (const ContinueAt& at) {
+        // A missing HINUM.SAV was created holding the new number.
+        if (at.place != Place::PrintQuestion) throw;
+    }
+}
+
+void printQuestion(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.color(1, 7, 1);
+    screen.cls();
+    screen.color(4, 7);
+    screen.locate(10, 26);
+    screen.print("PRINT BUILDING PERMIT ? (Y/N)");
+    screen.color(1, 7);
+    // getKey takes a key typed ahead at once.
+    if (offeredKey(ctx.keyboard(), "YN") == 'Y') {
+        printPermit(ctx, ctx.state.leftMargin, PrintMode::Normal);
+    }
+}
+
+}  // namespace
+
+void reviewPermit(Context& ctx) {
+    for (;;) {
+        showReviewPage(ctx);
+        switch (offeredKey(ctx.keyboard(), "SED")) {
+            case 'S':
+                savePermit(ctx);
+                printQuestion(ctx);
+                return;
+            case 'E': editPermit(ctx); break;
+            default: return;  // D: nothing is written
+        }
+    }
+}
+
+void doAnotherChoice(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.color(1, 7, 1);
+    screen.cls();
+    screen.color(15, 0);
+    screen.locate(10, 15);
+    screen.print("         D - DO ANOTHER      M - MAIN MENU         ");
+    screen.color(1, 7);
+    if (offeredKey(ctx.keyboard(), "DM") == 'M') {
+        closeAllFiles(ctx.machine);
+        throw ReturnToMainLoop{};
+    }
+    // So that the next number offered follows the one just saved. A missing HINUM.SAV means
+    // nothing was saved yet: the first number of the range is offered.
+    readHighestNumber(ctx, Step::DoAnotherReadHighestNumber);
+}
+
+void doAnotherScreen(Context& ctx) { newPermitEntry(ctx, EntryStart::DoAnother); }
 
 }  // namespace kv

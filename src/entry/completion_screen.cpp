@@ -1,0 +1,33 @@
+#include "entry/entry_pages.h"
+
+#include <cstddef>
+#include <string>
+
+#include "common/press_any_key.h"
+#include "common/text.h"
+#include "entry/entry_page.h"
+
+namespace kv {
+namespace {
+
+constexpr int kPanelColumn = 24;
+constexpr std::size_t kPanelWidth = 31;
+
+}  // namespace
+
+void completionScreen(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.color(0, 7, 10);
+    screen.cls();
+    screen.color(15, 2);
+    for (const int hz : {523, 783, 1046}) ctx.speaker().tone(hz, 4);
+    const std::string blankRow = repeat(' ', kPanelWidth);
+    showAt(screen, 11, kPanelColumn, blankRow);
+    showAt(screen, 12, kPanelColumn, repeat(' ', 6) + "DATA ENTRY COMPLETE" + repeat(' ', 6));
+    showAt(screen, 13, kPanelColumn, blankRow);
+    showAt(screen, 14, kPanelColumn, repeat(' ', 5) + "PLEASE REVIEW RESULTS" + repeat(' ', 5));
+    showAt(screen, 15, kPanelColumn, blankRow);
+    pressAnyKey(screen, ctx.keyboard());
+}
+
+}  // namespace kv

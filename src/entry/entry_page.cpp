@@ -1,0 +1,56 @@
+#include "entry/entry_page.h"
+
+#include <cstddef>
+
+#include "common/text.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
+
+namespace kv {
+
+std::string askField(Context& ctx, const EntryField& field, std::string_view defaultAnswer,
+                     F10 f10, const AnswerRule& rule, Refusal refusal) {
+    Screen& screen = ctx.screen();
+    for (;;) {
+        showAt(screen, field.row + 1, field.column,
+               repeat('*', static_cast<std::size_t>(field.width)));
+        showAt(screen, field.promptRow, field.promptColumn, field.prompt);
+        std::string answer =
+            editField(ctx, defaultAnswer, field.width, field.row, field.column, f10);
+        if (!rule) return answer;
+        if (auto kept = rule(answer)) return *kept;
+        if (refusal == Refusal::Beep) ctx.speaker().beep();
+    }
+}
+
+void showAt(Screen& screen, int row, int column, std::string_view text) {
+    screen.locate(row, column);
+    screen.print(text);
+}
+
+void setUpEntryPage(Context& ctx, KeyLine keyLine) {
+    Screen& screen = ctx.screen();
+    screen.color(4, 7, 1);
+    screen.cls();
+    screen.color(15, 0);
+    if (keyLine == KeyLine::FirstPage) {
+        showAt(screen, 25, 17, " F8+ENTER = MAIN MENU    F9+ENTER = REDO PAGE ");
+    } else {
+        showAt(screen, 25, 5,
+               "     F8 = MAIN MENU         F9 = REDO PERMIT         F10 = REDO PAGE     ");
+    }
+    screen.color(4, 7);
+}
+
+void withRedoPage(const std::function<void()>& page) {
+    for (;;) {
+        try {
+            page();
+            return;
+        } catch (const FunctionKeyTrap& trap) {
+            if (trap.key != KeyCode::F10) throw;
+        }
+    }
+}
+
+}  // namespace kv

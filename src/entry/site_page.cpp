@@ -1,0 +1,135 @@
+#include "entry/entry_pages.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/numeric.h"
+#include "common/text.h"
+#include "common/title_box.h"
+#include "entry/answer_rules.h"
+#include "entry/entry_page.h"
+
+namespace kv {
+namespace {
+
+constexpr EntryField kPermitNumber{2, 10, "ENTER PERMIT NUMBER. - ", 2, 33, 5};
+constexpr EntryField kPropertyNumber{5, 10, "ENTER PROPERTY NUMBER      ", 5, 37, 20};
+constexpr EntryField kLegalDescription{8, 10, "ENTER LEGAL DESCRIPTION  ", 8, 35, 20};
+constexpr EntryField kStreetNumber{11, 1, "ENTER ADDRESS - ", 11, 18, 10};
+constexpr EntryField kStreetName{11, 29, "  ENTER STREET. - ", 11, 48, 25};
+constexpr EntryField kImprovementType{14, 2, "ENTER TYPE OF IMPROVEMENT (NUMBER). - ", 14, 40,
+                                      2};
+constexpr EntryField kZoningDistrict{14, 44, "ENTER ZONING DISTRICT. - ", 14, 69, 4};
+constexpr EntryField kConstructionValue{17, 2, "ENTER VALUE OF CONSTRUCTION. - $", 17, 34, 8};
+constexpr EntryField kCensusCode{17, 46, "ENTER CENSUS CODE. - ", 17, 67, 6};
+constexpr EntryField kStories{20, 2, "ENTER NUMBER OF STORIES. - ", 20, 29, 2};
+constexpr EntryField kBuildingArea{20, 38, "ENTER BUILDING AREA. - ", 20, 61, 6};
+
+// A value that a later answer is written over is blanked this wide first.
+constexpr std::size_t kShownAgainWidth = 8;
+// The census code is asked over nine blanks, three more than its width.
+constexpr std::size_t kCensusBlankWidth = 9;
+
+std::string blanks(const EntryField& field) {
+    return repeat(' ', static_cast<std::size_t>(field.width));
+}
+
+std::optional<std::string> acceptedIf(bool ok, const std::string& answer) {
+    return ok ? std::optional<std::string>(answer) : std::nullopt;
+}
+
+void showAgain(Screen& screen, const EntryField& field, std::string_view value) {
+    showAt(screen, field.row, field.column, repeat(' ', kShownAgainWidth));
+    showAt(screen, field.row, field.column, value);
+}
+
+// The permitNumber kept in a slot of the permit file.
+std::string storedNumberAt(Context& ctx, const PermitFile& file, std::int32_t slot) {
+    std::string stored;
+    ctx.recovery.run(Step::EntryReadSlot, [&] { stored = file.read(slot).permitNumber.str(); });
+    return stored;
+}
+
+// The refusal of a permit number: Q closes the files and returns to the main loop; any other
+// key lets the caller enter page 1 again.
+void refusePermitNumber(Context& ctx, PermitNumberVerdict verdict) {
+    Screen& screen = ctx.screen();
+    screen.color(4, 7);
+    screen.cls();
+    titleBox(screen, "", 6, 50);
+    const bool outOfRange = verdict == PermitNumberVerdict::OutOfRange;
+    showAt(screen, 11, 26,
+           outOfRange ? "PERMIT NUMBER IS OUT OF RANGE." : "PERMIT NUMBER ALREADY IN USE");
+    showAt(screen, 13, 19,
+           outOfRange ? "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN."
+                      : "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN");
+    if (ctx.keyboard().getKey().upper() == 'Q') {
+        closeAllFiles(ctx.machine);
+        throw ReturnToMainLoop{};
+    }
+}
+
+void askBuildingSite(Context& ctx, PermitAnswers& answers) {
+    Screen& screen = ctx.screen();
+    answers.propertyNumber = askField(
+        ctx, kPropertyNumber, blanks(kPropertyNumber), F10::NoAction,
+        [](const std::string& answer) { return acceptedIf(!trimRight(answer).empty(), answer); },
+        Refusal::Beep);
+    answers.legalDescription =
+        upper(askField(ctx, kLegalDescription, blanks(kLegalDescription), F10::NoAction));
+    showAt(screen, kLegalDescription.row, kLegalDescription.column, answers.legalDescription);
+    answers.streetNumber = askField(ctx, kStreetNumber, blanks(kStreetNumber), F10::NoAction);
+    answers.streetName = askField(ctx, kStreetName, blanks(kStreetName), F10::NoAction);
+    answers.improvementType = askField(
+        ctx, kImprovementType, "1 ", F10::NoAction,
+        [](const std::string& answer) { return acceptedIf(improvementTypeRule(answer), answer); },
+        Refusal::Beep);
+    answers.zoningDistrict =
+        upper(askField(ctx, kZoningDistrict, blanks(kZoningDistrict), F10::NoAction));
+    showAgain(screen, kZoningDistrict, answers.zoningDistrict);
+    answers.constructionValue = askField(ctx, kConstructionValue, blanks(kConstructionValue),
+                                         F10::NoAction, moneyDigits);
+    showAgain(screen, kConstructionValue, answers.constructionValue);
+}
+
+void askCensusAndSize(Context& ctx, PermitAnswers& answers) {
+    Screen& screen = ctx.screen();
+    for (;;) {
+        showAt(screen, kCensusCode.row, kCensusCode.column, repeat(' ', kCensusBlankWidth));
+        answers.censusCode = askField(ctx, kCensusCode, blanks(kCensusCode), F10::NoAction);
+        if (censusCodeRule(answers.censusCode)) break;
+        ctx.speaker().beep();
+    }
+    answers.stories = askField(ctx, kStories, "1 ", F10::NoAction);
+    showAt(screen, kBuildingArea.row, 68, "SQ.FT.");
+    answers.buildingArea = areaDigits(askField(ctx, kBuildingArea, blanks(kBuildingArea),
+                                               F10::NoAction));
+}
+
+}  // namespace
+
+bool sitePage(Context& ctx, const PermitFile& file, PermitAnswers& answers) {
+    Screen& screen = ctx.screen();
+    const RunState& state = ctx.state;
+    setUpEntryPage(ctx, KeyLine::FirstPage);
+    showAt(screen, 2, 38, "B");
+    showAt(screen, 2, 45,
+           "( RANGE " + numberText(state.firstPermitNumber()) + " to " +
+               numberText(state.highestPermitNumber) + ")");
+    answers.permitNumber = normalisedPermitNumber(
+        askField(ctx, kPermitNumber, defaultPermitNumber(state.highestPermitNumber),
+                 F10::NoAction));
+    const PermitNumberVerdict verdict =
+        permitNumberVerdict(answers.permitNumber, state.recordBase,
+                            [&](std::int32_t slot) { return storedNumberAt(ctx, file, slot); });
+    if (verdict != PermitNumberVerdict::Free) {
+        refusePermitNumber(ctx, verdict);
+        return false;
+    }
+    askBuildingSite(ctx, answers);
+    askCensusAndSize(ctx, answers);
+    return true;
+}
+
+}  // namespace kv
