@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "startup/run_state.h"
+
+// The roles of the printer lines loaded from the printer resource file. Every printout sends
+// the same lines in the same roles; the lines not named here are loaded and never sent.
+namespace kv::printer_line {
+
+inline constexpr int kOpenAndClose = 2;  // first opening string, and alone after the last page
+inline constexpr int kOpenSecond = 3;    // second opening string
+inline constexpr int kOpenThird = 1;     // third opening string
+inline constexpr int kTitle = 9;         // after heading-on, in front of a printout's title line
+inline constexpr int kHeadingOn = 12;    // in front of a heading
+inline constexpr int kHeadingOff = 13;   // at the end of a heading
+
+// The opening strings at the start of a printout: lines 2, 3 and 1 back to back, no line end.
+inline std::string openingStrings(const RunState& state) {
+    return state.printerLine(kOpenAndClose) + state.printerLine(kOpenSecond) +
+           state.printerLine(kOpenThird);
+}
+
+}  // namespace kv::printer_line
