@@ -1,7 +1,145 @@
 #include "permits/permit_edit.h"
 
-namespace kv {
+#include <string>
+#include <string_view>
 
-void editPermit(Context&) {}
+#include "common/text.h"
+#include "entry/certificate.h"
+#include "permits/edit_items.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+namespace kv {
+namespace {
+
+// The letter of the item to edit: A to Y, or Z to leave. Every other key is ignored.
+char chooseLetter(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.locate(25, 4);
+    screen.color(31, 0);
+    screen.print("            ENTER LETTER OF ITEM YOU WISH TO EDIT  (Z TO EXCAPE)        ");
+    for (;;) {
+        const char letter = ctx.keyboard().getKey().upper();
+        if (letter >= 'A' && letter <= 'Z') return letter;
+    }
+}
+
+// Items A to G are framed in blue, H to Y in light green; item H's title stands on the page's
+// own cyan.
+void drawItemScreen(Context& ctx, const EditItem& item) {
+    Screen& screen = ctx.screen();
+    screen.color(0, 3, item.letter <= 'G' ? 1 : 10);
+    screen.cls();
+    screen.color(15, item.letter == 'H' ? 3 : 1);
+    screen.locate(5, 5);
+    screen.print(item.title);
+    screen.color(0, 3);
+    for (const ItemText& text : item.texts) {
+        screen.locate(text.row, text.column);
+        screen.print(text.text(ctx.state.record));
+    }
+}
+
+std::string readAnswer(Context& ctx, const ItemAnswer& answer) {
+    Screen& screen = ctx.screen();
+    const Guide& guide = answer.guide;
+    if (!guide.text.empty() || guide.length > 0) {
+        screen.locate(guide.row, guide.column);
+        screen.print(guide.text.empty() ? repeat('*', static_cast<std::size_t>(guide.length))
+                                        : std::string(guide.text));
+    }
+    screen.locate(answer.row, answer.column);
+    Keyboard& keyboard = ctx.keyboard();
+    switch (answer.kind) {
+        case AnswerKind::Item:
+            return keyboard.itemAnswer(answer.prompt, false);
+        case AnswerKind::ItemQuestion:
+            return keyboard.itemAnswer(answer.prompt, true);
+        case AnswerKind::Line:
+            break;
+    }
+    return keyboard.lineAnswer(answer.prompt);
+}
+
+// Each rule below returns false when the answer is refused and the item screen is to be shown
+// again.
+
+bool storeAsTyped(Context& ctx, const EditItem& item) {
+    for (const ItemAnswer& answer : item.answers) {
+        answer.store(ctx.state.record, readAnswer(ctx, answer));
+    }
+    return true;
+}
+
+bool refuseEdit(Context& ctx) {
+    ctx.keyboard().getKey();
+    ctx.state.returnCode = kEditChangedNothing;
+    return true;
+}
+
+// An empty answer keeps the number; a number of blanks only, typed in quotes, is refused.
+bool storePropertyNumber(Context& ctx, const ItemAnswer& answer) {
+    const std::string typed = readAnswer(ctx, answer);
+    if (typed.empty()) return true;
+    if (typed == repeat(' ', decltype(PermitRecord::propertyNumber)::width)) {
+        ctx.speaker().beep();
+        return false;
+    }
+    answer.store(ctx.state.record, typed);
+    ctx.state.returnCode = 0;
+    return true;
+}
+
+bool storeYesNoFlag(Context& ctx, const ItemAnswer& answer) {
+    const std::string flag = upper(readAnswer(ctx, answer));
+    if (flag != "Y" && flag != "N" && !flag.empty()) {
+        ctx.speaker().beep();
+        return false;
+    }
+    answer.store(ctx.state.record, flag);
+    return true;
+}
+
+// Status 3 closes the permit with a certificate of occupancy, which is offered at once.
+bool storePermitStatus(Context& ctx, const ItemAnswer& answer) {
+    const std::string typed = readAnswer(ctx, answer);
+    if (typed.empty() || typed.front() < '1' || typed.front() > '9') return false;
+    answer.store(ctx.state.record, typed.substr(0, 1));
+    if (typed.front() == '3') {
+        printCertificate(ctx, ctx.state.leftMargin);
+        ctx.state.returnCode = 0;
+    }
+    return true;
+}
+
+bool answerItem(Context& ctx, const EditItem& item) {
+    switch (item.rule) {
+        case AnswerRule::None:
+            return storeAsTyped(ctx, item);
+        case AnswerRule::NotEditable:
+            return refuseEdit(ctx);
+        case AnswerRule::PropertyNumber:
+            return storePropertyNumber(ctx, item.answers.front());
+        case AnswerRule::YesNoFlag:
+            return storeYesNoFlag(ctx, item.answers.front());
+        case AnswerRule::PermitStatus:
+            break;
+    }
+    return storePermitStatus(ctx, item.answers.front());
+}
+
+}  // namespace
+
+void editPermit(Context& ctx) {
+    const char letter = chooseLetter(ctx);
+    if (letter == 'Z') {
+        ctx.state.returnCode = kEditChangedNothing;
+        return;
+    }
+    const EditItem& item = *editItem(letter);
+    do {
+        drawItemScreen(ctx, item);
+    } while (!answerItem(ctx, item));
+}
 
 }  // namespace kv

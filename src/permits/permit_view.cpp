@@ -1,8 +1,217 @@
 #include "permits/permit_view.h"
 
-namespace kv {
+#include <cstdint>
+#include <string>
+#include <string_view>
 
-void permitView(Context&) {}
-void showPermit(Context&) {}
+#include "common/numeric.h"
+#include "common/text.h"
+#include "common/title_box.h"
+#include "entry/permit_printout.h"
+#include "entry/permit_summary.h"
+#include "permits/permit_edit.h"
+#include "permits/permit_file.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+namespace kv {
+namespace {
+
+// returnCode while a printout runs: a printer fault left with Esc comes back to the permit.
+constexpr int kResumeAtPermit = 2;
+
+[[noreturn]] void leaveToMainLoop(Context& ctx) {
+    closeAllFiles(ctx.machine);
+    throw ReturnToMainLoop{};
+}
+
+// One stay in the permit view: the permit file and the slot of the permit on screen.
+class PermitViewer {
+  public:
+    explicit PermitViewer(Context& ctx)
+        : ctx_(ctx), file_(ctx.files(), ctx.state.dataFile(kPermitFile)) {
+        ctx_.recovery.run(Step::ViewOpenPermitFile, [&] { file_.open(); });
+    }
+
+    // The prompt screen, until a permit on file is in the record buffer. Q leaves the view.
+    void askForPermit() {
+        Screen& screen = ctx_.screen();
+        screen.color(1, 7, 1);
+        screen.cls();
+        for (;;) {
+            const double number = numericValue(askForNumber());
+            if (!inRange(number)) {
+                showMessage("NUMBER OUT OF RANGE - TRY AGAIN");
+                continue;
+            }
+            slot_ = slotForValue(number, ctx_.state.recordBase);
+            readSlot();
+            if (numericValue(ctx_.state.record.permitNumber.str()) >= 1) return;
+            showMessage("NUMBER NOT ON FILE - TRY AGAIN   ");
+        }
+    }
+
+    // After a return to the main loop the record buffer still holds the permit shown.
+    void resumeAtRecordBuffer() {
+        const double number = numericValue(ctx_.state.record.permitNumber.str());
+        slot_ = slotForValue(number, ctx_.state.recordBase);
+    }
+
+    // The permit with its key line, until the user asks for another permit. M leaves the view.
+    void showUntilViewAnother() {
+        bool redraw = true;
+        for (;;) {
+            if (redraw) drawPermit();
+            drawKeyLine();
+            redraw = true;
+            switch (offeredKey()) {
+                case 'V':
+                    return;
+                case 'M':
+                    leaveToMainLoop(ctx_);
+                case 'P':
+                    print();
+                    break;
+                case 'E':
+                    redraw = !editAndAskToSave();
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+
+  private:
+    std::string askForNumber() {
+        Screen& screen = ctx_.screen();
+        const RunState& state = ctx_.state;
+        titleBox(screen, "VIEW BUILDING PERMIT", 4, 39);
+        screen.locate(2, 50);
+        screen.print("RANGE " + numberText(state.firstPermitNumber()) + " to " +
+                     numberText(state.highestPermitNumber));
+        screen.locate(25, 30);
+        screen.color(15, 0);
+        screen.print(" Q - QUIT THIS SECTION ");
+        screen.locate(12, 27);
+        screen.color(4, 7);
+        const std::string answer = ctx_.keyboard().itemAnswer("REVIEW PERMIT NUMBER ", true);
+        if (upper(answer) == "Q") leaveToMainLoop(ctx_);
+        return answer;
+    }
+
+    // A number whose slot would come before the first one (a fraction just above recordBase
+    // rounds down to slot 0) is out of range too, rather than a failed read.
+    bool inRange(double number) const {
+        const std::int32_t recordBase = ctx_.state.recordBase;
+        return number > recordBase && number >= 1 && number <= kHighestPermitNumber &&
+               slotForValue(number, recordBase) >= 1;
+    }
+
+    // The message stays above the frame while the prompt screen is drawn again over it.
+    void showMessage(std::string_view message) {
+        Screen& screen = ctx_.screen();
+        screen.cls();
+        screen.color(1, 7);
+        screen.locate(8, 26);
+        screen.print(message);
+    }
+
+    void readSlot() {
+        ctx_.recovery.run(Step::ViewReadSlot, [&] { ctx_.state.record = file_.read(slot_); });
+    }
+
+    void drawPermit() {
+        Screen& screen = ctx_.screen();
+        screen.color(0, 2, 10);
+        screen.cls();
+        screen.color(0, 3, 1);
+        screen.cls();
+        permitSummary(ctx_);
+    }
+
+    void drawKeyLine() {
+        Screen& screen = ctx_.screen();
+        screen.locate(25, 5);
+        screen.color(15, 0);
+        screen.print(" V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK ");
+        screen.color(7, 0);
+    }
+
+    // Page 2 (B) is not reached from here yet: it waits like any key the line does not offer.
+    char offeredKey() {
+        for (;;) {
+            const char key = ctx_.keyboard().getKey().upper();
+            if (std::string_view("VEMP").find(key) != std::string_view::npos) return key;
+        }
+    }
+
+    void print() {
+        RunState& state = ctx_.state;
+        state.returnCode = kResumeAtPermit;
+        printPermit(ctx_, state.leftMargin, PrintMode::Normal);
+        state.returnCode = 0;
+    }
+
+    // The edit, then the save question. True when the edit was saved and the summary on screen
+    // shows the permit as stored; false when the permit is to be shown again as read.
+    bool editAndAskToSave() {
+        RunState& state = ctx_.state;
+        editPermit(ctx_);
+        if (state.returnCode == kEditChangedNothing) {
+            state.returnCode = 0;
+            readSlot();
+            return false;
+        }
+        Screen& screen = ctx_.screen();
+        screen.color(0, 3, 1);
+        screen.cls();
+        permitSummary(ctx_);
+        screen.locate(25, 24);
+        screen.color(31, 0);
+        screen.print("   SAVE THIS EDIT ?     (Y/N)   ");
+        screen.color(7, 0);
+        for (;;) {
+            switch (ctx_.keyboard().getKey().upper()) {
+                case 'Y':
+                    saveEdit();
+                    return true;
+                case 'N':
+                    readSlot();
+                    return false;
+                default:
+                    break;
+            }
+        }
+    }
+
+    // The edit goes back into the slot it was read from, so that a slot holding another
+    // number never overwrites the permit of that number.
+    void saveEdit() {
+        ctx_.recovery.run(Step::ViewSaveEdit, [&] { file_.write(slot_, ctx_.state.record); });
+    }
+
+    Context& ctx_;
+    PermitFile file_;
+    std::int32_t slot_ = 0;
+};
+
+}  // namespace
+
+void permitView(Context& ctx) {
+    PermitViewer viewer(ctx);
+    for (;;) {
+        viewer.askForPermit();
+        viewer.showUntilViewAnother();
+    }
+}
+
+void showPermit(Context& ctx) {
+    PermitViewer viewer(ctx);
+    viewer.resumeAtRecordBuffer();
+    for (;;) {
+        viewer.showUntilViewAnother();
+        viewer.askForPermit();
+    }
+}
 
 }  // namespace kv

@@ -1,6 +1,5 @@
 #include "permits/sample_permit.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/numeric.h"
@@ -57,14 +56,16 @@ PermitRecord samplePermit() {
     return r;
 }
 
-void storePermits(const DataDir& dir, std::initializer_list<PermitRecord> records) {
-    std::int32_t slots = 0;
-    for (const PermitRecord& record : records) slots = std::max(slots, ownSlot(record));
-    std::string file(static_cast<std::size_t>(slots) * kPermitRecordSize, '\0');
-    for (const PermitRecord& record : records) {
-        file.replace(slotOffset(ownSlot(record)), kPermitRecordSize, record.bytes());
-    }
+void storeInSlot(const DataDir& dir, std::int32_t slot, const PermitRecord& record) {
+    std::string file = dir.exists(kPermitFile) ? dir.read(kPermitFile) : std::string();
+    const std::size_t end = slotOffset(slot) + kPermitRecordSize;
+    if (file.size() < end) file.resize(end, '\0');
+    file.replace(slotOffset(slot), kPermitRecordSize, record.bytes());
     dir.write(kPermitFile, file);
+}
+
+void storePermits(const DataDir& dir, std::initializer_list<PermitRecord> records) {
+    for (const PermitRecord& record : records) storeInSlot(dir, ownSlot(record), record);
 }
 
 PermitRecord storedPermit(const DataDir& dir, std::int32_t slot) {

@@ -12,8 +12,10 @@ namespace kv::test {
 // Permit 1234 with every field filled as the new-permit entry fills it.
 PermitRecord samplePermit();
 
-// BUILDING.DBF holding these records, each in the slot of its own permitNumber for the
-// default first permit number 1000; slots between them are never written (zero bytes).
+// Writes the record into the slot of BUILDING.DBF; slots the file did not reach before read as
+// never written (zero bytes).
+void storeInSlot(const DataDir& dir, std::int32_t slot, const PermitRecord& record);
+// Each record in the slot of its own permitNumber, for the default first permit number 1000.
 void storePermits(const DataDir& dir, std::initializer_list<PermitRecord> records);
 
 // The record of the slot as it stands in BUILDING.DBF (zero bytes past the end).
