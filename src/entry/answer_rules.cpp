@@ -22,7 +22,9 @@ constexpr std::array<std::string_view, 28> kCensusLines = {
     "320", "321", "322", "323", "324", "325", "326", "327", "328", "329",
     "434", "437", "438", "645", "646", "647", "648", "649"};
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool valueWithin(std::string_view text, double low, double high) {
     const double value = numericValue(text);
@@ -35,7 +37,9 @@ std::string defaultPermitNumber(std::int32_t highestPermitNumber) {
     return padLeft(std::to_string(highestPermitNumber + 1), kPermitNumberWidth);
 }
 
-std::string normalisedPermitNumber(std::string_view answer) { return fiveDigits(trim(answer)); }
+std::string normalisedPermitNumber(std::string_view answer) {
+    return fiveDigits(trim(answer));
+}
 
 PermitNumberVerdict permitNumberVerdict(
     std::string_view normalised, std::int32_t recordBase,
@@ -90,7 +94,9 @@ bool censusCodeRule(std::string_view code) {
            (code[3] == '0' || code[3] == '1') && isDigit(code[4]) && isDigit(code[5]);
 }
 
-bool improvementTypeRule(std::string_view answer) { return valueWithin(answer, 1, 10); }
+bool improvementTypeRule(std::string_view answer) {
+    return valueWithin(answer, 1, 10);
+}
 
 bool permitStatusRule(std::string_view answer) {
     return answer.size() == 1 && answer[0] >= '1' && answer[0] <= '9';

@@ -1,11 +1,10 @@
-#include "entry/entry_pages.h"
-
 #include <cstddef>
 #include <string>
 
 #include "common/press_any_key.h"
 #include "common/text.h"
 #include "entry/entry_page.h"
+#include "entry/entry_pages.h"
 
 namespace kv {
 namespace {

@@ -28,8 +28,8 @@ Key firstKey(Keyboard& keyboard) {
 
 }  // namespace
 
-std::string editField(Context& ctx, std::string_view defaultAnswer, int width, int row,
-                      int column, F10 f10) {
+std::string editField(Context& ctx, std::string_view defaultAnswer, int width, int row, int column,
+                      F10 f10) {
     Screen& screen = ctx.screen();
     Keyboard& keyboard = ctx.keyboard();
     const auto fieldWidth = static_cast<std::size_t>(width);
@@ -37,14 +37,14 @@ std::string editField(Context& ctx, std::string_view defaultAnswer, int width, i
     // F7 is never given an action once an entry field has been shown; F10, the arrows of both
     // pads (the keyboard reports them alike) and Esc only while this field is entered.
     keyboard.trap(KeyCode::F7, TrapAction::Swallow);
-    const TrapScope inert(keyboard, {KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right,
-                                     KeyCode::Esc},
+    const TrapScope inert(keyboard,
+                          {KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right, KeyCode::Esc},
                           TrapAction::Swallow);
     const TrapScope redoPage(keyboard, {KeyCode::F10},
                              f10 == F10::RedoPage ? TrapAction::Unwind : TrapAction::Swallow);
 
-    const std::string shown = defaultAnswer.empty() ? std::string(2, ' ')
-                                                    : std::string(defaultAnswer);
+    const std::string shown =
+        defaultAnswer.empty() ? std::string(2, ' ') : std::string(defaultAnswer);
     screen.color(ctx.state.editForeground, ctx.state.editBackground);
     screen.locate(row, column);
     screen.print(shown);

@@ -8,8 +8,8 @@
 
 namespace kv {
 
-std::string askField(Context& ctx, const EntryField& field, std::string_view defaultAnswer,
-                     F10 f10, const AnswerRule& rule, Refusal refusal) {
+std::string askField(Context& ctx, const EntryField& field, std::string_view defaultAnswer, F10 f10,
+                     const AnswerRule& rule, Refusal refusal) {
     Screen& screen = ctx.screen();
     for (;;) {
         showAt(screen, field.row + 1, field.column,

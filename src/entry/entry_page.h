@@ -33,8 +33,8 @@ enum class Refusal {
 
 // Draws the mask and the prompt and edits the field, until rule (when given) accepts the
 // answer; returns what the rule made of it.
-std::string askField(Context& ctx, const EntryField& field, std::string_view defaultAnswer,
-                     F10 f10, const AnswerRule& rule = {}, Refusal refusal = Refusal::Silent);
+std::string askField(Context& ctx, const EntryField& field, std::string_view defaultAnswer, F10 f10,
+                     const AnswerRule& rule = {}, Refusal refusal = Refusal::Silent);
 
 // Writes text at (row, column) in the current colours.
 void showAt(Screen& screen, int row, int column, std::string_view text);

@@ -1,5 +1,3 @@
-#include "entry/entry_pages.h"
-
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -7,6 +5,7 @@
 #include "common/text.h"
 #include "entry/answer_rules.h"
 #include "entry/entry_page.h"
+#include "entry/entry_pages.h"
 #include "platform/clock.h"
 
 namespace kv {

@@ -1,11 +1,10 @@
-#include "entry/entry_pages.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "common/text.h"
 #include "entry/entry_page.h"
+#include "entry/entry_pages.h"
 
 namespace kv {
 namespace {
@@ -33,9 +32,9 @@ void askLastNameToZip(Context& ctx, PartyAnswers& party, std::string_view zipDef
     const Configuration& config = ctx.state.config;
     party.lastName = askField(ctx, kLastName, blanks(kLastName), F10::RedoPage);
     party.address = askField(ctx, kAddress, blanks(kAddress), F10::RedoPage);
-    party.city = askField(ctx, kCity,
-                          padRight(config.defaultCity, static_cast<std::size_t>(kCity.width)),
-                          F10::RedoPage);
+    party.city =
+        askField(ctx, kCity, padRight(config.defaultCity, static_cast<std::size_t>(kCity.width)),
+                 F10::RedoPage);
     party.state = upper(askField(ctx, kState, config.defaultState, F10::RedoPage));
     party.zip = askField(ctx, kZip, zipDefault, F10::RedoPage);
 }

@@ -1,7 +1,6 @@
-#include "entry/entry_pages.h"
-
 #include "common/text.h"
 #include "entry/entry_page.h"
+#include "entry/entry_pages.h"
 
 namespace kv {
 namespace {

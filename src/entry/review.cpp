@@ -71,8 +71,11 @@ void reviewPermit(Context& ctx) {
                 savePermit(ctx);
                 printQuestion(ctx);
                 return;
-            case 'E': editPermit(ctx); break;
-            default: return;  // D: nothing is written
+            case 'E':
+                editPermit(ctx);
+                break;
+            default:
+                return;  // D: nothing is written
         }
     }
 }
@@ -94,6 +97,8 @@ void doAnotherChoice(Context& ctx) {
     readHighestNumber(ctx, Step::DoAnotherReadHighestNumber);
 }
 
-void doAnotherScreen(Context& ctx) { newPermitEntry(ctx, EntryStart::DoAnother); }
+void doAnotherScreen(Context& ctx) {
+    newPermitEntry(ctx, EntryStart::DoAnother);
+}
 
 }  // namespace kv

@@ -1,5 +1,3 @@
-#include "entry/entry_pages.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +7,7 @@
 #include "common/title_box.h"
 #include "entry/answer_rules.h"
 #include "entry/entry_page.h"
+#include "entry/entry_pages.h"
 
 namespace kv {
 namespace {
@@ -18,8 +17,7 @@ constexpr EntryField kPropertyNumber{5, 10, "ENTER PROPERTY NUMBER      ", 5, 37
 constexpr EntryField kLegalDescription{8, 10, "ENTER LEGAL DESCRIPTION  ", 8, 35, 20};
 constexpr EntryField kStreetNumber{11, 1, "ENTER ADDRESS - ", 11, 18, 10};
 constexpr EntryField kStreetName{11, 29, "  ENTER STREET. - ", 11, 48, 25};
-constexpr EntryField kImprovementType{14, 2, "ENTER TYPE OF IMPROVEMENT (NUMBER). - ", 14, 40,
-                                      2};
+constexpr EntryField kImprovementType{14, 2, "ENTER TYPE OF IMPROVEMENT (NUMBER). - ", 14, 40, 2};
 constexpr EntryField kZoningDistrict{14, 44, "ENTER ZONING DISTRICT. - ", 14, 69, 4};
 constexpr EntryField kConstructionValue{17, 2, "ENTER VALUE OF CONSTRUCTION. - $", 17, 34, 8};
 constexpr EntryField kCensusCode{17, 46, "ENTER CENSUS CODE. - ", 17, 67, 6};
@@ -88,8 +86,8 @@ void askBuildingSite(Context& ctx, PermitAnswers& answers) {
     answers.zoningDistrict =
         upper(askField(ctx, kZoningDistrict, blanks(kZoningDistrict), F10::NoAction));
     showAgain(screen, kZoningDistrict, answers.zoningDistrict);
-    answers.constructionValue = askField(ctx, kConstructionValue, blanks(kConstructionValue),
-                                         F10::NoAction, moneyDigits);
+    answers.constructionValue =
+        askField(ctx, kConstructionValue, blanks(kConstructionValue), F10::NoAction, moneyDigits);
     showAgain(screen, kConstructionValue, answers.constructionValue);
 }
 
@@ -103,8 +101,8 @@ void askCensusAndSize(Context& ctx, PermitAnswers& answers) {
     }
     answers.stories = askField(ctx, kStories, "1 ", F10::NoAction);
     showAt(screen, kBuildingArea.row, 68, "SQ.FT.");
-    answers.buildingArea = areaDigits(askField(ctx, kBuildingArea, blanks(kBuildingArea),
-                                               F10::NoAction));
+    answers.buildingArea =
+        areaDigits(askField(ctx, kBuildingArea, blanks(kBuildingArea), F10::NoAction));
 }
 
 }  // namespace
@@ -117,9 +115,8 @@ bool sitePage(Context& ctx, const PermitFile& file, PermitAnswers& answers) {
     showAt(screen, 2, 45,
            "( RANGE " + numberText(state.firstPermitNumber()) + " to " +
                numberText(state.highestPermitNumber) + ")");
-    answers.permitNumber = normalisedPermitNumber(
-        askField(ctx, kPermitNumber, defaultPermitNumber(state.highestPermitNumber),
-                 F10::NoAction));
+    answers.permitNumber = normalisedPermitNumber(askField(
+        ctx, kPermitNumber, defaultPermitNumber(state.highestPermitNumber), F10::NoAction));
     const PermitNumberVerdict verdict =
         permitNumberVerdict(answers.permitNumber, state.recordBase,
                             [&](std::int32_t slot) { return storedNumberAt(ctx, file, slot); });
