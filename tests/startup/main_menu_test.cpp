@@ -10,7 +10,7 @@ namespace {
 std::string at(int column, const std::string& text) {
     std::string row = std::string(static_cast<std::size_t>(column - 1), ' ') + text;
     std::size_t glyphs = 0;
-    for (unsigned char c : row) glyphs += (c & 0xC0) != 0x80;
+    for (char c : row) glyphs += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return row + std::string(80 - glyphs, ' ');
 }
 
