@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The real kivaro61 on a real terminal: run in tmux at 80x25 on a fresh data directory, the screen
+# read back with capture-pane. Proves the terminal backend end to end: the grid drawn as code page
+# 437 glyphs in PC colours, keys decoded from what the terminal sends, the terminal given back.
+#
+# Usage: terminal_test.sh PATH-TO-KIVARO61
+set -u
+
+SKIP=77
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit $SKIP; }
+KIVARO61=$(realpath -e "${1:?usage: terminal_test.sh PATH-TO-KIVARO61}") || exit 1
+
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+SOCKET="kivaro61-e2e-$$"
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/kivaro61-e2e-XXXXXX")
+tmux_() { tmux -u -L "$SOCKET" -f /dev/null "$@"; }
+cleanup() {
+    tmux_ kill-server 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# Prints what the pane shows and ends the test: what comes after builds on what failed.
+fail() {
+    echo "FAIL: $*"
+    echo "---- the pane ----"
+    tmux_ capture-pane -p -t S 2>/dev/null
+    echo "---- the pane with colours ----"
+    tmux_ capture-pane -p -e -t S 2>/dev/null | cat -v
+    echo "------------------"
+    exit 1
+}
+
+# A data directory whose configuration points at itself; title is the jurisdiction title.
+make_data_dir() {
+    local dir=$1 title=$2
+    mkdir -p "$dir"
+    local dos
+    dos=$(printf '%s\\' "$dir" | tr '/' '\\')
+    printf '1000\r\n500\r\n"ASCII.PRS"\r\n10\r\n"COLOR"\r\n"C:"\r\n"%s"\r\n"inspect.fil\\"\r\n"%s"\r\n"SPRINGFIELD"\r\n"IL"\r\n"62701"\r\n' \
+        "$dos" "$title" >"$dir/KIVARO61.cfg"
+}
+
+# Starts kivaro61 in dir; when it ends the pane shows EXIT=status and stays open.
+start() {
+    local dir=$1
+    tmux_ new-session -d -s S -x 80 -y 25 -c "$dir" \
+        "'$KIVARO61'; echo EXIT=\$?; exec sleep 600"
+}
+
+row() { tmux_ capture-pane -p -t S | sed -n "${1}p"; }
+
+# Polls until row $1 of the pane reads $2 exactly; false after 10 seconds.
+wait_for_row() {
+    local n=$1 text=$2 i
+    for ((i = 0; i < 100; i++)); do
+        [[ "$(row "$n")" == "$text" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Polls until file $1 is gone.
+wait_gone() {
+    local i
+    for ((i = 0; i < 100; i++)); do
+        [[ -e "$1" ]] || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+TODAY=$(date +%m-%d-%Y)
+declare -A MENU=(
+    [1]="    $TODAY"
+    [2]="                               CITY OF SPRINGFIELD"
+    [4]="                                   MAIN MENU"
+    [5]="                        ╔═════════════════════════════╗"
+    [6]="                        ║                             ║█"
+    [7]="                        ║      E - ENTER NEW PERMIT   ║█"
+    [16]="                        ║      Q - QUIT               ║█"
+    [18]="                        ╚═════════════════════════════╝█"
+    [19]="                         ▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀"
+    [21]="                             PRESS LETTER TO SELECT"
+)
+
+check_menu() {
+    local when=$1 n
+    for n in "${!MENU[@]}"; do
+        wait_for_row "$n" "${MENU[$n]}" || fail "$when: row $n is not \"${MENU[$n]}\""
+    done
+}
+
+# The parameters of the SGR sequences right before text on the -e capture, one per line.
+sgr_before() {
+    local text=$1 line
+    while IFS= read -r line; do
+        if [[ "$line" =~ ((\[[0-9\;]*m)+)"$text" ]]; then
+            tr -c '0-9;' ' ' <<<"${BASH_REMATCH[1]}" | tr ' ;' '\n\n' | grep .
+            return
+        fi
+    done < <(tmux_ capture-pane -p -e -t S | tr -d '\033')
+}
+
+has_sgr() {
+    local text=$1 code=$2
+    sgr_before "$text" | grep -qx "$code"
+}
+
+# --- The main menu, keys it does not offer, and the way out. --------------------------------
+DATA="$WORK/data"
+make_data_dir "$DATA" "CITY OF SPRINGFIELD"
+start "$DATA"
+check_menu "at start"
+PANE_PID=$(tmux_ list-panes -t S -F '#{pane_pid}')
+PROGRAM_PID=$(pgrep -P "$PANE_PID" | head -n 1)
+[[ -n "$PROGRAM_PID" ]] || fail "kivaro61 is not running"
+
+# PC colours 1 (blue) and 4 (red) on 7 (white) are ANSI 34, 31 and 47: the PC order is not ANSI's.
+has_sgr "    $TODAY" 34 && has_sgr "    $TODAY" 47 ||
+    fail "the menu text is not blue on white"
+has_sgr "PRESS LETTER TO SELECT" 31 || fail "the prompt is not red"
+
+# Each key the menu does not offer runs the start-up again (which deletes *.tmp in the data
+# directory) and redraws the menu.
+for key in X F5 Up Escape; do
+    touch "$DATA/~x.tmp"
+    tmux_ send-keys -t S "$key"
+    wait_gone "$DATA/~x.tmp" || fail "after $key the start-up did not run again"
+    check_menu "after $key"
+done
+
+tmux_ send-keys -t S Q
+wait_for_row 11 "               ║    DO YOU REALLY WANT TO EXIT THIS PROGRAM ?   ║" ||
+    fail "Q does not ask whether to exit"
+tmux_ send-keys -t S Y
+wait_for_row 1 "EXIT=0" || fail "Q Y does not end the program with status 0"
+if kill -0 "$PROGRAM_PID" 2>/dev/null; then
+    fail "kivaro61 (pid $PROGRAM_PID) is still running"
+fi
+[[ "$(tmux_ list-panes -t S -F '#{pane_current_command}')" == "sleep" ]] ||
+    fail "the terminal did not go back to the shell"
+tmux_ kill-server
+
+# --- Stored bytes are shown as glyphs, never sent to the terminal as they are. ---------------
+# The title holds "clear the screen" and "set the window title" sequences and a bell.
+HOSTILE="$WORK/hostile"
+make_data_dir "$HOSTILE" $'\e[2J\e]0;X\aCITY'
+start "$HOSTILE"
+wait_for_row 2 "                                 ←[2J←]0;X•CITY" ||
+    fail "control bytes in a stored title are not shown as their glyphs"
+wait_for_row 1 "    $TODAY" || fail "the title's bytes disturbed the screen"
+tmux_ kill-server
+
+echo "terminal test passed"
