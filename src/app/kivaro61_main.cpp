@@ -50,7 +50,11 @@ kv::ProgramEnd runOnTerminal(kv::FileSystem& files, kv::PrinterPort& port) {
     kv::TerminalSpeaker speaker(terminal);
     kv::PosixProcesses processes(terminal);
     kv::Machine machine{screen, keyboard, printer, files, clock, speaker, processes};
-    return kv::runProgram(machine);
+    const kv::ProgramEnd end = kv::runProgram(machine);
+    // The program's last drawing (the exit clears the screen) stays on terminals without an
+    // alternate screen, as it did on the PC.
+    terminal.present(screen, true);
+    return end;
 }
 
 // Replaces this program with program, in directory dir. Returns only when that fails.

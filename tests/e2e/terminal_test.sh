@@ -142,6 +142,23 @@ fi
     fail "the terminal did not go back to the shell"
 tmux_ kill-server
 
+# --- H hands the terminal over to the HELP program in the data directory. ------------------
+# It replaces kivaro61 (same process) once the terminal is back, in the data directory, although
+# kivaro61 was started elsewhere (with a configuration naming that data directory).
+HELPING="$WORK/helping"
+make_data_dir "$HELPING" "CITY OF SPRINGFIELD"
+printf '#!/bin/sh\necho "HELP pid $$ in $(pwd)"\n' >"$HELPING/HELP"
+chmod +x "$HELPING/HELP"
+mkdir "$WORK/elsewhere"
+cp "$HELPING/KIVARO61.cfg" "$WORK/elsewhere/"
+start "$WORK/elsewhere"
+check_menu "before H"
+PROGRAM_PID=$(pgrep -P "$(tmux_ list-panes -t S -F '#{pane_pid}')" | head -n 1)
+tmux_ send-keys -t S H
+wait_for_row 1 "HELP pid $PROGRAM_PID in $HELPING" || fail "H does not hand over to HELP"
+wait_for_row 2 "EXIT=0" || fail "HELP's status is not the program's"
+tmux_ kill-server
+
 # --- Stored bytes are shown as glyphs, never sent to the terminal as they are. ---------------
 # The title holds "clear the screen" and "set the window title" sequences and a bell.
 HOSTILE="$WORK/hostile"

@@ -37,6 +37,7 @@ Key TerminalKeySource::waitKey() {
 
 bool TerminalKeySource::keyWaiting() {
     if (keys_.empty()) waitForInput(0);
+    if (!terminal_.fits()) keys_.clear();  // as waitKey would
     return !keys_.empty();
 }
 
