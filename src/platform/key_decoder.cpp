@@ -12,7 +12,8 @@ namespace kv {
 namespace {
 
 constexpr std::uint8_t kEsc = 0x1B;
-// Longer control sequences than this are no key of any terminal: they are skipped unread.
+// A control sequence longer than this is no key of any terminal: it is dropped, however long it
+// grows, without being held.
 constexpr std::size_t kMaxSequence = 32;
 
 bool inRange(std::uint8_t b, std::uint8_t low, std::uint8_t high) {
