@@ -1,8 +1,5 @@
 #include "support/flow_run.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/replay/test_machine.h"
 #include "startup/start_up.h"
 
@@ -11,12 +8,7 @@ namespace kv::test {
 FlowRun runFlow(const DataDir& dir, std::string_view keys,
                 const std::function<void(Context&)>& flow,
                 const std::function<void(RunState&)>& prepare, ReplayOptions options) {
-    options.keys = std::string(keys);
-    if (!options.date) options.date = kTestDate;
-    if (!options.printerFile) {
-        options.printerFile = dir.outside("printer.out");
-        std::filesystem::remove(*options.printerFile);
-    }
+    options = testOptions(dir, keys, std::move(options));
     FlowRun run;
     TestMachine test(options, dir.path(),
                      [&run](const ScreenSnapshot& snap) { run.screens.push_back(snap); });
@@ -35,11 +27,7 @@ FlowRun runFlow(const DataDir& dir, std::string_view keys,
     }
     test.snapshot();
     run.events = test.log().events();
-    if (std::ifstream in{*options.printerFile, std::ios::binary}) {
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        run.printed = bytes.str();
-    }
+    run.printed = printedBytes(options);
     return run;
 }
 

@@ -25,6 +25,12 @@ struct ReplayRun {
 // The test date of every run unless the options say otherwise.
 inline constexpr Date kTestDate{12, 22, 2026};
 
+// The options of a test run: the key script, kTestDate unless a date is given, and the printer
+// captured in a fresh file beside the data directory unless a printer file is given.
+ReplayOptions testOptions(const DataDir& dir, std::string_view keys, ReplayOptions options);
+// Every byte the run's printer received.
+std::string printedBytes(const ReplayOptions& options);
+
 // Runs the program started in the data directory on the key script. The date is kTestDate and
 // the printer is captured, unless options names its own. atSnapshot, when given, runs at each
 // snapshot while the program waits, so a test can change the data directory meanwhile.
