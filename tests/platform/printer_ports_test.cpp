@@ -81,7 +81,8 @@ TEST_F(PrinterPorts, CommandGetsEachPrintoutWholeOnItsOwnRun) {
 TEST_F(PrinterPorts, CommandIsNeverReadByAShell) {
     // A shell would expand the variable and the redirection; the command must see them as is.
     CommandPrinterPort port(
-        {script("args", "printf '%s|' \"$@\" > \"$0.out\"").string(), "$HOME", ">x", "a;b"});
+        {script("args", "cat > /dev/null; printf '%s|' \"$@\" > \"$0.out\"").string(), "$HOME",
+         ">x", "a;b"});
     std::size_t delivered = 0;
     port.deliver(kFirstJob, delivered);
     EXPECT_EQ(read(path("args.out")), "$HOME|>x|a;b|");
