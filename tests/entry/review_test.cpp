@@ -65,6 +65,26 @@ TEST(Review, KeysNotOfferedHaveNoEffect) {
     EXPECT_EQ(dir.read("BUILDING.DBF").size(), 512u) << "saved once";
 }
 
+TEST(Review, EditChangesTheBufferAndTheSummaryShowsItBeforeSaving) {
+    DataDir dir;
+    const ReplayRun run = replay(dir, wholePermit() + "<snap>EZ<snap>EBnew-9<Enter><snap>SN");
+    EXPECT_EQ(run.screen(1).text, run.screen(2).text) << "Z leaves the editor at once";
+    EXPECT_EQ(run.screen(3).text[2], line({{1, "(B)PROPERTY N0: " + field("new-9", 20)},
+                                           {38, " (C)LEGAL DESCRIP." + field("", 20) + "     "}}));
+    EXPECT_EQ(run.screen(3).bytes(25, 18, 43), "   S - SAVE      E - EDIT     D - DISCARD  ");
+    EXPECT_EQ(storedPermit(dir, 1).propertyNumber.str(), field("new-9", 20));
+}
+
+TEST(Review, YesPrintsThePermitThenAsksForAnother) {
+    DataDir dir;
+    dir.write("bpermit.txt", "THE PERMIT HOLDER SHALL CALL FOR INSPECTIONS.\r\n");
+    const ReplayRun run = replay(dir, wholePermit() + "S<snap>Y1<Enter><snap>");
+    EXPECT_EQ(run.screen(1).bytes(10, 26, 29), "PRINT BUILDING PERMIT ? (Y/N)");
+    EXPECT_NE(run.printed.find("BUILDING PERMIT - NO. 01000"), std::string::npos);
+    EXPECT_NE(run.printed.find("THE PERMIT HOLDER SHALL CALL FOR INSPECTIONS."), std::string::npos);
+    EXPECT_EQ(run.screen(2).bytes(10, 24, 14), "D - DO ANOTHER");
+}
+
 // The main loop shows the do-another screen for returnCode 3; it has closed all files, so D
 // opens the permit file before page 1 reads it.
 TEST(Review, DoAnotherFromTheMainLoopStartsTheNextPermit) {
