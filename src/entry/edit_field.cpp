@@ -1,6 +1,7 @@
 #include "entry/edit_field.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "common/text.h"

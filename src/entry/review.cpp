@@ -1,5 +1,8 @@
 #include "entry/review.h"
 
+#include <cstdint>
+#include <string_view>
+
 #include "common/numeric.h"
 #include "entry/new_permit.h"
 #include "entry/permit_printout.h"
