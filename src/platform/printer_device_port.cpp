@@ -2,12 +2,13 @@
 
 #include <fcntl.h>
 #include <linux/lp.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
+#include "platform/child_process.h"
 #include "platform/failure.h"
 
 namespace kv {
@@ -25,23 +26,6 @@ int failureForDevice(int error) {
             return failure::kDeviceFault;
     }
 }
-
-// A device that goes away while it is written to must not end the program with SIGPIPE.
-class IgnoreBrokenPipe {
-  public:
-    IgnoreBrokenPipe() {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGPIPE, &ignore, &previous_);
-    }
-    ~IgnoreBrokenPipe() { ::sigaction(SIGPIPE, &previous_, nullptr); }
-    IgnoreBrokenPipe(const IgnoreBrokenPipe&) = delete;
-    IgnoreBrokenPipe& operator=(const IgnoreBrokenPipe&) = delete;
-
-  private:
-    struct sigaction previous_ {};
-};
 
 class Descriptor {
   public:
@@ -67,7 +51,8 @@ void DevicePrinterPort::deliver(std::string_view job, std::size_t& delivered) {
     // is told to report the fault instead (lp(4)); other devices do not know the request.
     ::ioctl(device.get(), LPABORT, 1);
 
-    const IgnoreBrokenPipe ignoreBrokenPipe;
+    // A device that goes away while it is written to must not end the program with SIGPIPE.
+    const SignalsIgnored brokenPipe({SIGPIPE});
     while (delivered < job.size()) {
         const ssize_t n = ::write(device.get(), job.data() + delivered, job.size() - delivered);
         if (n < 0 && errno == EINTR) continue;
