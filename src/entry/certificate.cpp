@@ -30,11 +30,7 @@ bool askToPrint(Context& ctx) {
     screen.print("   FOR THIS PERMIT?");
     screen.locate(14, 29);
     screen.print("         (Y/N)");
-    for (;;) {
-        const char key = ctx.keyboard().getKey().upper();
-        if (key == 'Y') return true;
-        if (key == 'N') return false;
-    }
+    return ctx.keyboard().choice("YN") == 'Y';
 }
 
 void printOnePage(Context& ctx, std::string_view margin) {

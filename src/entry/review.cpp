@@ -16,14 +16,6 @@
 namespace kv {
 namespace {
 
-// Waits until one of the offered keys (capitals) is pressed and returns it.
-char offeredKey(Keyboard& keyboard, std::string_view offered) {
-    for (;;) {
-        const char key = keyboard.getKey().upper();
-        if (key != 0 && offered.find(key) != std::string_view::npos) return key;
-    }
-}
-
 void showReviewPage(Context& ctx) {
     Screen& screen = ctx.screen();
     screen.color(0, 3, 1);
@@ -59,7 +51,7 @@ void printQuestion(Context& ctx) {
     screen.print("PRINT BUILDING PERMIT ? (Y/N)");
     screen.color(1, 7);
     // getKey takes a key typed ahead at once.
-    if (offeredKey(ctx.keyboard(), "YN") == 'Y') {
+    if (ctx.keyboard().choice("YN") == 'Y') {
         printPermit(ctx, ctx.state.leftMargin, PrintMode::Normal);
     }
 }
@@ -69,7 +61,7 @@ void printQuestion(Context& ctx) {
 void reviewPermit(Context& ctx) {
     for (;;) {
         showReviewPage(ctx);
-        switch (offeredKey(ctx.keyboard(), "SED")) {
+        switch (ctx.keyboard().choice("SED")) {
             case 'S':
                 savePermit(ctx);
                 printQuestion(ctx);
@@ -91,7 +83,7 @@ void doAnotherChoice(Context& ctx) {
     screen.locate(10, 15);
     screen.print("         D - DO ANOTHER      M - MAIN MENU         ");
     screen.color(1, 7);
-    if (offeredKey(ctx.keyboard(), "DM") == 'M') {
+    if (ctx.keyboard().choice("DM") == 'M') {
         closeAllFiles(ctx.machine);
         throw ReturnToMainLoop{};
     }

@@ -18,10 +18,7 @@ char chooseLetter(Context& ctx) {
     screen.locate(25, 4);
     screen.color(31, 0);
     screen.print("            ENTER LETTER OF ITEM YOU WISH TO EDIT  (Z TO EXCAPE)        ");
-    for (;;) {
-        const char letter = ctx.keyboard().getKey().upper();
-        if (letter >= 'A' && letter <= 'Z') return letter;
-    }
+    return ctx.keyboard().choice("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 }
 
 // Items A to G are framed in blue, H to Y in light green; item H's title stands on the page's

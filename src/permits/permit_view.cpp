@@ -64,7 +64,8 @@ class PermitViewer {
             if (redraw) drawPermit();
             drawKeyLine();
             redraw = true;
-            switch (offeredKey()) {
+            // Page 2 (B) is not reached from here yet: it waits like any key not offered.
+            switch (ctx_.keyboard().choice("VEMP")) {
                 case 'V':
                     return;
                 case 'M':
@@ -137,14 +138,6 @@ class PermitViewer {
         screen.color(7, 0);
     }
 
-    // Page 2 (B) is not reached from here yet: it waits like any key the line does not offer.
-    char offeredKey() {
-        for (;;) {
-            const char key = ctx_.keyboard().getKey().upper();
-            if (std::string_view("VEMP").find(key) != std::string_view::npos) return key;
-        }
-    }
-
     void print() {
         RunState& state = ctx_.state;
         state.returnCode = kResumeAtPermit;
@@ -170,18 +163,12 @@ class PermitViewer {
         screen.color(31, 0);
         screen.print("   SAVE THIS EDIT ?     (Y/N)   ");
         screen.color(7, 0);
-        for (;;) {
-            switch (ctx_.keyboard().getKey().upper()) {
-                case 'Y':
-                    saveEdit();
-                    return true;
-                case 'N':
-                    readSlot();
-                    return false;
-                default:
-                    break;
-            }
+        if (ctx_.keyboard().choice("YN") == 'Y') {
+            saveEdit();
+            return true;
         }
+        readSlot();
+        return false;
     }
 
     // The edit goes back into the slot it was read from, so that a slot holding another

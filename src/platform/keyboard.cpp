@@ -35,6 +35,13 @@ Key Keyboard::getKey() {
     }
 }
 
+char Keyboard::choice(std::string_view offered) {
+    for (;;) {
+        const char key = getKey().upper();
+        if (key != 0 && offered.find(key) != std::string_view::npos) return key;
+    }
+}
+
 std::string Keyboard::lineInput(LineEnd end) {
     std::string line;
     std::vector<std::pair<int, int>> positions;  // where each echoed character stands

@@ -40,6 +40,9 @@ public:
 
     // Waits for one keystroke, without echo.
     Key getKey();
+    // Waits for one of the offered keys (capitals; a small letter counts as its capital) and
+    // returns it; every other key is ignored.
+    char choice(std::string_view offered);
     bool keyWaiting() { return source_.keyWaiting(); }
 
     void trap(KeyCode key, TrapAction action) { traps_[key] = action; }

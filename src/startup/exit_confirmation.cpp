@@ -16,17 +16,11 @@ void exitConfirmation(Context& ctx) {
     screen.locate(13, 38);
     screen.print("(Y/N)");
     screen.color(1, 7);
-    for (;;) {
-        switch (ctx.keyboard().getKey().upper()) {
-            case 'Y':
-                screen.color(7, 0);
-                screen.cls();
-                closeAllFiles(ctx.machine);
-                throw ProgramEnd{};
-            case 'N': return;
-            default: break;
-        }
-    }
+    if (ctx.keyboard().choice("YN") == 'N') return;
+    screen.color(7, 0);
+    screen.cls();
+    closeAllFiles(ctx.machine);
+    throw ProgramEnd{};
 }
 
 }  // namespace kv

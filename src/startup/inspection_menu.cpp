@@ -30,9 +30,7 @@ void drawInspectionMenu(Context& ctx) {
 
 void inspectionMenu(Context& ctx) {
     drawInspectionMenu(ctx);
-    for (;;) {
-        if (ctx.keyboard().getKey().upper() == 'Q') return;
-    }
+    ctx.keyboard().choice("Q");
 }
 
 }  // namespace kv

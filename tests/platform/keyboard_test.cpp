@@ -71,6 +71,13 @@ TEST(Keyboard, WholeNumberAnswerRefusesWordsAndOverflow) {
     EXPECT_EQ(f.keyboard.wholeNumberAnswer("HOW MANY COPIES ", true), 2);
 }
 
+TEST(Keyboard, ChoiceWaitsForAnOfferedKeyTakingSmallLettersAsCapitals) {
+    Fixture f({Key::character('x'), Key::function(5), Key::named(KeyCode::Enter), Key::character('7'),
+               Key::character('n'), Key::character('Y')});
+    EXPECT_EQ(f.keyboard.choice("YN"), 'N');
+    EXPECT_EQ(f.keyboard.choice("YN"), 'Y');
+}
+
 TEST(Keyboard, LineEditorEchoesAndTakesBackWithBackspace) {
     std::deque<ScriptItem> script = typed("abc");
     script.push_back(Key::named(KeyCode::Backspace));
