@@ -5,58 +5,9 @@
 # Usage: entry_keys_terminal_test.sh PATH-TO-KIVARO61
 set -u
 
-KIVARO61=$(realpath "${1:?usage: entry_keys_terminal_test.sh PATH-TO-KIVARO61}")
-SKIP=77
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit $SKIP; }
-
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-SOCKET="kivaro61-entry-keys-$$"
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/kivaro61-entry-keys-XXXXXX")
-tmux_() { tmux -u -L "$SOCKET" -f /dev/null "$@"; }
-cleanup() {
-    tmux_ kill-server 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# Every step builds on the one before: the first failure ends the test.
-fail() {
-    echo "FAIL: $*"
-    echo "---- the pane ----"
-    tmux_ capture-pane -p -t S 2>/dev/null
-    echo "------------------"
-    exit 1
-}
-
-# A data directory whose configuration points at itself.
-make_data_dir() {
-    local dir=$1
-    mkdir -p "$dir"
-    local dos
-    dos=$(printf '%s\\' "$dir" | tr '/' '\\')
-    printf '1000\r\n500\r\n"ASCII.PRS"\r\n10\r\n"COLOR"\r\n"C:"\r\n"%s"\r\n"inspect.fil\\"\r\n"CITY OF SPRINGFIELD"\r\n"SPRINGFIELD"\r\n"IL"\r\n"62701"\r\n' \
-        "$dos" >"$dir/KIVARO61.cfg"
-}
-
-start() {
-    local dir=$1
-    tmux_ new-session -d -s S -x 80 -y 25 -c "$dir" \
-        "'$KIVARO61'; echo EXIT=\$?; exec sleep 600"
-}
-
-keys() { tmux_ send-keys -t S "$@"; }
-text() { tmux_ send-keys -t S -l "$1"; }
-row() { tmux_ capture-pane -p -t S | sed -n "${1}p"; }
-
-# Polls until row $1 of the pane reads $2 exactly; false after 10 seconds.
-wait_for_row() {
-    local n=$1 expected=$2 i
-    for ((i = 0; i < 100; i++)); do
-        [[ "$(row "$n")" == "$expected" ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+KIVARO61=$(realpath -e "${1:?usage: entry_keys_terminal_test.sh PATH-TO-KIVARO61}") || exit 1
+NAME=entry-keys
+source "$(dirname "$0")/tmux_session.sh"
 
 expect_row() {
     local n=$1 expected=$2 when=$3

@@ -6,59 +6,9 @@
 # Usage: terminal_test.sh PATH-TO-KIVARO61
 set -u
 
-SKIP=77
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit $SKIP; }
 KIVARO61=$(realpath -e "${1:?usage: terminal_test.sh PATH-TO-KIVARO61}") || exit 1
-
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-SOCKET="kivaro61-e2e-$$"
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/kivaro61-e2e-XXXXXX")
-tmux_() { tmux -u -L "$SOCKET" -f /dev/null "$@"; }
-cleanup() {
-    tmux_ kill-server 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# Prints what the pane shows and ends the test: what comes after builds on what failed.
-fail() {
-    echo "FAIL: $*"
-    echo "---- the pane ----"
-    tmux_ capture-pane -p -t S 2>/dev/null
-    echo "---- the pane with colours ----"
-    tmux_ capture-pane -p -e -t S 2>/dev/null | cat -v
-    echo "------------------"
-    exit 1
-}
-
-# A data directory whose configuration points at itself; title is the jurisdiction title.
-make_data_dir() {
-    local dir=$1 title=$2
-    mkdir -p "$dir"
-    local dos
-    dos=$(printf '%s\\' "$dir" | tr '/' '\\')
-    printf '1000\r\n500\r\n"ASCII.PRS"\r\n10\r\n"COLOR"\r\n"C:"\r\n"%s"\r\n"inspect.fil\\"\r\n"%s"\r\n"SPRINGFIELD"\r\n"IL"\r\n"62701"\r\n' \
-        "$dos" "$title" >"$dir/KIVARO61.cfg"
-}
-
-# Starts kivaro61 in dir; when it ends the pane shows EXIT=status and stays open.
-start() {
-    local dir=$1
-    tmux_ new-session -d -s S -x 80 -y 25 -c "$dir" \
-        "'$KIVARO61'; echo EXIT=\$?; exec sleep 600"
-}
-
-row() { tmux_ capture-pane -p -t S | sed -n "${1}p"; }
-
-# Polls until row $1 of the pane reads $2 exactly; false after 10 seconds.
-wait_for_row() {
-    local n=$1 text=$2 i
-    for ((i = 0; i < 100; i++)); do
-        [[ "$(row "$n")" == "$text" ]] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+NAME=e2e
+source "$(dirname "$0")/tmux_session.sh"
 
 # Polls until file $1 is gone.
 wait_gone() {
@@ -125,15 +75,15 @@ has_sgr "PRESS LETTER TO SELECT" 31 || fail "the prompt is not red"
 # directory) and redraws the menu.
 for key in X F5 Up Escape; do
     touch "$DATA/~x.tmp"
-    tmux_ send-keys -t S "$key"
+    keys "$key"
     wait_gone "$DATA/~x.tmp" || fail "after $key the start-up did not run again"
     check_menu "after $key"
 done
 
-tmux_ send-keys -t S Q
+keys Q
 wait_for_row 11 "               ║    DO YOU REALLY WANT TO EXIT THIS PROGRAM ?   ║" ||
     fail "Q does not ask whether to exit"
-tmux_ send-keys -t S Y
+keys Y
 wait_for_row 1 "EXIT=0" || fail "Q Y does not end the program with status 0"
 if kill -0 "$PROGRAM_PID" 2>/dev/null; then
     fail "kivaro61 (pid $PROGRAM_PID) is still running"
@@ -154,7 +104,7 @@ cp "$HELPING/KIVARO61.cfg" "$WORK/elsewhere/"
 start "$WORK/elsewhere"
 check_menu "before H"
 PROGRAM_PID=$(pgrep -P "$(tmux_ list-panes -t S -F '#{pane_pid}')" | head -n 1)
-tmux_ send-keys -t S H
+keys H
 wait_for_row 1 "HELP pid $PROGRAM_PID in $HELPING" || fail "H does not hand over to HELP"
 wait_for_row 2 "EXIT=0" || fail "HELP's status is not the program's"
 tmux_ kill-server

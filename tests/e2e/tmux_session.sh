@@ -1,0 +1,58 @@
+# The tmux scaffolding of the real-terminal tests, sourced by each of them after it has set
+# KIVARO61 (the program) and NAME (a short name for its tmux server and temporary directory).
+# It gives WORK, a temporary directory removed at the end, and the helpers below.
+
+SKIP=77
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit $SKIP; }
+
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+SOCKET="kivaro61-$NAME-$$"
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/kivaro61-$NAME-XXXXXX")
+tmux_() { tmux -u -L "$SOCKET" -f /dev/null "$@"; }
+cleanup() {
+    tmux_ kill-server 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# Prints what the pane shows and ends the test: every step builds on the one before.
+fail() {
+    echo "FAIL: $*"
+    echo "---- the pane ----"
+    tmux_ capture-pane -p -t S 2>/dev/null
+    echo "---- the pane with colours ----"
+    tmux_ capture-pane -p -e -t S 2>/dev/null | cat -v
+    echo "------------------"
+    exit 1
+}
+
+# A data directory whose configuration points at itself; the title is optional.
+make_data_dir() {
+    local dir=$1 title=${2:-CITY OF SPRINGFIELD}
+    mkdir -p "$dir"
+    local dos
+    dos=$(printf '%s\\' "$dir" | tr '/' '\\')
+    printf '1000\r\n500\r\n"ASCII.PRS"\r\n10\r\n"COLOR"\r\n"C:"\r\n"%s"\r\n"inspect.fil\\"\r\n"%s"\r\n"SPRINGFIELD"\r\n"IL"\r\n"62701"\r\n' \
+        "$dos" "$title" >"$dir/KIVARO61.cfg"
+}
+
+# Starts kivaro61 in dir; when it ends the pane shows EXIT=status and stays open.
+start() {
+    local dir=$1
+    tmux_ new-session -d -s S -x 80 -y 25 -c "$dir" \
+        "'$KIVARO61'; echo EXIT=\$?; exec sleep 600"
+}
+
+keys() { tmux_ send-keys -t S "$@"; }
+text() { tmux_ send-keys -t S -l "$1"; }
+row() { tmux_ capture-pane -p -t S | sed -n "${1}p"; }
+
+# Polls until row $1 of the pane reads $2 exactly; false after 10 seconds.
+wait_for_row() {
+    local n=$1 expected=$2 i
+    for ((i = 0; i < 100; i++)); do
+        [[ "$(row "$n")" == "$expected" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
