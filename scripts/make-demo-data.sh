@@ -19,4 +19,9 @@ cp "$here"/demo/* "$dir"/
 dospath="${dir//\//\\}\\"
 printf '%s\r\n' 1000 500 '"ASCII.PRS"' 10 '"COLOR"' '"C:"' "\"$dospath\"" '"inspect.fil\"' \
   '"CITY OF SPRINGFIELD"' '"SPRINGFIELD"' '"IL"' '"62701"' > "$dir/KIVARO61.cfg"
+# A few permits keyed in through the program itself, when the replay tool has been built.
+replay="$here/build/kivaro61-replay"
+if [ -x "$replay" ]; then
+  (cd "$dir" && "$replay" --printer /dev/null "$here/scripts/demo-permits.keys" > /dev/null)
+fi
 echo "Demo data directory ready: $dir"
