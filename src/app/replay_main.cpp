@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
         std::ofstream screensFile;
         if (options.screensFile) {
             screensFile.open(*options.screensFile, std::ios::binary | std::ios::trunc);
-            if (!screensFile) throw std::runtime_error("cannot write " + options.screensFile->string());
+            if (!screensFile)
+                throw std::runtime_error("cannot write " + options.screensFile->string());
         }
         std::ostream& screens = options.screensFile ? screensFile : std::cout;
         const auto events = runReplay(options, std::filesystem::current_path(),

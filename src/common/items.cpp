@@ -5,7 +5,9 @@ namespace {
 
 constexpr char kEndOfText = '\x1a';
 
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 // Pre: text[i] is CR or LF. Returns the index after the line end (CR LF, CR or LF).
 std::size_t skipLineEnd(std::string_view text, std::size_t i) {

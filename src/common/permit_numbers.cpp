@@ -7,6 +7,8 @@ std::string fiveDigits(std::string_view numberText) {
     return padded.substr(padded.size() > 5 ? padded.size() - 5 : 0);
 }
 
-std::string fiveDigits(std::int32_t number) { return fiveDigits(std::to_string(number)); }
+std::string fiveDigits(std::int32_t number) {
+    return fiveDigits(std::to_string(number));
+}
 
 }  // namespace kv

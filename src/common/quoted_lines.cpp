@@ -18,6 +18,8 @@ std::string quotedLine(std::initializer_list<std::string_view> fields) {
     return line;
 }
 
-std::vector<std::string> quotedFields(std::string_view line) { return readItems(line); }
+std::vector<std::string> quotedFields(std::string_view line) {
+    return readItems(line);
+}
 
 }  // namespace kv

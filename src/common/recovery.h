@@ -31,7 +31,7 @@ struct ContinueAt {
 using RecoveryRoutine = std::function<Outcome(const Failure&, Step)>;
 
 class Recovery {
-public:
+  public:
     // closeAllFiles runs before every return to the main loop.
     explicit Recovery(std::function<void()> closeAllFiles) : closeAll_(std::move(closeAllFiles)) {}
 
@@ -50,16 +50,21 @@ public:
                 const RecoveryRoutine routine = routine_;
                 const Outcome outcome = routine ? routine(failure, step) : Outcome::mainLoop();
                 switch (outcome.kind) {
-                    case Outcome::Kind::Repeat: continue;
-                    case Outcome::Kind::Next: return;
-                    case Outcome::Kind::ContinueAt: throw ContinueAt{outcome.place};
-                    case Outcome::Kind::MainLoop: closeAll_(); throw ReturnToMainLoop{};
+                    case Outcome::Kind::Repeat:
+                        continue;
+                    case Outcome::Kind::Next:
+                        return;
+                    case Outcome::Kind::ContinueAt:
+                        throw ContinueAt{outcome.place};
+                    case Outcome::Kind::MainLoop:
+                        closeAll_();
+                        throw ReturnToMainLoop{};
                 }
             }
         }
     }
 
-private:
+  private:
     std::function<void()> closeAll_;
     RecoveryRoutine routine_;
 };
@@ -67,7 +72,7 @@ private:
 // Puts a module's routine in force while the module's screens run and puts back the one that
 // was in force when it was entered.
 class RecoveryScope {
-public:
+  public:
     RecoveryScope(Recovery& recovery, RecoveryRoutine routine)
         : recovery_(recovery), previous_(recovery.inForce()) {
         recovery_.putInForce(std::move(routine));
@@ -76,7 +81,7 @@ public:
     RecoveryScope(const RecoveryScope&) = delete;
     RecoveryScope& operator=(const RecoveryScope&) = delete;
 
-private:
+  private:
     Recovery& recovery_;
     RecoveryRoutine previous_;
 };

@@ -31,6 +31,8 @@ std::string padLeft(std::string_view text, std::size_t width) {
     return std::string(width - text.size(), ' ') + std::string(text);
 }
 
-std::string repeat(char ch, std::size_t count) { return std::string(count, ch); }
+std::string repeat(char ch, std::size_t count) {
+    return std::string(count, ch);
+}
 
 }  // namespace kv

@@ -8,7 +8,9 @@
 namespace kv {
 namespace {
 
-int rounded(double value) { return static_cast<int>(roundHalfEven(value)); }
+int rounded(double value) {
+    return static_cast<int>(roundHalfEven(value));
+}
 
 }  // namespace
 

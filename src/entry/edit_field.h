@@ -16,7 +16,7 @@ enum class F10 {
 // The field editor of the entry screens: shows the default in the edit-field colours and
 // returns the answer. Enter keeps the default as given; a typed answer starts with its first
 // key made a capital, is cut to width and padded with blanks to it.
-std::string editField(Context& ctx, std::string_view defaultAnswer, int width, int row,
-                      int column, F10 f10 = F10::NoAction);
+std::string editField(Context& ctx, std::string_view defaultAnswer, int width, int row, int column,
+                      F10 f10 = F10::NoAction);
 
 }  // namespace kv

@@ -11,7 +11,7 @@ namespace kv {
 // A fixed-width text field of a record: exactly N single-byte characters, no terminator.
 template <std::size_t N>
 class FixedText {
-public:
+  public:
     static constexpr std::size_t width = N;
 
     // All N bytes, trailing blanks included.
@@ -37,7 +37,7 @@ public:
     }
     void fill(char ch) { bytes_.fill(ch); }
 
-private:
+  private:
     std::array<char, N> bytes_{};
 };
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "common/items.h"
 #include "common/numeric.h"
 #include "common/recovery.h"
-#include "common/items.h"
 #include "platform/failure.h"
 
 namespace kv {
@@ -15,31 +15,36 @@ std::optional<std::int32_t> parseHighestNumber(std::string_view contents) {
     const std::string& item = items.front();
     if (item.find_first_of("0123456789") == std::string::npos) return std::nullopt;
     const std::int64_t n = roundHalfEven(numericValue(item));
-    if (n < std::numeric_limits<std::int32_t>::min() || n > std::numeric_limits<std::int32_t>::max()) {
+    if (n < std::numeric_limits<std::int32_t>::min() ||
+        n > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(n);
 }
 
-std::string highestNumberText(std::int32_t n) { return std::to_string(n) + "\r\n"; }
+std::string highestNumberText(std::int32_t n) {
+    return std::to_string(n) + "\r\n";
+}
 
 void readHighestNumber(Context& ctx, Step step) {
     RunState& state = ctx.state;
     std::optional<std::string> contents;
-    ctx.recovery.run(step, [&] { contents = ctx.files().readAll(state.dataFile(kHighestNumberFile)); });
+    ctx.recovery.run(step,
+                     [&] { contents = ctx.files().readAll(state.dataFile(kHighestNumberFile)); });
     const auto number = contents ? parseHighestNumber(*contents) : std::nullopt;
     state.highestPermitNumber = number.value_or(state.recordBase);
 }
 
 void raiseHighestNumber(Context& ctx) {
     RunState& state = ctx.state;
-    const auto permit = static_cast<std::int32_t>(roundHalfEven(numericValue(state.record.permitNumber.str())));
+    const auto permit =
+        static_cast<std::int32_t>(roundHalfEven(numericValue(state.record.permitNumber.str())));
     const std::string name = state.dataFile(kHighestNumberFile);
 
     // A missing HINUM.SAV is created holding the new number; every other failure is handled as
     // the routine in force at the save would handle it.
-    RecoveryScope scope(ctx.recovery, [&ctx, &state, name, permit,
-                                       outer = ctx.recovery.inForce()](const Failure& failure, Step step) {
+    RecoveryScope scope(ctx.recovery, [&ctx, &state, name, permit, outer = ctx.recovery.inForce()](
+                                          const Failure& failure, Step step) {
         if (failure.code == failure::kFileNotFound) {
             ctx.files().replace(name, highestNumberText(permit));
             state.highestPermitNumber = permit;

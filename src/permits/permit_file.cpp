@@ -17,12 +17,16 @@ std::uint64_t slotOffset(std::int32_t slot) {
 
 std::int32_t slotForValue(double value, std::int32_t recordBase) {
     const std::int64_t slot = roundHalfEven(value - recordBase);
-    if (slot > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (slot < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    if (slot > std::numeric_limits<std::int32_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (slot < std::numeric_limits<std::int32_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(slot);
 }
 
-void PermitFile::open() { files_.touch(name_); }
+void PermitFile::open() {
+    files_.touch(name_);
+}
 
 PermitRecord PermitFile::read(std::int32_t slot) const {
     if (slot < 1) throw Failure{failure::kBadRecordNumber};

@@ -21,10 +21,9 @@ std::uint64_t slotOffset(std::int32_t slot);
 std::int32_t slotForValue(double value, std::int32_t recordBase);
 
 class PermitFile {
-public:
+  public:
     // dosName: data drive + data path + "BUILDING.DBF".
-    PermitFile(FileSystem& files, std::string dosName)
-        : files_(files), name_(std::move(dosName)) {}
+    PermitFile(FileSystem& files, std::string dosName) : files_(files), name_(std::move(dosName)) {}
 
     // Creates an empty file when there is none: every slot then reads as never written.
     void open();
@@ -33,7 +32,7 @@ public:
     // One 512-byte write at the slot's offset; a gap left before it reads as never written.
     void write(std::int32_t slot, const PermitRecord& record);
 
-private:
+  private:
     FileSystem& files_;
     std::string name_;
 };

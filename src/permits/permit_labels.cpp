@@ -11,10 +11,9 @@ constexpr std::array<std::string_view, kImprovementTypes> kSummaryLabels = {
     "MOVED STRUCTURE ", "SEE REMARK #1   "};
 
 constexpr std::array<std::string_view, kImprovementTypes> kEditLabels = {
-    "1 = NEW BUILDING",    "2 = ADDITION",       "3 = ALTERATION",
-    "4 = REPAIR/REPLACEMENT", "5 = WRECKING",     "6 = MOBILE HOME",
-    "7 = FOUNDATION ONLY", "8 = PREMAN. HOME",   "9 = MOVED STRUCTURE",
-    "10 = OTHER (REMARK #1)"};
+    "1 = NEW BUILDING",    "2 = ADDITION",          "3 = ALTERATION",      "4 = REPAIR/REPLACEMENT",
+    "5 = WRECKING",        "6 = MOBILE HOME",       "7 = FOUNDATION ONLY", "8 = PREMAN. HOME",
+    "9 = MOVED STRUCTURE", "10 = OTHER (REMARK #1)"};
 
 }  // namespace
 
@@ -32,16 +31,21 @@ std::string_view improvementEditLabel(int code) {
 
 std::string_view statusSummaryText(char status) {
     switch (status) {
-        case '1': return " (U)PERMIT OPEN      ";
-        case '2': return " (U)PERMIT CLOSED    ";
-        case '3': return " (U)C OF O ISSUED    ";
+        case '1':
+            return " (U)PERMIT OPEN      ";
+        case '2':
+            return " (U)PERMIT CLOSED    ";
+        case '3':
+            return " (U)C OF O ISSUED    ";
         case '4':
         case '5':
         case '6':
         case '7':
         case '8':
-        case '9': return " (U)CUSTOM STATUS    ";
-        default: return {};
+        case '9':
+            return " (U)CUSTOM STATUS    ";
+        default:
+            return {};
     }
 }
 

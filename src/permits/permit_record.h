@@ -13,13 +13,13 @@ inline constexpr std::size_t kPermitRecordSize = 512;
 // One slot of BUILDING.DBF: 35 fixed-width text fields, 512 bytes, no terminators. Numbers are
 // held as text and read with numericValue.
 struct PermitRecord {
-    FixedText<1> inUseMark;  // "~" once saved, a blank after deletion
+    FixedText<1> inUseMark;     // "~" once saved, a blank after deletion
     FixedText<5> permitNumber;  // five digits with leading zeros
     FixedText<20> propertyNumber;
     FixedText<20> legalDescription;
     FixedText<10> streetNumber;
     FixedText<25> streetName;
-    FixedText<2> improvementType;  // "1" to "10"
+    FixedText<2> improvementType;    // "1" to "10"
     FixedText<8> constructionValue;  // whole dollars
     FixedText<2> stories;
     FixedText<6> buildingArea;  // square feet
@@ -40,9 +40,9 @@ struct PermitRecord {
     FixedText<2> useGroup;
     FixedText<5> permitFee;
     FixedText<5> planReviewFee;
-    FixedText<1> floodHazard;  // "Y" or "N"
+    FixedText<1> floodHazard;    // "Y" or "N"
     FixedText<1> pa347Required;  // "Y" or "N"
-    FixedText<1> permitStatus;  // "1" to "9"
+    FixedText<1> permitStatus;   // "1" to "9"
     FixedText<78> remark1;
     FixedText<78> remark2;
     FixedText<6> censusCode;  // census line, ownership digit, unit count

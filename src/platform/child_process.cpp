@@ -14,7 +14,7 @@ namespace {
 
 // posix_spawn's file actions and attributes, released however the start ends.
 class SpawnSetup {
-public:
+  public:
     SpawnSetup() {
         ::posix_spawn_file_actions_init(&actions_);
         ::posix_spawnattr_init(&attributes_);
@@ -29,7 +29,7 @@ public:
     posix_spawn_file_actions_t* actions() { return &actions_; }
     posix_spawnattr_t* attributes() { return &attributes_; }
 
-private:
+  private:
     posix_spawn_file_actions_t actions_{};
     posix_spawnattr_t attributes_{};
 };
@@ -68,7 +68,8 @@ pid_t startChild(const std::vector<std::string>& argv, const ChildSetup& setup) 
     }
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (const int signal : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP}) sigaddset(&defaults, signal);
+    for (const int signal : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP})
+        sigaddset(&defaults, signal);
     sigset_t none;
     sigemptyset(&none);
     ::posix_spawnattr_setsigdefault(spawn.attributes(), &defaults);

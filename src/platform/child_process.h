@@ -16,13 +16,13 @@ namespace kv {
 
 // Signals this program ignores for the lifetime of a scope; their handling before is put back.
 class SignalsIgnored {
-public:
+  public:
     explicit SignalsIgnored(std::initializer_list<int> signals);
     ~SignalsIgnored();
     SignalsIgnored(const SignalsIgnored&) = delete;
     SignalsIgnored& operator=(const SignalsIgnored&) = delete;
 
-private:
+  private:
     std::vector<std::pair<int, struct sigaction>> previous_;
 };
 

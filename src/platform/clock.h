@@ -14,22 +14,22 @@ struct Date {
 std::string dateText(const Date& date);
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual Date today() = 0;
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     Date today() override;
 };
 
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(Date date) : date_(date) {}
     Date today() override { return date_; }
 
-private:
+  private:
     Date date_;
 };
 

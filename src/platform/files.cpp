@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 namespace kv {
 namespace {
 
-char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -55,7 +57,9 @@ struct Fd {
     Fd& operator=(const Fd&) = delete;
 };
 
-[[noreturn]] void failFromErrno() { throw Failure{failureFromErrno(errno)}; }
+[[noreturn]] void failFromErrno() {
+    throw Failure{failureFromErrno(errno)};
+}
 
 int openOrFail(const fs::path& path, int flags) {
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
@@ -78,18 +82,26 @@ void writeAll(int fd, std::string_view bytes) {
 
 int failureFromErrno(int error) {
     switch (error) {
-        case ENOENT: return failure::kFileNotFound;
-        case ENOTDIR: return failure::kPathNotFound;
+        case ENOENT:
+            return failure::kFileNotFound;
+        case ENOTDIR:
+            return failure::kPathNotFound;
         case EACCES:
         case EPERM:
-        case EROFS: return failure::kPermissionDenied;
+        case EROFS:
+            return failure::kPermissionDenied;
         case ENOSPC:
-        case EDQUOT: return failure::kDiskFull;
-        case ENAMETOOLONG: return failure::kBadFileName;
-        case EIO: return failure::kDeviceIo;
+        case EDQUOT:
+            return failure::kDiskFull;
+        case ENAMETOOLONG:
+            return failure::kBadFileName;
+        case EIO:
+            return failure::kDeviceIo;
         case ENXIO:
-        case ENODEV: return failure::kNotReady;
-        default: return failure::kPathFileAccess;
+        case ENODEV:
+            return failure::kNotReady;
+        default:
+            return failure::kPathFileAccess;
     }
 }
 
@@ -200,7 +212,9 @@ void FileSystem::append(std::string_view dosName, std::string_view bytes) {
     writeAll(file.fd, bytes);
 }
 
-void FileSystem::touch(std::string_view dosName) { append(dosName, {}); }
+void FileSystem::touch(std::string_view dosName) {
+    append(dosName, {});
+}
 
 void FileSystem::replace(std::string_view dosName, std::string_view bytes) {
     const fs::path target = hostPath(dosName);
@@ -251,8 +265,8 @@ std::string FileSystem::readAt(std::string_view dosName, std::uint64_t offset,
     std::string data(length, '\0');
     std::size_t got = 0;
     while (got < length) {
-        const ssize_t n = ::pread(file.fd, data.data() + got, length - got,
-                                  static_cast<off_t>(offset + got));
+        const ssize_t n =
+            ::pread(file.fd, data.data() + got, length - got, static_cast<off_t>(offset + got));
         if (n < 0) {
             if (errno == EINTR) continue;
             failFromErrno();
@@ -288,6 +302,8 @@ void FileSystem::changeDirectory(std::string_view dosPath) {
     if (dosPath.size() >= 2 && dosPath[1] == ':') currentDrive_ = upperAscii(dosPath[0]);
 }
 
-void FileSystem::changeToDriveRoot() { current_ = drives_.root(currentDrive_); }
+void FileSystem::changeToDriveRoot() {
+    current_ = drives_.root(currentDrive_);
+}
 
 }  // namespace kv

@@ -15,18 +15,18 @@
 namespace kv {
 
 class DriveMap {
-public:
+  public:
     // Drive letter -> directory, from KIVARO61_DRIVE_<letter> settings.
     static DriveMap fromEnvironment();
     void map(char letter, std::filesystem::path directory);
     std::filesystem::path root(char letter) const;
 
-private:
+  private:
     std::map<char, std::filesystem::path> roots_;
 };
 
 class FileSystem {
-public:
+  public:
     FileSystem(std::filesystem::path currentDirectory, DriveMap drives);
 
     // The host path for a DOS name; Failure 76 when a directory on the way is missing.
@@ -61,7 +61,7 @@ public:
     void changeToDriveRoot();
     const std::filesystem::path& currentDirectory() const { return current_; }
 
-private:
+  private:
     DriveMap drives_;
     std::filesystem::path current_;
     char currentDrive_ = 'C';

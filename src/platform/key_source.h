@@ -6,7 +6,7 @@
 namespace kv {
 
 class KeySource {
-public:
+  public:
     virtual ~KeySource() = default;
     // Waits for the next keystroke. The screen as it stands is what the user sees meanwhile.
     virtual Key waitKey() = 0;

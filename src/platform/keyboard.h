@@ -35,7 +35,7 @@ enum class LineEnd {
 };
 
 class Keyboard {
-public:
+  public:
     Keyboard(KeySource& source, Screen& screen) : source_(source), screen_(screen) {}
 
     // Waits for one keystroke, without echo.
@@ -61,7 +61,7 @@ public:
     // Line answer: shows the prompt and returns the whole line as typed.
     std::string lineAnswer(std::string_view prompt);
 
-private:
+  private:
     std::optional<Key> filter(const Key& key, bool deferUnwind);
     std::string readAnswerLine(std::string_view prompt, bool question);
 
@@ -73,13 +73,13 @@ private:
 
 // Arms keys for the lifetime of a scope and puts back what was armed before.
 class TrapScope {
-public:
+  public:
     TrapScope(Keyboard& keyboard, std::initializer_list<KeyCode> keys, TrapAction action);
     ~TrapScope();
     TrapScope(const TrapScope&) = delete;
     TrapScope& operator=(const TrapScope&) = delete;
 
-private:
+  private:
     Keyboard& keyboard_;
     std::vector<std::pair<KeyCode, std::optional<TrapAction>>> previous_;
 };

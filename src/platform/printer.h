@@ -10,7 +10,7 @@
 namespace kv {
 
 class PrinterPort {
-public:
+  public:
     virtual ~PrinterPort() = default;
     // Sends job[delivered..] to the printer and advances delivered past what it took. Throws
     // Failure (25 device fault, 27 out of paper, 71 not ready) when the printer reports one;
@@ -19,7 +19,7 @@ public:
 };
 
 class Printer {
-public:
+  public:
     static constexpr int kDefaultWidth = 100;
 
     explicit Printer(PrinterPort& port) : port_(port) {}
@@ -37,7 +37,7 @@ public:
     void abandonJob();
     bool jobOpen() const { return open_; }
 
-private:
+  private:
     PrinterPort& port_;
     std::string job_;
     std::size_t delivered_ = 0;

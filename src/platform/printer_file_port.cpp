@@ -14,7 +14,7 @@ void FilePrinterPort::deliver(std::string_view job, std::size_t& delivered) {
     const std::filesystem::path path = where_();
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) throw Failure{failure::kDeviceFault};
-    struct stat before{};
+    struct stat before {};
     ::fstat(fd, &before);
     std::string_view rest = job.substr(delivered);
     bool ok = true;

@@ -9,7 +9,7 @@
 namespace kv {
 
 class Processes {
-public:
+  public:
     virtual ~Processes() = default;
     // Runs argv[0] with the arguments in directory dir and waits for it; returns its exit
     // status. Throws Failure 5 when it cannot be started.

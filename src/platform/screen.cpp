@@ -11,7 +11,9 @@ constexpr int kWindowBottom = 24;
 
 }  // namespace
 
-Screen::Screen() { cls(); }
+Screen::Screen() {
+    cls();
+}
 
 void Screen::locate(int row, int column) {
     row_ = std::clamp(row, 1, kScreenRows);
@@ -84,7 +86,9 @@ const Cell& Screen::at(int row, int column) const {
                  [static_cast<std::size_t>(std::clamp(column, 1, kScreenColumns) - 1)];
 }
 
-std::string Screen::rowText(int row) const { return text(row, 1, kScreenColumns); }
+std::string Screen::rowText(int row) const {
+    return text(row, 1, kScreenColumns);
+}
 
 std::string Screen::text(int row, int column, int length) const {
     std::string out;

@@ -21,7 +21,7 @@ struct Cell {
 };
 
 class Screen {
-public:
+  public:
     Screen();
 
     // Rows and columns count from 1; out-of-range positions are brought to the nearest edge.
@@ -50,7 +50,7 @@ public:
     // The bytes from (row, column) for length cells on that row.
     std::string text(int row, int column, int length) const;
 
-private:
+  private:
     void lineEnd();
     void scrollUp(int lastRow);
 

@@ -3,7 +3,7 @@
 namespace kv {
 
 class Speaker {
-public:
+  public:
     virtual ~Speaker() = default;
     virtual void beep() = 0;
     // A tone of hz for ticks of the PC timer (18.2 a second).

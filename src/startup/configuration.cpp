@@ -25,7 +25,9 @@ std::optional<std::int32_t> wholeNumber(const std::string& item, std::int64_t lo
 
 }  // namespace
 
-bool Configuration::monochrome() const { return upper(colorScheme) == "MONOCHROME"; }
+bool Configuration::monochrome() const {
+    return upper(colorScheme) == "MONOCHROME";
+}
 
 std::optional<Configuration> parseConfiguration(std::string_view bytes) {
     const std::vector<std::string> items = readItems(bytes);

@@ -12,18 +12,18 @@ inline constexpr std::string_view kConfigurationFile = "KIVARO61.cfg";
 inline constexpr std::string_view kPlainPrinter = "ASCII.PRS";
 
 struct Configuration {
-    std::int32_t firstPermitNumber = 0;   // 1
-    std::int32_t normalRangeSize = 0;     // 2
-    std::string printerFileName;          // 3: "ASCII.PRS" = plain printer
-    std::int32_t leftMarginWidth = 0;     // 4: blanks in front of printed lines
-    std::string colorScheme;              // 5: "MONOCHROME" in any case = monochrome
-    std::string dataDrive;                // 6: "C:"
-    std::string dataPath;                 // 7: "\DATA\" with leading and trailing backslash
-    std::string historyPrefix;            // 8: normally "inspect.fil\"
-    std::string jurisdictionTitle;        // 9
-    std::string defaultCity;              // 10
-    std::string defaultState;             // 11
-    std::string defaultZip;               // 12
+    std::int32_t firstPermitNumber = 0;  // 1
+    std::int32_t normalRangeSize = 0;    // 2
+    std::string printerFileName;         // 3: "ASCII.PRS" = plain printer
+    std::int32_t leftMarginWidth = 0;    // 4: blanks in front of printed lines
+    std::string colorScheme;             // 5: "MONOCHROME" in any case = monochrome
+    std::string dataDrive;               // 6: "C:"
+    std::string dataPath;                // 7: "\DATA\" with leading and trailing backslash
+    std::string historyPrefix;           // 8: normally "inspect.fil\"
+    std::string jurisdictionTitle;       // 9
+    std::string defaultCity;             // 10
+    std::string defaultState;            // 11
+    std::string defaultZip;              // 12
 
     bool monochrome() const;
 };

@@ -15,9 +15,8 @@ void drawInspectionMenu(Context& ctx) {
         int row;
         const char* text;
     } kEntries[] = {
-        {9, "N - NOTE IN RECORD"},        {10, "C - CALL FOR INSPECTION"},
-        {11, "P - PRINT CALL LIST"},      {12, "V - VIEW CALL LIST"},
-        {13, "R - REPORT OF INSPECTION"}, {15, "Q - QUIT THIS SECTION"},
+        {9, "N - NOTE IN RECORD"},  {10, "C - CALL FOR INSPECTION"},  {11, "P - PRINT CALL LIST"},
+        {12, "V - VIEW CALL LIST"}, {13, "R - REPORT OF INSPECTION"}, {15, "Q - QUIT THIS SECTION"},
     };
     for (const auto& entry : kEntries) {
         screen.locate(entry.row, 30);

@@ -6,7 +6,9 @@
 
 namespace kv {
 
-void closeAllFiles(Machine& machine) { machine.printer.abandonJob(); }
+void closeAllFiles(Machine& machine) {
+    machine.printer.abandonJob();
+}
 
 ProgramEnd runProgram(Machine& machine) {
     RunState state;

@@ -78,14 +78,28 @@ MenuExit mainMenu(Context& ctx) {
     drawMainMenu(ctx);
     const Key key = ctx.keyboard().getKey();
     switch (key.upper()) {
-        case 'E': newPermitEntry(ctx); break;
-        case 'V': permitView(ctx); break;
-        case 'I': inspectionMenu(ctx); break;
-        case 'A': showTextFile(ctx, ctx.state.dataFile("info.txt"), Step::ShowAboutText); break;
-        case 'H': handOverToHelp(ctx);
-        case 'O': otherPermitModulesScreen(ctx); return MenuExit::EnterDataDirectory;
-        case 'Q': exitConfirmation(ctx); break;
-        default: break;  // the main loop runs the whole start-up again and redraws the menu
+        case 'E':
+            newPermitEntry(ctx);
+            break;
+        case 'V':
+            permitView(ctx);
+            break;
+        case 'I':
+            inspectionMenu(ctx);
+            break;
+        case 'A':
+            showTextFile(ctx, ctx.state.dataFile("info.txt"), Step::ShowAboutText);
+            break;
+        case 'H':
+            handOverToHelp(ctx);
+        case 'O':
+            otherPermitModulesScreen(ctx);
+            return MenuExit::EnterDataDirectory;
+        case 'Q':
+            exitConfirmation(ctx);
+            break;
+        default:
+            break;  // the main loop runs the whole start-up again and redraws the menu
     }
     return MenuExit::EnterMainLoop;
 }

@@ -25,13 +25,15 @@ Outcome generalFileNotFound(Context& ctx, const Failure& failure, Step step) {
 RecoveryRoutine generalRoutine(Context& ctx) {
     return [&ctx](const Failure& failure, Step step) {
         switch (failure.code) {
-            case failure::kFileNotFound: return generalFileNotFound(ctx, failure, step);
+            case failure::kFileNotFound:
+                return generalFileNotFound(ctx, failure, step);
             case failure::kDeviceFault:
             case failure::kOutOfPaper:
             case failure::kNotReady:
                 ctx.screen().color(4, 7, 1);
                 return printerFaultScreen(ctx, kDeviceFault);
-            default: return genericErrorScreen(ctx, failure, step);
+            default:
+                return genericErrorScreen(ctx, failure, step);
         }
     };
 }

@@ -24,7 +24,8 @@ void readInspectorList(Context& ctx) {
                      [&] { ctx.files().touch(state.dataFile(kInspectorList)); });
     ctx.recovery.run(Step::ReadInspectorList, [&] {
         state.inspectors.clear();
-        for (const std::string& item : readItems(ctx.files().readAll(state.dataFile(kInspectorList)))) {
+        for (const std::string& item :
+             readItems(ctx.files().readAll(state.dataFile(kInspectorList)))) {
             state.inspectors.push_back(item.size() > kInspectorLinePrefix
                                            ? item.substr(kInspectorLinePrefix)
                                            : std::string());

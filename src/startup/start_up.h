@@ -13,5 +13,4 @@ void startUp(Context& ctx);
 // steps and the main menu. Returning from it (or a ReturnToMainLoop) means: enter again.
 void mainLoopEntry(Context& ctx);
 
-
 }  // namespace kv

@@ -1,9 +1,10 @@
+#include "common/items.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "common/items.h"
 #include "common/quoted_lines.h"
 
 namespace kv {
@@ -29,7 +30,9 @@ TEST(Items, AreSeparatedByCommasAndLineEnds) {
         {"", {}},
         {"\r\n", {}},
         {"a,", {"a", ""}},
-        {"a\x1a" "b", {"a"}},
+        {"a\x1a"
+         "b",
+         {"a"}},
         {"                              01-----JOHN SMITH\r\n", {"01-----JOHN SMITH"}},
     };
     for (const auto& c : cases) EXPECT_EQ(readItems(c.text), c.items) << c.text;

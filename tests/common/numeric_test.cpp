@@ -1,8 +1,9 @@
+#include "common/numeric.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "common/numeric.h"
 #include "common/permit_numbers.h"
 
 namespace kv {
@@ -13,12 +14,11 @@ TEST(NumericValue, ReadsTheLeadingNumberSkippingBlanks) {
         const char* text;
         double value;
     } cases[] = {
-        {"00123", 123},     {"12A", 12},      {"ABC", 0},        {"1 2", 12},
-        {"", 0},            {"   ", 0},       {"-9", -9},        {"1-", 1},
-        {"+7", 7},          {"12.5", 12.5},   {".5", 0.5},       {"1.2.3", 1.2},
-        {"1E3", 1000},      {"2D2", 200},     {"1e-1", 0.1},     {"1E", 1},
-        {"\t4\n2", 42},     {"$85", 0},       {"- 5", -5},       {"00Abc", 0},
-        {"85,000", 85},     {"1E+2", 100},    {"-", 0},          {".", 0},
+        {"00123", 123}, {"12A", 12},    {"ABC", 0},    {"1 2", 12},  {"", 0},
+        {"   ", 0},     {"-9", -9},     {"1-", 1},     {"+7", 7},    {"12.5", 12.5},
+        {".5", 0.5},    {"1.2.3", 1.2}, {"1E3", 1000}, {"2D2", 200}, {"1e-1", 0.1},
+        {"1E", 1},      {"\t4\n2", 42}, {"$85", 0},    {"- 5", -5},  {"00Abc", 0},
+        {"85,000", 85}, {"1E+2", 100},  {"-", 0},      {".", 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << c.text;
 }
@@ -33,7 +33,7 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     const struct {
         double value;
         std::int64_t whole;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2},
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2},   {3.5, 4},   {-0.5, 0}, {-1.5, -2},
                  {2.4, 2}, {2.6, 3}, {21.5, 22}, {59.5, 60}, {31.5, 32}};
     for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.value), c.whole) << c.value;
 }

@@ -1,9 +1,10 @@
+#include "common/title_box.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/text.h"
-#include "common/title_box.h"
 
 namespace kv {
 namespace {

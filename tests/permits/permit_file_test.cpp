@@ -1,3 +1,5 @@
+#include "permits/permit_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 #include "common/recovery.h"
 #include "permits/blank_permit.h"
 #include "permits/highest_number.h"
-#include "permits/permit_file.h"
 #include "platform/files.h"
 #include "support/data_dir.h"
 #include "support/flow_run.h"

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "platform/child_process.h"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <string>
 
-#include "platform/child_process.h"
 #include "support/data_dir.h"
 
 namespace kv {

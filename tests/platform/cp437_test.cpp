@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "platform/cp437.h"
 
+#include <gtest/gtest.h>
 #include <iconv.h>
 
 #include <string>
-
-#include "platform/cp437.h"
 
 namespace kv {
 namespace {

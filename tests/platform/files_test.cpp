@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "platform/files.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
 #include <string>
 
 #include "platform/failure.h"
-#include "platform/files.h"
 #include "support/data_dir.h"
 
 namespace kv {

@@ -1,3 +1,5 @@
+#include "platform/keyboard.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -5,7 +7,6 @@
 
 #include "platform/headless/scripted_keys.h"
 #include "platform/item_answer.h"
-#include "platform/keyboard.h"
 
 namespace kv {
 namespace {
@@ -31,10 +32,19 @@ TEST(ItemAnswer, FollowsTheKeyboardReadersRules) {
         const char* line;
         const char* item;  // nullptr: "Redo from start"
     } cases[] = {
-        {"  abc  ", "abc"},           {"\"  abc  \"", "  abc  "}, {"a,b", nullptr},
-        {"\"a,b\"", "a,b"},           {"\"a\" b", nullptr},       {"\"a\"  ", "a"},
-        {"", ""},                     {"\"unclosed", "unclosed"}, {"say \"hi\"", "say \"hi\""},
-        {"\"" "                    " "\"", "                    "},
+        {"  abc  ", "abc"},
+        {"\"  abc  \"", "  abc  "},
+        {"a,b", nullptr},
+        {"\"a,b\"", "a,b"},
+        {"\"a\" b", nullptr},
+        {"\"a\"  ", "a"},
+        {"", ""},
+        {"\"unclosed", "unclosed"},
+        {"say \"hi\"", "say \"hi\""},
+        {"\""
+         "                    "
+         "\"",
+         "                    "},
     };
     for (const auto& c : cases) {
         const auto item = parseItemAnswer(c.line);
@@ -72,8 +82,8 @@ TEST(Keyboard, WholeNumberAnswerRefusesWordsAndOverflow) {
 }
 
 TEST(Keyboard, ChoiceWaitsForAnOfferedKeyTakingSmallLettersAsCapitals) {
-    Fixture f({Key::character('x'), Key::function(5), Key::named(KeyCode::Enter), Key::character('7'),
-               Key::character('n'), Key::character('Y')});
+    Fixture f({Key::character('x'), Key::function(5), Key::named(KeyCode::Enter),
+               Key::character('7'), Key::character('n'), Key::character('Y')});
     EXPECT_EQ(f.keyboard.choice("YN"), 'N');
     EXPECT_EQ(f.keyboard.choice("YN"), 'Y');
 }

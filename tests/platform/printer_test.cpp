@@ -1,9 +1,10 @@
+#include "platform/printer.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/failure.h"
-#include "platform/printer.h"
 #include "platform/printer_file_port.h"
 #include "support/data_dir.h"
 
@@ -46,8 +47,7 @@ TEST(Printer, BreaksLinesLongerThanTheWidth) {
     printer.beginJob();
     printer.send(std::string(100, 'a') + "\r\n" + std::string(101, 'b') + "\r\n");
     printer.endJob();
-    EXPECT_EQ(port.paper,
-              std::string(100, 'a') + "\r\n" + std::string(100, 'b') + "\r\nb\r\n");
+    EXPECT_EQ(port.paper, std::string(100, 'a') + "\r\n" + std::string(100, 'b') + "\r\nb\r\n");
 }
 
 TEST(Printer, ARetryAfterAFaultSendsOnlyWhatThePrinterHasNotTaken) {

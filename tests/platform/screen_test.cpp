@@ -1,9 +1,10 @@
+#include "platform/screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/text.h"
-#include "platform/screen.h"
 
 namespace kv {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "startup/configuration.h"
+
+#include <gtest/gtest.h>
 
 namespace kv {
 namespace {

@@ -20,7 +20,9 @@ std::string repeated(const std::string& glyph, int n) {
     return out;
 }
 
-std::string boxRow(const std::string& inside) { return at(25, "║" + inside + "║█"); }
+std::string boxRow(const std::string& inside) {
+    return at(25, "║" + inside + "║█");
+}
 
 // The main menu as tabled, for the test date and the default title.
 std::vector<std::string> expectedMenu() {

@@ -13,7 +13,9 @@ std::string lines(int from, int to) {
     return text;
 }
 
-std::string row(const ScreenSnapshot& snap, int r) { return snap.text[static_cast<std::size_t>(r - 1)]; }
+std::string row(const ScreenSnapshot& snap, int r) {
+    return snap.text[static_cast<std::size_t>(r - 1)];
+}
 
 TEST(AboutText, ShowsTwentyFourLinesAPage) {
     DataDir dir;
@@ -51,7 +53,8 @@ TEST(AboutText, MissingGivesTheGenericErrorScreen) {
     DataDir dir;
     const ReplayRun run = replay(dir, "A<snap> <snap>");
     EXPECT_EQ(row(run.screen(1), 10),
-              std::string(9, ' ') + "ERROR 53 HAS OCCURRED IN LINE 1210 . HIT ANY KEY TO TRY AGAIN." +
+              std::string(9, ' ') +
+                  "ERROR 53 HAS OCCURRED IN LINE 1210 . HIT ANY KEY TO TRY AGAIN." +
                   std::string(9, ' '));
     EXPECT_EQ(run.screen(1).attr(10, 10), 0x74);
     EXPECT_EQ(run.screen(2).bytes(4, 36, 9), "MAIN MENU");

@@ -16,7 +16,9 @@ std::string dosPath(const std::filesystem::path& path) {
     return text + "\\";
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 }  // namespace
 
@@ -35,7 +37,9 @@ DataDir::~DataDir() {
     std::filesystem::remove_all(root_, ec);
 }
 
-std::filesystem::path DataDir::outside(std::string_view name) const { return root_ / name; }
+std::filesystem::path DataDir::outside(std::string_view name) const {
+    return root_ / name;
+}
 
 std::string DataDir::configText(const ConfigValues& c) const {
     return c.firstPermitNumber + "\r\n" + c.normalRangeSize + "\r\n" + quoted(c.printerFile) +
@@ -57,8 +61,12 @@ std::string DataDir::read(std::string_view name) const {
     return text.str();
 }
 
-bool DataDir::exists(std::string_view name) const { return std::filesystem::exists(path_ / name); }
+bool DataDir::exists(std::string_view name) const {
+    return std::filesystem::exists(path_ / name);
+}
 
-void DataDir::remove(std::string_view name) const { std::filesystem::remove(path_ / name); }
+void DataDir::remove(std::string_view name) const {
+    std::filesystem::remove(path_ / name);
+}
 
 }  // namespace kv::test

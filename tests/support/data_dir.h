@@ -24,7 +24,7 @@ struct ConfigValues {
 // A fresh temporary data directory holding KIVARO61.cfg whose data path points at it; removed
 // again with the object.
 class DataDir {
-public:
+  public:
     explicit DataDir(const ConfigValues& config = {});
     ~DataDir();
     DataDir(const DataDir&) = delete;
@@ -41,7 +41,7 @@ public:
     bool exists(std::string_view name) const;
     void remove(std::string_view name) const;
 
-private:
+  private:
     std::filesystem::path root_;  // holds path_ and the files kept outside it
     std::filesystem::path path_;
 };

@@ -31,11 +31,10 @@ ReplayRun replay(const DataDir& dir, std::string_view keys, ReplayOptions option
                  const std::function<void(const ScreenSnapshot&)>& atSnapshot) {
     options = testOptions(dir, keys, std::move(options));
     ReplayRun run;
-    run.events = runReplay(options, dir.path(),
-                           [&](const ScreenSnapshot& snap) {
-                               run.screens.push_back(snap);
-                               if (atSnapshot) atSnapshot(snap);
-                           });
+    run.events = runReplay(options, dir.path(), [&](const ScreenSnapshot& snap) {
+        run.screens.push_back(snap);
+        if (atSnapshot) atSnapshot(snap);
+    });
     run.printed = printedBytes(options);
     return run;
 }

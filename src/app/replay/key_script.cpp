@@ -12,11 +12,20 @@ namespace {
 
 std::optional<ScriptItem> token(const std::string& name) {
     static const std::array<std::pair<const char*, KeyCode>, 14> kNamed = {{
-        {"ENTER", KeyCode::Enter}, {"ESC", KeyCode::Esc},     {"BACKSPACE", KeyCode::Backspace},
-        {"TAB", KeyCode::Tab},     {"UP", KeyCode::Up},       {"DOWN", KeyCode::Down},
-        {"LEFT", KeyCode::Left},   {"RIGHT", KeyCode::Right}, {"HOME", KeyCode::Home},
-        {"END", KeyCode::End},     {"PGUP", KeyCode::PgUp},   {"PGDN", KeyCode::PgDn},
-        {"INS", KeyCode::Ins},     {"DEL", KeyCode::Del},
+        {"ENTER", KeyCode::Enter},
+        {"ESC", KeyCode::Esc},
+        {"BACKSPACE", KeyCode::Backspace},
+        {"TAB", KeyCode::Tab},
+        {"UP", KeyCode::Up},
+        {"DOWN", KeyCode::Down},
+        {"LEFT", KeyCode::Left},
+        {"RIGHT", KeyCode::Right},
+        {"HOME", KeyCode::Home},
+        {"END", KeyCode::End},
+        {"PGUP", KeyCode::PgUp},
+        {"PGDN", KeyCode::PgDn},
+        {"INS", KeyCode::Ins},
+        {"DEL", KeyCode::Del},
     }};
     const std::string key = upper(name);
     if (key == "SNAP") return Snap{};

@@ -15,14 +15,14 @@
 namespace kv {
 
 struct ReplayOptions {
-    std::optional<Date> date;                        // today's date for the whole run
-    bool attrs = false;                              // snapshots carry the colours
+    std::optional<Date> date;  // today's date for the whole run
+    bool attrs = false;        // snapshots carry the colours
     std::optional<std::filesystem::path> screensFile;
     std::optional<std::filesystem::path> printerFile;  // every printed byte appended here
-    int faultCode = 0;                               // the printer reports this code ...
-    int faultCount = 0;                              // ... at its first faultCount attempts
+    int faultCode = 0;                                 // the printer reports this code ...
+    int faultCount = 0;                                // ... at its first faultCount attempts
     std::optional<std::filesystem::path> logFile;
-    std::string keys;                                // the key script itself
+    std::string keys;  // the key script itself
 };
 
 // Reads the command line of kivaro61-replay (without the program name). KEYS names a file

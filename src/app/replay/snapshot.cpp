@@ -37,8 +37,8 @@ std::string ScreenSnapshot::bytes(int row, int column, int length) const {
 
 std::string ScreenSnapshot::format(bool withAttrs) const {
     std::string out = "--- screen " + std::to_string(number) + " row " + std::to_string(cursorRow) +
-                      " column " + std::to_string(cursorColumn) + " border " + std::to_string(border) +
-                      " ---\n";
+                      " column " + std::to_string(cursorColumn) + " border " +
+                      std::to_string(border) + " ---\n";
     for (const std::string& line : text) out += line + "\n";
     if (withAttrs) {
         for (const std::string& line : attrs) out += line + "\n";

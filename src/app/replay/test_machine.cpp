@@ -47,10 +47,13 @@ TestMachine::~TestMachine() = default;
 Machine& TestMachine::startRun() {
     machine_.reset();
     keyboard_.emplace(keys_, screen_);
-    machine_.emplace(Machine{screen_, *keyboard_, *printer_, files_, *clock_, speaker_, processes_});
+    machine_.emplace(
+        Machine{screen_, *keyboard_, *printer_, files_, *clock_, speaker_, processes_});
     return *machine_;
 }
 
-void TestMachine::snapshot() { onSnapshot_(ScreenSnapshot::of(screen_, ++snapshots_)); }
+void TestMachine::snapshot() {
+    onSnapshot_(ScreenSnapshot::of(screen_, ++snapshots_));
+}
 
 }  // namespace kv

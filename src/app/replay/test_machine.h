@@ -21,7 +21,7 @@ namespace kv {
 // or real date, the printer captured in a file (or the real destination), the speaker and the
 // other programs only logged.
 class TestMachine {
-public:
+  public:
     // Throws UsageError for a bad key script.
     TestMachine(const ReplayOptions& options, const std::filesystem::path& startDirectory,
                 std::function<void(const ScreenSnapshot&)> onSnapshot);
@@ -36,7 +36,7 @@ public:
     EventLog& log() { return log_; }
     Screen& screen() { return screen_; }
 
-private:
+  private:
     EventLog log_;
     Screen screen_;
     int snapshots_ = 0;

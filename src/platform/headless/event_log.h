@@ -9,11 +9,11 @@
 namespace kv {
 
 class EventLog {
-public:
+  public:
     void add(std::string event) { events_.push_back(std::move(event)); }
     const std::vector<std::string>& events() const { return events_; }
 
-private:
+  private:
     std::vector<std::string> events_;
 };
 

@@ -4,7 +4,9 @@
 
 namespace kv {
 
-void RecordingSpeaker::beep() { log_.add("beep"); }
+void RecordingSpeaker::beep() {
+    log_.add("beep");
+}
 
 void RecordingSpeaker::tone(int hz, int ticks) {
     log_.add("tone " + std::to_string(hz) + " " + std::to_string(ticks));

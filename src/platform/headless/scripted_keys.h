@@ -20,14 +20,14 @@ struct ScriptExhausted {};
 // Keys from a script. A snapshot point is taken when the program next waits for a key; the keys
 // after it count as typed after that moment, so they are not typed ahead of it.
 class ScriptedKeys final : public KeySource {
-public:
+  public:
     ScriptedKeys(std::deque<ScriptItem> script, std::function<void()> onSnap)
         : script_(std::move(script)), onSnap_(std::move(onSnap)) {}
 
     Key waitKey() override;
     bool keyWaiting() override;
 
-private:
+  private:
     std::deque<ScriptItem> script_;
     std::function<void()> onSnap_;
 };
