@@ -52,8 +52,8 @@ void newPermitEntry(Context& ctx, EntryStart start) {
         try {
             enterPermits(ctx, start);
         } catch (const FunctionKeyTrap& trap) {
+            if (trap.key == KeyCode::F8) returnToMainLoop(ctx.machine);
             closeAllFiles(ctx.machine);
-            if (trap.key == KeyCode::F8) throw ReturnToMainLoop{};
             start = EntryStart::FullStart;
         }
     }

@@ -83,10 +83,7 @@ void doAnotherChoice(Context& ctx) {
     screen.locate(10, 15);
     screen.print("         D - DO ANOTHER      M - MAIN MENU         ");
     screen.color(1, 7);
-    if (ctx.keyboard().choice("DM") == 'M') {
-        closeAllFiles(ctx.machine);
-        throw ReturnToMainLoop{};
-    }
+    if (ctx.keyboard().choice("DM") == 'M') returnToMainLoop(ctx.machine);
     // So that the next number offered follows the one just saved. A missing HINUM.SAV means
     // nothing was saved yet: the first number of the range is offered.
     readHighestNumber(ctx, Step::DoAnotherReadHighestNumber);

@@ -62,10 +62,7 @@ void refusePermitNumber(Context& ctx, PermitNumberVerdict verdict) {
     showAt(screen, 13, 19,
            outOfRange ? "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN."
                       : "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN");
-    if (ctx.keyboard().getKey().upper() == 'Q') {
-        closeAllFiles(ctx.machine);
-        throw ReturnToMainLoop{};
-    }
+    if (ctx.keyboard().getKey().upper() == 'Q') returnToMainLoop(ctx.machine);
 }
 
 void askBuildingSite(Context& ctx, PermitAnswers& answers) {

@@ -20,11 +20,6 @@ namespace {
 // returnCode while a printout runs: a printer fault left with Esc comes back to the permit.
 constexpr int kResumeAtPermit = 2;
 
-[[noreturn]] void leaveToMainLoop(Context& ctx) {
-    closeAllFiles(ctx.machine);
-    throw ReturnToMainLoop{};
-}
-
 // One stay in the permit view: the permit file and the slot of the permit on screen.
 class PermitViewer {
   public:
@@ -69,7 +64,7 @@ class PermitViewer {
                 case 'V':
                     return;
                 case 'M':
-                    leaveToMainLoop(ctx_);
+                    returnToMainLoop(ctx_.machine);
                 case 'P':
                     print();
                     break;
@@ -96,7 +91,7 @@ class PermitViewer {
         screen.locate(12, 27);
         screen.color(4, 7);
         const std::string answer = ctx_.keyboard().itemAnswer("REVIEW PERMIT NUMBER ", true);
-        if (upper(answer) == "Q") leaveToMainLoop(ctx_);
+        if (upper(answer) == "Q") returnToMainLoop(ctx_.machine);
         return answer;
     }
 

@@ -24,4 +24,8 @@ struct Context {
 // Closes every file the program holds open (the printout being composed is dropped).
 void closeAllFiles(Machine& machine);
 
+// Gives up the flow's screen: closes all files and returns to the main loop, which runs its
+// entry again (or resumes where returnCode says).
+[[noreturn]] void returnToMainLoop(Machine& machine);
+
 }  // namespace kv

@@ -10,6 +10,11 @@ void closeAllFiles(Machine& machine) {
     machine.printer.abandonJob();
 }
 
+void returnToMainLoop(Machine& machine) {
+    closeAllFiles(machine);
+    throw ReturnToMainLoop{};
+}
+
 ProgramEnd runProgram(Machine& machine) {
     RunState state;
     Recovery recovery([&machine] { closeAllFiles(machine); });
