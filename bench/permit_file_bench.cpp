@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "permits/permit_file.h"
 #include "platform/files.h"
+#include "records/permit_file.h"
 
 namespace {
 

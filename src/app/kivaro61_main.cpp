@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/control_flow.h"
+#include "menus/main_loop.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -29,7 +30,6 @@
 #include "platform/terminal/terminal_key_source.h"
 #include "platform/terminal/terminal_options.h"
 #include "platform/terminal/terminal_speaker.h"
-#include "startup/main_loop.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "common/numeric.h"
 #include "common/permit_numbers.h"
 #include "common/text.h"
-#include "permits/permit_file.h"
+#include "records/permit_file.h"
 
 namespace kv {
 namespace {

@@ -21,11 +21,11 @@ void completionScreen(Context& ctx) {
     screen.color(15, 2);
     for (const int hz : {523, 783, 1046}) ctx.speaker().tone(hz, 4);
     const std::string blankRow = repeat(' ', kPanelWidth);
-    showAt(screen, 11, kPanelColumn, blankRow);
-    showAt(screen, 12, kPanelColumn, repeat(' ', 6) + "DATA ENTRY COMPLETE" + repeat(' ', 6));
-    showAt(screen, 13, kPanelColumn, blankRow);
-    showAt(screen, 14, kPanelColumn, repeat(' ', 5) + "PLEASE REVIEW RESULTS" + repeat(' ', 5));
-    showAt(screen, 15, kPanelColumn, blankRow);
+    screen.printAt(11, kPanelColumn, blankRow);
+    screen.printAt(12, kPanelColumn, repeat(' ', 6) + "DATA ENTRY COMPLETE" + repeat(' ', 6));
+    screen.printAt(13, kPanelColumn, blankRow);
+    screen.printAt(14, kPanelColumn, repeat(' ', 5) + "PLEASE REVIEW RESULTS" + repeat(' ', 5));
+    screen.printAt(15, kPanelColumn, blankRow);
     pressAnyKey(screen, ctx.keyboard());
 }
 

@@ -12,9 +12,9 @@ std::string askField(Context& ctx, const EntryField& field, std::string_view def
                      const AnswerRule& rule, Refusal refusal) {
     Screen& screen = ctx.screen();
     for (;;) {
-        showAt(screen, field.row + 1, field.column,
-               repeat('*', static_cast<std::size_t>(field.width)));
-        showAt(screen, field.promptRow, field.promptColumn, field.prompt);
+        screen.printAt(field.row + 1, field.column,
+                       repeat('*', static_cast<std::size_t>(field.width)));
+        screen.printAt(field.promptRow, field.promptColumn, field.prompt);
         std::string answer =
             editField(ctx, defaultAnswer, field.width, field.row, field.column, f10);
         if (!rule) return answer;
@@ -23,21 +23,16 @@ std::string askField(Context& ctx, const EntryField& field, std::string_view def
     }
 }
 
-void showAt(Screen& screen, int row, int column, std::string_view text) {
-    screen.locate(row, column);
-    screen.print(text);
-}
-
 void setUpEntryPage(Context& ctx, KeyLine keyLine) {
     Screen& screen = ctx.screen();
     screen.color(4, 7, 1);
     screen.cls();
     screen.color(15, 0);
     if (keyLine == KeyLine::FirstPage) {
-        showAt(screen, 25, 17, " F8+ENTER = MAIN MENU    F9+ENTER = REDO PAGE ");
+        screen.printAt(25, 17, " F8+ENTER = MAIN MENU    F9+ENTER = REDO PAGE ");
     } else {
-        showAt(screen, 25, 5,
-               "     F8 = MAIN MENU         F9 = REDO PERMIT         F10 = REDO PAGE     ");
+        screen.printAt(25, 5,
+                       "     F8 = MAIN MENU         F9 = REDO PERMIT         F10 = REDO PAGE     ");
     }
     screen.color(4, 7);
 }

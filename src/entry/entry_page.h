@@ -36,9 +36,6 @@ enum class Refusal {
 std::string askField(Context& ctx, const EntryField& field, std::string_view defaultAnswer, F10 f10,
                      const AnswerRule& rule = {}, Refusal refusal = Refusal::Silent);
 
-// Writes text at (row, column) in the current colours.
-void showAt(Screen& screen, int row, int column, std::string_view text);
-
 // Page 1 says that its function keys act after Enter once typing has begun; pages 2 to 5 have
 // F10 as well.
 enum class KeyLine { FirstPage, LaterPage };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entry/permit_answers.h"
-#include "permits/permit_file.h"
+#include "records/permit_file.h"
 #include "startup/context.h"
 
 // The pages of a new permit, in the order they are entered. Each asks its fields from their

@@ -26,26 +26,26 @@ constexpr std::size_t kShownAgainWidth = 8;
 
 std::string askFee(Context& ctx, const EntryField& field) {
     std::string fee = askField(ctx, field, "0    ", F10::RedoPage, moneyDigits);
-    showAt(ctx.screen(), field.row, field.column, repeat(' ', kShownAgainWidth));
-    showAt(ctx.screen(), field.row, field.column, fee);
+    ctx.screen().printAt(field.row, field.column, repeat(' ', kShownAgainWidth));
+    ctx.screen().printAt(field.row, field.column, fee);
     return fee;
 }
 
 std::string askDateIssued(Context& ctx) {
     Screen& screen = ctx.screen();
-    showAt(screen, 10, 55, "(mo-day-yr)");
-    showAt(screen, 12, 15, "(if today's date, just hit enter)");
+    screen.printAt(10, 55, "(mo-day-yr)");
+    screen.printAt(12, 15, "(if today's date, just hit enter)");
     std::string date = askField(ctx, kDateIssued, dateText(ctx.clock().today()), F10::RedoPage,
                                 dateRule, Refusal::Beep);
-    showAt(screen, kDateIssued.row, kDateIssued.column, date);
+    screen.printAt(kDateIssued.row, kDateIssued.column, date);
     return date;
 }
 
 std::string askPermitStatus(Context& ctx) {
     Screen& screen = ctx.screen();
-    showAt(screen, 18, 41, "1=OPEN");
-    showAt(screen, 19, 41, "2=CLOSED");
-    showAt(screen, 20, 41, "3=C OF O ISSUED");
+    screen.printAt(18, 41, "1=OPEN");
+    screen.printAt(19, 41, "2=CLOSED");
+    screen.printAt(20, 41, "3=C OF O ISSUED");
     return askField(ctx, kPermitStatus, "1", F10::RedoPage, [](const std::string& answer) {
         return permitStatusRule(answer) ? std::optional<std::string>(answer) : std::nullopt;
     });

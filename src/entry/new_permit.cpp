@@ -4,9 +4,9 @@
 #include "entry/entry_pages.h"
 #include "entry/permit_answers.h"
 #include "entry/review.h"
-#include "permits/permit_file.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
+#include "records/permit_file.h"
 
 namespace kv {
 namespace {

@@ -23,7 +23,7 @@ std::string blanks(const EntryField& field) {
 
 void heading(Screen& screen, int row, std::string_view text) {
     screen.color(1, 7);
-    showAt(screen, row, 10, text);
+    screen.printAt(row, 10, text);
     screen.color(4, 7);
 }
 

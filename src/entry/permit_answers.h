@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "permits/permit_record.h"
+#include "records/permit_record.h"
 
 namespace kv {
 

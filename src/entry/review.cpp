@@ -5,13 +5,13 @@
 
 #include "common/numeric.h"
 #include "entry/new_permit.h"
-#include "entry/permit_printout.h"
-#include "entry/permit_summary.h"
-#include "permits/highest_number.h"
 #include "permits/permit_edit.h"
-#include "permits/permit_file.h"
+#include "permits/permit_summary.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
+#include "printouts/permit_printout.h"
+#include "records/permit_file.h"
+#include "startup/highest_number.h"
 
 namespace kv {
 namespace {

@@ -38,8 +38,8 @@ std::optional<std::string> acceptedIf(bool ok, const std::string& answer) {
 }
 
 void showAgain(Screen& screen, const EntryField& field, std::string_view value) {
-    showAt(screen, field.row, field.column, repeat(' ', kShownAgainWidth));
-    showAt(screen, field.row, field.column, value);
+    screen.printAt(field.row, field.column, repeat(' ', kShownAgainWidth));
+    screen.printAt(field.row, field.column, value);
 }
 
 // The permitNumber kept in a slot of the permit file.
@@ -57,11 +57,11 @@ void refusePermitNumber(Context& ctx, PermitNumberVerdict verdict) {
     screen.cls();
     titleBox(screen, "", 6, 50);
     const bool outOfRange = verdict == PermitNumberVerdict::OutOfRange;
-    showAt(screen, 11, 26,
-           outOfRange ? "PERMIT NUMBER IS OUT OF RANGE." : "PERMIT NUMBER ALREADY IN USE");
-    showAt(screen, 13, 19,
-           outOfRange ? "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN."
-                      : "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN");
+    screen.printAt(11, 26,
+                   outOfRange ? "PERMIT NUMBER IS OUT OF RANGE." : "PERMIT NUMBER ALREADY IN USE");
+    screen.printAt(13, 19,
+                   outOfRange ? "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN."
+                              : "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN");
     if (ctx.keyboard().getKey().upper() == 'Q') returnToMainLoop(ctx.machine);
 }
 
@@ -73,7 +73,7 @@ void askBuildingSite(Context& ctx, PermitAnswers& answers) {
         Refusal::Beep);
     answers.legalDescription =
         upper(askField(ctx, kLegalDescription, blanks(kLegalDescription), F10::NoAction));
-    showAt(screen, kLegalDescription.row, kLegalDescription.column, answers.legalDescription);
+    screen.printAt(kLegalDescription.row, kLegalDescription.column, answers.legalDescription);
     answers.streetNumber = askField(ctx, kStreetNumber, blanks(kStreetNumber), F10::NoAction);
     answers.streetName = askField(ctx, kStreetName, blanks(kStreetName), F10::NoAction);
     answers.improvementType = askField(
@@ -91,13 +91,13 @@ void askBuildingSite(Context& ctx, PermitAnswers& answers) {
 void askCensusAndSize(Context& ctx, PermitAnswers& answers) {
     Screen& screen = ctx.screen();
     for (;;) {
-        showAt(screen, kCensusCode.row, kCensusCode.column, repeat(' ', kCensusBlankWidth));
+        screen.printAt(kCensusCode.row, kCensusCode.column, repeat(' ', kCensusBlankWidth));
         answers.censusCode = askField(ctx, kCensusCode, blanks(kCensusCode), F10::NoAction);
         if (censusCodeRule(answers.censusCode)) break;
         ctx.speaker().beep();
     }
     answers.stories = askField(ctx, kStories, "1 ", F10::NoAction);
-    showAt(screen, kBuildingArea.row, 68, "SQ.FT.");
+    screen.printAt(kBuildingArea.row, 68, "SQ.FT.");
     answers.buildingArea =
         areaDigits(askField(ctx, kBuildingArea, blanks(kBuildingArea), F10::NoAction));
 }
@@ -108,10 +108,10 @@ bool sitePage(Context& ctx, const PermitFile& file, PermitAnswers& answers) {
     Screen& screen = ctx.screen();
     const RunState& state = ctx.state;
     setUpEntryPage(ctx, KeyLine::FirstPage);
-    showAt(screen, 2, 38, "B");
-    showAt(screen, 2, 45,
-           "( RANGE " + numberText(state.firstPermitNumber()) + " to " +
-               numberText(state.highestPermitNumber) + ")");
+    screen.printAt(2, 38, "B");
+    screen.printAt(2, 45,
+                   "( RANGE " + numberText(state.firstPermitNumber()) + " to " +
+                       numberText(state.highestPermitNumber) + ")");
     answers.permitNumber = normalisedPermitNumber(askField(
         ctx, kPermitNumber, defaultPermitNumber(state.highestPermitNumber), F10::NoAction));
     const PermitNumberVerdict verdict =

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "permits/permit_labels.h"
+#include "records/permit_labels.h"
 
 namespace kv {
 namespace {

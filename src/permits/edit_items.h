@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "permits/permit_record.h"
+#include "records/permit_record.h"
 
 // The item screens of the permit edit, one for each letter of the permit summary page from A
 // to Y: what each shows, what it asks and where each answer is stored.

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "common/text.h"
-#include "entry/certificate.h"
 #include "permits/edit_items.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "printouts/certificate.h"
 
 namespace kv {
 namespace {

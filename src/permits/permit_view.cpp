@@ -7,12 +7,12 @@
 #include "common/numeric.h"
 #include "common/text.h"
 #include "common/title_box.h"
-#include "entry/permit_printout.h"
-#include "entry/permit_summary.h"
 #include "permits/permit_edit.h"
-#include "permits/permit_file.h"
+#include "permits/permit_summary.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "printouts/permit_printout.h"
+#include "records/permit_file.h"
 
 namespace kv {
 namespace {

@@ -50,6 +50,11 @@ void Screen::print(std::string_view text) {
     }
 }
 
+void Screen::printAt(int row, int column, std::string_view text) {
+    locate(row, column);
+    print(text);
+}
+
 void Screen::printLine(std::string_view text) {
     print(text);
     lineEnd();

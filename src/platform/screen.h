@@ -32,6 +32,8 @@ class Screen {
 
     // Writes the bytes at the cursor, each as its glyph.
     void print(std::string_view text);
+    // Moves the cursor to (row, column) and writes the bytes there.
+    void printAt(int row, int column, std::string_view text);
     // Writes the bytes, then moves to column 1 of the next row.
     void printLine(std::string_view text = {});
     // Fills the screen with blanks in the current colours; the cursor goes to row 1, column 1.

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "permits/permit_record.h"
+#include "records/permit_record.h"
 #include "startup/configuration.h"
 
 namespace kv {

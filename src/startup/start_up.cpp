@@ -4,11 +4,8 @@
 
 #include "common/items.h"
 #include "common/text.h"
-#include "entry/review.h"
-#include "permits/highest_number.h"
-#include "permits/permit_view.h"
 #include "startup/fault_screens.h"
-#include "startup/main_menu.h"
+#include "startup/highest_number.h"
 #include "startup/recovery_routines.h"
 
 namespace kv {
@@ -68,8 +65,8 @@ void enterDataDirectory(Context& ctx) {
     });
 }
 
-// Steps that also follow the other-permit-modules screen: into the data directory, the general
-// recovery in force, leftover temporary files deleted, the highest permit number read.
+}  // namespace
+
 void prepareDataDirectory(Context& ctx) {
     RunState& state = ctx.state;
     enterDataDirectory(ctx);
@@ -86,8 +83,6 @@ void prepareDataDirectory(Context& ctx) {
     }
 }
 
-}  // namespace
-
 void startUp(Context& ctx) {
     closeAllFiles(ctx.machine);
     ctx.recovery.putInForce(startUpRoutine(ctx));
@@ -95,23 +90,6 @@ void startUp(Context& ctx) {
     readConfiguration(ctx);
     readPrinterResource(ctx);
     prepareDataDirectory(ctx);
-}
-
-void mainLoopEntry(Context& ctx) {
-    RunState& state = ctx.state;
-    // A flow that gave up its screen may name the screen to come back to.
-    if (state.returnCode == 2) {
-        state.returnCode = 0;
-        showPermit(ctx);
-        return;
-    }
-    if (state.returnCode == 3) {
-        state.returnCode = 0;
-        doAnotherScreen(ctx);
-        return;
-    }
-    startUp(ctx);
-    while (mainMenu(ctx) == MenuExit::EnterDataDirectory) prepareDataDirectory(ctx);
 }
 
 }  // namespace kv

@@ -9,8 +9,8 @@ namespace kv {
 // highest permit number read. The general recovery routine is in force afterwards.
 void startUp(Context& ctx);
 
-// One entry into the main loop: resumes the screen that returnCode names, or runs the start-up
-// steps and the main menu. Returning from it (or a ReturnToMainLoop) means: enter again.
-void mainLoopEntry(Context& ctx);
+// The steps that also follow the other-permit-modules screen: into the data directory, the
+// general recovery in force, leftover temporary files deleted, the highest permit number read.
+void prepareDataDirectory(Context& ctx);
 
 }  // namespace kv

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/text.h"
-#include "permits/fixed_text.h"
 #include "platform/clock.h"
+#include "records/fixed_text.h"
 #include "support/replay_run.h"
 
 namespace kv::test {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "entry_fixtures.h"
-#include "permits/sample_permit.h"
 #include "support/replay_run.h"
+#include "support/sample_permit.h"
 
 namespace kv::test {
 namespace {

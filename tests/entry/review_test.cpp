@@ -3,10 +3,10 @@
 #include <string>
 
 #include "entry_fixtures.h"
-#include "permits/sample_permit.h"
-#include "startup/start_up.h"
+#include "menus/main_loop.h"
 #include "support/flow_run.h"
 #include "support/replay_run.h"
+#include "support/sample_permit.h"
 
 namespace kv::test {
 namespace {

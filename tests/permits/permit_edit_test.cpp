@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/text.h"
-#include "permits/sample_permit.h"
 #include "support/flow_run.h"
+#include "support/sample_permit.h"
 
 namespace kv::test {
 namespace {

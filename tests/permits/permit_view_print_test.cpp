@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "permits/sample_permit.h"
 #include "support/replay_run.h"
+#include "support/sample_permit.h"
 
 // Printing the permit shown by the permit view, with the printer working and failing.
 namespace kv::test {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "permits/sample_permit.h"
 #include "support/replay_run.h"
+#include "support/sample_permit.h"
 
 namespace kv::test {
 namespace {

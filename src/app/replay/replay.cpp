@@ -1,7 +1,7 @@
 #include "app/replay/replay.h"
 
 #include "app/replay/test_machine.h"
-#include "startup/main_loop.h"
+#include "menus/main_loop.h"
 
 namespace kv {
 

@@ -1,0 +1,47 @@
+#include "menus/main_loop.h"
+
+#include "entry/review.h"
+#include "menus/main_menu.h"
+#include "permits/permit_view.h"
+#include "startup/fault_screens.h"
+#include "startup/start_up.h"
+
+namespace kv {
+
+void mainLoopEntry(Context& ctx) {
+    RunState& state = ctx.state;
+    // A flow that gave up its screen may name the screen to come back to.
+    if (state.returnCode == 2) {
+        state.returnCode = 0;
+        showPermit(ctx);
+        return;
+    }
+    if (state.returnCode == 3) {
+        state.returnCode = 0;
+        doAnotherScreen(ctx);
+        return;
+    }
+    startUp(ctx);
+    while (mainMenu(ctx) == MenuExit::EnterDataDirectory) prepareDataDirectory(ctx);
+}
+
+ProgramEnd runProgram(Machine& machine) {
+    RunState state;
+    Recovery recovery([&machine] { closeAllFiles(machine); });
+    Context ctx{machine, state, recovery};
+    for (;;) {
+        try {
+            mainLoopEntry(ctx);
+        } catch (const ReturnToMainLoop&) {
+        } catch (const ProgramEnd& end) {
+            return end;
+        } catch (const Failure& failure) {
+            // A failure inside a recovery routine itself (disk full while creating a file it
+            // was to create): nothing is left to settle it but the generic error screen.
+            closeAllFiles(machine);
+            genericErrorScreen(ctx, failure, Step{0});
+        }
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,107 @@
+#include "menus/main_menu.h"
+
+#include <string>
+
+#include "common/numeric.h"
+#include "common/text.h"
+#include "entry/new_permit.h"
+#include "menus/inspection_menu.h"
+#include "permits/permit_view.h"
+#include "startup/exit_confirmation.h"
+#include "startup/other_modules.h"
+#include "startup/text_viewer.h"
+
+namespace kv {
+namespace {
+
+constexpr int kBoxColumn = 25;
+
+void drawMainMenu(Context& ctx) {
+    Screen& screen = ctx.screen();
+    const std::string& title = ctx.state.config.jurisdictionTitle;
+    screen.locate(1, 5);
+    screen.print(dateText(ctx.clock().today()));
+    screen.locate(2, static_cast<int>(roundHalfEven(41 - static_cast<double>(title.size()) / 2)));
+    screen.print(title);
+    screen.locate(3, 33);
+    screen.print("BUILDING PERMIT");
+    screen.locate(4, 36);
+    screen.print("MAIN MENU");
+
+    static constexpr const char* kRows[] = {
+        "",
+        "      E - ENTER NEW PERMIT   ",
+        "      V - VIEW OLD PERMIT    ",
+        "      S - SEARCH             ",
+        "      R - REPORT             ",
+        "      I - INSPECTION         ",
+        "      U - UTILITIES          ",
+        "      O - OTHER PERMITS      ",
+        "      H - HELP               ",
+        "",
+        "      Q - QUIT               ",
+        "",
+    };
+    screen.locate(5, kBoxColumn);
+    screen.print("\xC9" + repeat('\xCD', 29) + "\xBB");
+    int row = 6;
+    for (const char* entry : kRows) {
+        const std::string inside = *entry ? std::string(entry) : repeat(' ', 29);
+        screen.locate(row++, kBoxColumn);
+        screen.print("\xBA" + inside + "\xBA\xDB");
+    }
+    screen.locate(18, kBoxColumn);
+    screen.print("\xC8" + repeat('\xCD', 29) + "\xBC\xDB");
+    screen.locate(19, kBoxColumn + 1);
+    screen.print(repeat('\xDF', 31));
+    screen.color(4, 7);
+    screen.locate(21, 30);
+    screen.print("PRESS LETTER TO SELECT");
+    screen.color(1, 7);
+    screen.locate(24, 60);
+    screen.print("A - About KIVARO61");
+}
+
+[[noreturn]] void handOverToHelp(Context& ctx) {
+    std::filesystem::path program;
+    ctx.recovery.run(Step::HandOverToHelp, [&] {
+        program = ctx.files().hostPath(ctx.state.dataFile("HELP"));
+        ctx.processes().checkHandover(program);
+    });
+    closeAllFiles(ctx.machine);
+    throw ProgramEnd{ProgramEnd::Kind::Handover, program};
+}
+
+}  // namespace
+
+MenuExit mainMenu(Context& ctx) {
+    drawMainMenu(ctx);
+    const Key key = ctx.keyboard().getKey();
+    switch (key.upper()) {
+        case 'E':
+            newPermitEntry(ctx);
+            break;
+        case 'V':
+            permitView(ctx);
+            break;
+        case 'I':
+            inspectionMenu(ctx);
+            break;
+        case 'A':
+            showTextFile(ctx, ctx.state.dataFile("info.txt"), Step::ShowAboutText);
+            break;
+        case 'H':
+            handOverToHelp(ctx);
+        case 'O':
+            otherPermitModulesScreen(ctx);
+            return MenuExit::EnterDataDirectory;
+        case 'Q':
+            exitConfirmation(ctx);
+            break;
+        default:
+            break;  // the main loop runs the whole start-up again and redraws the menu
+    }
+    return MenuExit::EnterMainLoop;
+}
+
+}  // namespace kv

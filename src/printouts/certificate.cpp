@@ -1,0 +1,64 @@
+#include "printouts/certificate.h"
+
+#include "common/recovery.h"
+#include "common/title_box.h"
+#include "printouts/permit_printout.h"
+#include "printouts/print_layout.h"
+#include "printouts/print_notice.h"
+#include "printouts/printed_permit.h"
+#include "printouts/printer_lines.h"
+#include "startup/printing_routine.h"
+
+namespace kv {
+namespace {
+
+constexpr std::string_view kCertificateFile = "C-OF-O.txt";
+
+// True for Y, false for N; every other key is ignored.
+bool askToPrint(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.color(1, 7, 1);
+    screen.cls();
+    titleBox(screen, "PRINT C OF O ?", 8, 39);
+    screen.color(4, 7);
+    ctx.speaker().beep();
+    screen.locate(10, 30);
+    screen.print("DO YOU WISH TO PRINT A ");
+    screen.locate(11, 29);
+    screen.print("CERTIFICATE OF OCCUPANCY");
+    screen.locate(12, 29);
+    screen.print("   FOR THIS PERMIT?");
+    screen.locate(14, 29);
+    screen.print("         (Y/N)");
+    return ctx.keyboard().choice("YN") == 'Y';
+}
+
+void printOnePage(Context& ctx, std::string_view margin) {
+    const RecoveryScope printing(ctx.recovery, printingRoutine(ctx));
+    printPermit(ctx, margin, PrintMode::Certificate);
+    const RunState& state = ctx.state;
+    Printer& printer = ctx.printer();
+    printer.send(
+        headingBlock(state, margin, "                           CERTIFICATE OF OCCUPANCY"));
+    printer.send(
+        marginLines(margin, readNoticeLines(ctx, kCertificateFile, Step::CertificateReadText)));
+    printer.send(
+        headingBlock(state, margin,
+                     "      --------  THIS CERTIFICATE OF OCCUPANCY CLOSES THE PERMIT  --------"));
+    printer.send(std::string(kEmphasisOff) + std::string(kLineEnd) + std::string(kFormFeed) +
+                 state.printerLine(printer_line::kOpenAndClose));
+    ctx.recovery.run(Step::CertificateDeliver, [&] { printer.endJob(); });
+}
+
+}  // namespace
+
+void printCertificate(Context& ctx, std::string_view margin) {
+    if (askToPrint(ctx)) {
+        printOnePage(ctx, margin);
+        return;
+    }
+    ctx.screen().color(1, 7, 1);
+    ctx.screen().cls();
+}
+
+}  // namespace kv

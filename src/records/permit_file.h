@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "records/permit_record.h"
+
+// BUILDING.DBF: one 512-byte slot per permit number, no index, no header. The slot of permit p
+// is p - recordBase (slot 1 holds firstPermitNumber); slot s starts at byte (s - 1) * 512.
+namespace kv {
+
+inline constexpr std::string_view kPermitFile = "BUILDING.DBF";
+// Every screen that takes a permit number accepts up to this one.
+inline constexpr std::int32_t kHighestPermitNumber = 99999;
+
+std::int32_t slotOf(std::int32_t permitNumber, std::int32_t recordBase);
+std::uint64_t slotOffset(std::int32_t slot);
+// The slot for a typed number: value - recordBase, rounded, halves to even.
+std::int32_t slotForValue(double value, std::int32_t recordBase);
+
+class PermitFile {
+  public:
+    // dosName: data drive + data path + "BUILDING.DBF".
+    PermitFile(FileSystem& files, std::string dosName) : files_(files), name_(std::move(dosName)) {}
+
+    // Creates an empty file when there is none: every slot then reads as never written.
+    void open();
+    // A slot past the end reads as 512 zero bytes. Failure 63 for a slot below 1.
+    PermitRecord read(std::int32_t slot) const;
+    // The slot into the caller's record, as read() gives it.
+    void readInto(std::int32_t slot, PermitRecord& record) const;
+    // One 512-byte write at the slot's offset; a gap left before it reads as never written.
+    void write(std::int32_t slot, const PermitRecord& record);
+
+    // Visits the slots from highSlot down to lowSlot (both at least 1; nothing when lowSlot >
+    // highSlot), handing each slot's record to visit, which returns false to stop the scan. The
+    // record is valid only during the call. A slot written through this file during the scan
+    // is read as written.
+    using SlotVisitor = std::function<bool(std::int32_t slot, const PermitRecord& record)>;
+    void scanDown(std::int32_t highSlot, std::int32_t lowSlot, const SlotVisitor& visit) const;
+
+  private:
+    FileSystem& files_;
+    std::string name_;
+};
+
+}  // namespace kv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/steps.h"
+#include "records/highest_number_file.h"
+#include "startup/context.h"
+
+// Reading and raising HINUM.SAV under the recovery routine in force.
+namespace kv {
+
+// Reads HINUM.SAV into highestPermitNumber. A file that is empty or holds no number counts as
+// missing: the number becomes recordBase, so the next permit offered is firstPermitNumber. A
+// missing file is reported as a failure of step, for the routine in force to settle.
+void readHighestNumber(Context& ctx, Step step);
+
+// After a new permit was written: raises HINUM.SAV to the permitNumber of the record buffer
+// when the file holds less, or nothing readable, and creates it when it is missing. The run
+// state takes the number from the file. A missing file continues at the print question.
+void raiseHighestNumber(Context& ctx);
+
+}  // namespace kv
