@@ -1,0 +1,42 @@
+#include "history/history_file.h"
+
+#include "common/permit_numbers.h"
+#include "common/quoted_lines.h"
+
+namespace kv {
+
+std::string entryKey(std::int32_t permitNumber, const Date& day) {
+    // Each part as two digits; a calendar date never needs more.
+    const auto twoDigits = [](int n) {
+        const int kept = (n % 100 + 100) % 100;
+        return std::string{static_cast<char>('0' + kept / 10), static_cast<char>('0' + kept % 10)};
+    };
+    return fiveDigits(permitNumber) + twoDigits(day.month) + twoDigits(day.day) +
+           twoDigits(day.year) + "*";
+}
+
+void appendHistoryLine(FileSystem& files, std::string_view historyFile, std::string_view key,
+                       std::string_view text) {
+    files.append(historyFile, quotedLine({key, text}));
+}
+
+std::vector<HistoryEntry> parseHistory(std::string_view contents) {
+    std::vector<HistoryEntry> entries;
+    std::size_t start = 0;
+    while (start < contents.size()) {
+        std::size_t end = contents.find('\n', start);
+        if (end == std::string_view::npos) end = contents.size();
+        std::string_view line = contents.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        std::vector<std::string> fields = quotedFields(line);
+        HistoryEntry entry;
+        if (!fields.empty()) entry.key = fields[0];
+        if (fields.size() > 1) entry.text = fields[1];
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+}  // namespace kv

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+
+// A permit's inspection history file: one quoted-comma line per event, two fields each, in
+// the order the events happened. Text lines (calls, scheduled calls, notes) carry an entryKey;
+// inspection lines carry the 19-character data string, whose twelfth character is the purpose
+// code instead of "*". The file is named from the permit number's value (RunState::historyFile),
+// never from typed text, so that no name can leave the history folder.
+namespace kv {
+
+// The key of a text line written on day: the permit number as five digits, mmddyy and "*".
+std::string entryKey(std::int32_t permitNumber, const Date& day);
+
+struct HistoryEntry {
+    std::string key;   // entryKey or data string
+    std::string text;  // the call text, the note, or the inspector's notes
+
+    // A text line has "*" as the twelfth character of its key.
+    bool isTextLine() const { return key.size() >= 12 && key[11] == '*'; }
+};
+
+// Appends one line to the history file (created when missing).
+void appendHistoryLine(FileSystem& files, std::string_view historyFile, std::string_view key,
+                       std::string_view text);
+
+// The entries of the history file's text, in order. A damaged line (a missing field or
+// closing quote, a line cut short) is kept as far as it can be read.
+std::vector<HistoryEntry> parseHistory(std::string_view contents);
+
+}  // namespace kv
