@@ -110,16 +110,16 @@ bool storePermitStatus(Context& ctx, const ItemAnswer& answer) {
 }
 
 bool answerItem(Context& ctx, const EditItem& item) {
-    switch (item.rule) {
-        case AnswerRule::None:
+    switch (item.check) {
+        case ItemCheck::None:
             return storeAsTyped(ctx, item);
-        case AnswerRule::NotEditable:
+        case ItemCheck::NotEditable:
             return refuseEdit(ctx);
-        case AnswerRule::PropertyNumber:
+        case ItemCheck::PropertyNumber:
             return storePropertyNumber(ctx, item.answers.front());
-        case AnswerRule::YesNoFlag:
+        case ItemCheck::YesNoFlag:
             return storeYesNoFlag(ctx, item.answers.front());
-        case AnswerRule::PermitStatus:
+        case ItemCheck::PermitStatus:
             break;
     }
     return storePermitStatus(ctx, item.answers.front());

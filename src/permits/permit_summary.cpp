@@ -15,17 +15,6 @@ namespace {
 // The widest city the page has room for beside the state and the ZIP code.
 constexpr std::size_t kSummaryCityWidth = 22;
 
-template <std::size_t N, std::size_t M>
-std::string fullName(const FixedText<N>& first, const FixedText<M>& last) {
-    return first.trimmed() + " " + last.str();
-}
-
-template <std::size_t N, std::size_t M, std::size_t Z>
-std::string cityStateZip(const FixedText<N>& city, const FixedText<M>& state,
-                         const FixedText<Z>& zip) {
-    return city.trimmed().substr(0, kSummaryCityWidth) + " " + state.str() + " " + zip.str();
-}
-
 }  // namespace
 
 void permitSummary(Context& ctx) {
@@ -47,13 +36,12 @@ void permitSummary(Context& ctx) {
                        r.dateIssued.str() + "  ");
     screen.printAt(9, 1, "OWNER");
     screen.printAt(9, 41, "APPLICANT");
-    screen.printAt(10, 1, "(J) " + fullName(r.ownerFirstName, r.ownerLastName) + "     ");
-    screen.printAt(10, 41, "(M) " + fullName(r.applicantFirstName, r.applicantLastName) + "     ");
-    screen.printAt(11, 1, "(K) " + r.ownerAddress.str());
-    screen.printAt(11, 41, "(N) " + r.applicantAddress.str());
-    screen.printAt(12, 1, "(L) " + cityStateZip(r.ownerCity, r.ownerState, r.ownerZip));
-    screen.printAt(12, 41,
-                   "(O) " + cityStateZip(r.applicantCity, r.applicantState, r.applicantZip));
+    screen.printAt(10, 1, "(J) " + r.owner.fullName() + "     ");
+    screen.printAt(10, 41, "(M) " + r.applicant.fullName() + "     ");
+    screen.printAt(11, 1, "(K) " + r.owner.address.str());
+    screen.printAt(11, 41, "(N) " + r.applicant.address.str());
+    screen.printAt(12, 1, "(L) " + r.owner.cityStateZip(kSummaryCityWidth));
+    screen.printAt(12, 41, "(O) " + r.applicant.cityStateZip(kSummaryCityWidth));
     screen.printAt(14, 1,
                    "(P)CONST.TYPE " + r.constructionType.str() + "    (Q)USE GROUP " +
                        r.useGroup.str() + "    (R)FEES:  PERMIT-$" + r.permitFee.str() +

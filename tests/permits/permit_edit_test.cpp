@@ -232,28 +232,28 @@ TEST(PermitEdit, StoresEachAnswerIntoItsFieldOnly) {
         // "Redo from start" for the comma, then the name again.
         {"JANN,MARIE<Enter>ANN<Enter>MONTGOMERY-WALLACE<Enter>",
          [](PermitRecord& r) {
-             r.ownerFirstName.set("ANN");
-             r.ownerLastName.set("MONTGOMERY-WALL");
+             r.owner.firstName.set("ANN");
+             r.owner.lastName.set("MONTGOMERY-WALL");
          }},
         {"K1 MAIN ST, APT 2<Enter>",
-         [](PermitRecord& r) { r.ownerAddress.set("1 MAIN ST, APT 2"); }},
+         [](PermitRecord& r) { r.owner.address.set("1 MAIN ST, APT 2"); }},
         {"LPEORIA<Enter>il<Enter>61602<Enter>",
          [](PermitRecord& r) {
-             r.ownerCity.set("PEORIA");
-             r.ownerState.set("il");
-             r.ownerZip.set("61602");
+             r.owner.city.set("PEORIA");
+             r.owner.state.set("il");
+             r.owner.zip.set("61602");
          }},
         {"M\"SMITH, JR\"<Enter>BOB<Enter>",
          [](PermitRecord& r) {
-             r.applicantFirstName.set("SMITH, JR");
-             r.applicantLastName.set("BOB");
+             r.applicant.firstName.set("SMITH, JR");
+             r.applicant.lastName.set("BOB");
          }},
-        {"N9 PINE ROAD<Enter>", [](PermitRecord& r) { r.applicantAddress.set("9 PINE ROAD"); }},
+        {"N9 PINE ROAD<Enter>", [](PermitRecord& r) { r.applicant.address.set("9 PINE ROAD"); }},
         {"OURBANA<Enter>IL<Enter>61801<Enter>",
          [](PermitRecord& r) {
-             r.applicantCity.set("URBANA");
-             r.applicantState.set("IL");
-             r.applicantZip.set("61801");
+             r.applicant.city.set("URBANA");
+             r.applicant.state.set("IL");
+             r.applicant.zip.set("61801");
          }},
         {"P3A<Enter>", [](PermitRecord& r) { r.constructionType.set("3A"); }},
         {"QB<Enter>", [](PermitRecord& r) { r.useGroup.set("B"); }},

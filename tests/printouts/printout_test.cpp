@@ -210,7 +210,7 @@ TEST(PermitPrintout, MarginOf13MovesTheOwnerAddressUnderAFullApplicantAddress) {
     DataDir dir(config);
     dir.write("bpermit.txt", kNoticeFile);
     PermitRecord record = samplePermit();
-    record.applicantAddress.set("123456 NORTH INDUSTRIAL PARK AVENUE#");  // all 36 characters
+    record.applicant.address.set("123456 NORTH INDUSTRIAL PARK AVENUE#");  // all 36 characters
     const std::string printed = printSample(dir, "1<Enter>", {}, record).printed;
     const std::string M = B(13);
     EXPECT_EQ(between(printed, M + "APPLICANT:", "\r\n" + M + U(79)),
