@@ -17,10 +17,7 @@ constexpr std::size_t kSummaryCityWidth = 22;
 
 }  // namespace
 
-void permitSummary(Context& ctx) {
-    Screen& screen = ctx.screen();
-    const PermitRecord& r = ctx.state.record;
-
+void permitSummary(Screen& screen, const PermitRecord& r) {
     screen.printAt(
         1, 10,
         "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO." + r.permitNumber.str() + "B   ");
@@ -58,6 +55,16 @@ void permitSummary(Context& ctx) {
     screen.printAt(23, 1,
                    "(X)CENSUS CODE - " + r.censusCode.str() + "    (Y)ZONING DIST.- " +
                        r.zoningDistrict.str() + repeat(' ', 32));
+    screen.color(7, 0);
+}
+
+void showSummaryPage(Screen& screen, const PermitRecord& record, int column, std::string_view bar,
+                     int barForeground) {
+    screen.color(0, 3, 1);
+    screen.cls();
+    permitSummary(screen, record);
+    screen.color(barForeground, 0);
+    screen.printAt(25, column, bar);
     screen.color(7, 0);
 }
 
