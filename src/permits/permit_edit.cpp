@@ -70,7 +70,6 @@ bool storeAsTyped(Context& ctx, const EditItem& item) {
 
 bool refuseEdit(Context& ctx) {
     ctx.keyboard().getKey();
-    ctx.state.returnCode = kEditChangedNothing;
     return true;
 }
 
@@ -127,16 +126,14 @@ bool answerItem(Context& ctx, const EditItem& item) {
 
 }  // namespace
 
-void editPermit(Context& ctx) {
+bool editPermit(Context& ctx) {
     const char letter = chooseLetter(ctx);
-    if (letter == 'Z') {
-        ctx.state.returnCode = kEditChangedNothing;
-        return;
-    }
+    if (letter == 'Z') return false;
     const EditItem& item = *editItem(letter);
     do {
         drawItemScreen(ctx, item);
     } while (!answerItem(ctx, item));
+    return item.check != ItemCheck::NotEditable;
 }
 
 }  // namespace kv

@@ -139,10 +139,7 @@ class PermitViewer {
     // The edit, then the save question. True when the edit was saved and the summary on screen
     // shows the permit as stored; false when the permit is to be shown again as read.
     bool editAndAskToSave() {
-        RunState& state = ctx_.state;
-        editPermit(ctx_);
-        if (state.returnCode == kEditChangedNothing) {
-            state.returnCode = 0;
+        if (!editPermit(ctx_)) {
             readSlot();
             return false;
         }

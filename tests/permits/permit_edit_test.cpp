@@ -17,13 +17,21 @@ constexpr int kUntouched = 5;
 constexpr std::string_view kRemark80 =
     "0123456789ABCDEFGHIJ0123456789ABCDEFGHIJ0123456789ABCDEFGHIJ0123456789ABCDEFGHIJ";
 
+struct EditRun : FlowRun {
+    bool changed = false;  // what the edit told its caller
+};
+
 // The edit run on its own on the sample permit in the record buffer.
-FlowRun edit(std::string_view keys) {
+EditRun edit(std::string_view keys) {
     DataDir dir;
-    return runFlow(dir, keys, editPermit, [](RunState& state) {
-        state.record = samplePermit();
-        state.returnCode = kUntouched;
-    });
+    EditRun result;
+    static_cast<FlowRun&>(result) = runFlow(
+        dir, keys, [&result](Context& ctx) { result.changed = editPermit(ctx); },
+        [](RunState& state) {
+            state.record = samplePermit();
+            state.returnCode = kUntouched;
+        });
+    return result;
 }
 
 std::string row(const ScreenSnapshot& s, int r) {
@@ -39,10 +47,11 @@ TEST(PermitEdit, LetterPromptIgnoresEverythingButTheItemLetters) {
     EXPECT_EQ(row(run.screen(2), 5).substr(4, 24), " EDIT LEGAL DESCRIPTION ");
 }
 
-TEST(PermitEdit, ZAndALeaveTheRecordAloneWithReturnCodeOne) {
+TEST(PermitEdit, ZAndALeaveTheRecordAloneAndSayNothingChanged) {
     for (const std::string_view keys : {"z", "Z", "a ", "A<F3>"}) {
-        const FlowRun run = edit(keys);
-        EXPECT_EQ(run.state.returnCode, kEditChangedNothing) << keys;
+        const EditRun run = edit(keys);
+        EXPECT_FALSE(run.changed) << keys;
+        EXPECT_EQ(run.state.returnCode, kUntouched) << keys;
         EXPECT_EQ(run.state.record.bytes(), samplePermit().bytes()) << keys;
     }
 }
@@ -274,10 +283,11 @@ TEST(PermitEdit, StoresEachAnswerIntoItsFieldOnly) {
         {"YC-2<Enter>", [](PermitRecord& r) { r.zoningDistrict.set("C-2"); }},
     };
     for (const auto& c : cases) {
-        const FlowRun run = edit(c.keys);
+        const EditRun run = edit(c.keys);
         PermitRecord expected = samplePermit();
         c.change(expected);
         EXPECT_EQ(run.state.record.bytes(), expected.bytes()) << c.keys;
+        EXPECT_TRUE(run.changed) << c.keys;
         EXPECT_EQ(run.state.returnCode, c.returnCode) << c.keys;
         EXPECT_FALSE(run.logged("beep")) << c.keys;
     }
