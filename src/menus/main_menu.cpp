@@ -9,6 +9,7 @@
 #include "menus/inspection_menu.h"
 #include "permits/permit_view.h"
 #include "startup/exit_confirmation.h"
+#include "startup/hand_over.h"
 #include "startup/other_modules.h"
 #include "startup/text_viewer.h"
 
@@ -60,16 +61,6 @@ void drawMainMenu(Context& ctx) {
     screen.print("A - About KIVARO61");
 }
 
-[[noreturn]] void handOverToHelp(Context& ctx) {
-    std::filesystem::path program;
-    ctx.recovery.run(Step::HandOverToHelp, [&] {
-        program = ctx.files().hostPath(ctx.state.dataFile("HELP"));
-        ctx.processes().checkHandover(program);
-    });
-    closeAllFiles(ctx.machine);
-    throw ProgramEnd{ProgramEnd::Kind::Handover, program};
-}
-
 }  // namespace
 
 MenuExit mainMenu(Context& ctx) {
@@ -89,7 +80,7 @@ MenuExit mainMenu(Context& ctx) {
             showTextFile(ctx, ctx.state.dataFile("info.txt"), Step::ShowAboutText);
             break;
         case 'H':
-            handOverToHelp(ctx);
+            handOver(ctx, "HELP", Step::HandOverToHelp);
         case 'O':
             otherPermitModulesScreen(ctx);
             return MenuExit::EnterDataDirectory;
