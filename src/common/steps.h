@@ -18,8 +18,15 @@ enum class Step : int {
     HandOverToHelp = 1220,
 
     // Utilities
+    HandOverToConfig = 1310,
     BlankPermitSlot = 1330,
     DeleteHistoryFile = 1340,
+    RunShell = 1350,
+    ReenterDataDirectory = 1355,
+    RunBackup = 1360,
+    ViewInspectorList = 1370,
+    CountInspectors = 1380,
+    AddInspector = 1390,
 
     // Permit file
     OpenPermitFile = 2010,
@@ -45,6 +52,9 @@ enum class Step : int {
     PrintDeliver = 3320,
     CertificateReadText = 3410,
     CertificateDeliver = 3420,
+
+    // Permit notes
+    WriteNote = 3510,
 };
 
 // The named places a recovery may continue at.

@@ -2,6 +2,7 @@
 
 #include "common/screen_texts.h"
 #include "common/title_box.h"
+#include "utilities/permit_notes.h"
 
 namespace kv {
 namespace {
@@ -24,8 +25,16 @@ void drawInspectionMenu(Context& ctx) {
 }  // namespace
 
 void inspectionMenu(Context& ctx) {
-    drawInspectionMenu(ctx);
-    ctx.keyboard().choice("Q");
+    for (;;) {
+        drawInspectionMenu(ctx);
+        switch (ctx.keyboard().choice("NQ")) {
+            case 'N':
+                writeNote(ctx);
+                break;
+            case 'Q':
+                return;
+        }
+    }
 }
 
 }  // namespace kv

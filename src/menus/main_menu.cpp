@@ -12,6 +12,7 @@
 #include "startup/hand_over.h"
 #include "startup/other_modules.h"
 #include "startup/text_viewer.h"
+#include "utilities/utilities_menu.h"
 
 namespace kv {
 namespace {
@@ -75,6 +76,9 @@ MenuExit mainMenu(Context& ctx) {
             break;
         case 'I':
             inspectionMenu(ctx);
+            break;
+        case 'U':
+            utilitiesMenu(ctx);
             break;
         case 'A':
             showTextFile(ctx, ctx.state.dataFile("info.txt"), Step::ShowAboutText);

@@ -27,6 +27,10 @@ RecoveryRoutine generalRoutine(Context& ctx) {
         switch (failure.code) {
             case failure::kFileNotFound:
                 return generalFileNotFound(ctx, failure, step);
+            case failure::kPathNotFound:
+                // Without a history folder a deleted permit has no history file either.
+                if (step == Step::DeleteHistoryFile) return Outcome::next();
+                return genericErrorScreen(ctx, failure, step);
             case failure::kDeviceFault:
             case failure::kOutOfPaper:
             case failure::kNotReady:
