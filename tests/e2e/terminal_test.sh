@@ -41,22 +41,6 @@ check_menu() {
     done
 }
 
-# The parameters of the SGR sequences right before text on the -e capture, one per line.
-sgr_before() {
-    local text=$1 line
-    while IFS= read -r line; do
-        if [[ "$line" =~ ((\[[0-9\;]*m)+)"$text" ]]; then
-            tr -c '0-9;' ' ' <<<"${BASH_REMATCH[1]}" | tr ' ;' '\n\n' | grep .
-            return
-        fi
-    done < <(tmux_ capture-pane -p -e -t S | tr -d '\033')
-}
-
-has_sgr() {
-    local text=$1 code=$2
-    sgr_before "$text" | grep -qx "$code"
-}
-
 # --- The main menu, keys it does not offer, and the way out. --------------------------------
 DATA="$WORK/data"
 make_data_dir "$DATA" "CITY OF SPRINGFIELD"
