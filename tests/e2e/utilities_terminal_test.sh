@@ -110,3 +110,19 @@ check_utilities "after the backup"
 [[ "$(cat "$WORK/backup.out" 2>/dev/null)" == "$DATA"$'\n[*.*]\n[a:/s]' ]] ||
     fail "the backup program got: $(cat "$WORK/backup.out" 2>/dev/null)"
 tmux_ kill-server
+
+# --- C: the data directory's config takes over; without one, the error screen. --------------
+start "$DATA"
+wait_for_row 4 "$MENU_ROW4" || fail "no main menu at start"
+keys U C
+wait_for_row 10 "         ERROR 53 HAS OCCURRED IN LINE 1310 . HIT ANY KEY TO TRY AGAIN." ||
+    fail "C without a settings program does not show the error screen"
+keys X
+wait_for_row 4 "$MENU_ROW4" || fail "a key after the error screen does not lead to the main menu"
+printf '#!/bin/sh\necho "config pid $$ in $(pwd)"\n' >"$DATA/config"
+chmod +x "$DATA/config"
+PROGRAM_PID=$(pgrep -P "$(tmux_ list-panes -t S -F '#{pane_pid}')" | head -n 1)
+keys U C
+wait_for_line "config pid $PROGRAM_PID in $DATA" || fail "C does not hand over to config"
+wait_for_line "EXIT=0" || fail "config's status is not the program's"
+tmux_ kill-server
