@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::size_t kLongestAnswer = 5;
 
-void drawDialog(Context& ctx) {
+// The dialog from its first step: every file closed, the banner, the asterisks under the answer.
+void beginDialog(Context& ctx) {
     Screen& screen = ctx.screen();
     screen.color(1, 7, 1);
     screen.cls();
@@ -55,7 +56,7 @@ char askOnLastRow(Context& ctx, std::string_view question) {
 
 void deletePermitDialog(Context& ctx) {
     for (;;) {
-        drawDialog(ctx);
+        beginDialog(ctx);
         ctx.screen().locate(14, 25);
         const std::string answer = ctx.keyboard().itemAnswer("ENTER PERMIT TO DELETE: ", false);
         if (upper(answer) == "Q") return;
