@@ -46,6 +46,19 @@ start() {
         "$settings'$KIVARO61'; echo EXIT=\$?; exec sleep 600"
 }
 
+# Ends the tmux server and waits until it is gone, so that the next start() gets a fresh one
+# rather than the one still shutting down ("server exited unexpectedly").
+stop() {
+    local pid i
+    pid=$(tmux_ display-message -p '#{pid}' 2>/dev/null)
+    tmux_ kill-server 2>/dev/null
+    [[ -n "$pid" ]] || return 0
+    for ((i = 0; i < 100; i++)); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.05
+    done
+}
+
 keys() { tmux_ send-keys -t S "$@"; }
 text() { tmux_ send-keys -t S -l "$1"; }
 row() { tmux_ capture-pane -p -t S | sed -n "${1}p"; }

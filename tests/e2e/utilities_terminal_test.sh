@@ -81,7 +81,7 @@ keys Enter
 check_utilities "after exit"
 keys Q
 wait_for_row 4 "$MENU_ROW4" || fail "Q after the shell does not lead to the main menu"
-tmux_ kill-server
+stop
 
 # --- P with a shell that cannot start: back to the main menu. --------------------------------
 start "$DATA" SHELL=/nonexistent/shell
@@ -96,7 +96,7 @@ keys U
 check_utilities "U again"
 keys B
 wait_for_row 4 "$MENU_ROW4" || fail "a missing backup program does not lead to the main menu"
-tmux_ kill-server
+stop
 
 # --- B: the data directory's backup program, its arguments as they stand. --------------------
 # "*.*" would match files of the data directory if a shell stood between.
@@ -109,7 +109,7 @@ keys U B
 check_utilities "after the backup"
 [[ "$(cat "$WORK/backup.out" 2>/dev/null)" == "$DATA"$'\n[*.*]\n[a:/s]' ]] ||
     fail "the backup program got: $(cat "$WORK/backup.out" 2>/dev/null)"
-tmux_ kill-server
+stop
 
 # --- C: the data directory's config takes over; without one, the error screen. --------------
 start "$DATA"
@@ -125,4 +125,4 @@ PROGRAM_PID=$(pgrep -P "$(tmux_ list-panes -t S -F '#{pane_pid}')" | head -n 1)
 keys U C
 wait_for_line "config pid $PROGRAM_PID in $DATA" || fail "C does not hand over to config"
 wait_for_line "EXIT=0" || fail "config's status is not the program's"
-tmux_ kill-server
+stop
