@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/numeric.h"
+#include "common/screen_texts.h"
 #include "common/text.h"
 #include "records/permit_file.h"
 #include "startup/blank_permit.h"
@@ -23,12 +24,10 @@ void beginDialog(Context& ctx) {
     closeAllFiles(ctx.machine);
     screen.color(15, 1);
     const std::string blanks = repeat(' ', 30);
-    screen.printAt(8, 25, blanks);
-    screen.printAt(9, 25, "    DELETE A PERMIT RECORD    ");
-    screen.printAt(10, 25, blanks);
+    printTexts(screen,
+               {{8, 25, blanks}, {9, 25, "    DELETE A PERMIT RECORD    "}, {10, 25, blanks}});
     screen.color(4, 7, 1);
-    screen.printAt(15, 49, "*****");
-    screen.printAt(14, 54, "B");
+    printTexts(screen, {{15, 49, "*****"}, {14, 54, "B"}});
     screen.color(15, 0);
     screen.printAt(25, 30, " Q - QUIT THIS SECTION ");
     screen.color(4, 7);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/numeric.h"
+#include "common/screen_texts.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "history/history_file.h"
@@ -47,8 +48,7 @@ std::optional<std::int32_t> askPermit(Context& ctx) {
 
 std::string askNote(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.printAt(16, 28, "COMMENT (MAX. THREE LINES)");
-    screen.printAt(17, 28, repeat('*', 26));
+    printTexts(screen, {{16, 28, "COMMENT (MAX. THREE LINES)"}, {17, 28, repeat('*', 26)}});
     screen.color(15, 0);
     screen.printAt(25, 30, "PRESS ENTER WHEN DONE ");
     screen.color(4, 7);

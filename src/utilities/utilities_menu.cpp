@@ -1,5 +1,6 @@
 #include "utilities/utilities_menu.h"
 
+#include "common/screen_texts.h"
 #include "common/title_box.h"
 #include "startup/hand_over.h"
 #include "utilities/command_processor.h"
@@ -15,16 +16,13 @@ void drawUtilitiesMenu(Context& ctx) {
     screen.cls();
     titleBox(screen, " UTILITIES", 12, 39);
     screen.color(4, 7);
-    static constexpr struct {
-        int row;
-        const char* text;
-    } kEntries[] = {
-        {8, "C - CHANGE SETTINGS"},      {9, "D - DELETE A RECORD"},
-        {10, "P - DOS PROMPT"},          {11, "B - BACK UP DATABASE"},
-        {12, "V - VIEW INSPECTOR LIST"}, {13, "A - ADD INSPECTOR TO LIST"},
-        {15, "Q - QUIT THIS SECTION"},
-    };
-    for (const auto& entry : kEntries) screen.printAt(entry.row, 30, entry.text);
+    printTexts(screen, {{8, 30, "C - CHANGE SETTINGS"},
+                        {9, 30, "D - DELETE A RECORD"},
+                        {10, 30, "P - DOS PROMPT"},
+                        {11, 30, "B - BACK UP DATABASE"},
+                        {12, 30, "V - VIEW INSPECTOR LIST"},
+                        {13, 30, "A - ADD INSPECTOR TO LIST"},
+                        {15, 30, "Q - QUIT THIS SECTION"}});
     screen.color(1, 7);
 }
 

@@ -5,6 +5,7 @@
 
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
+#include "support/screen_checks.h"
 #include "support/screen_rows.h"
 
 namespace kv::test {
@@ -36,14 +37,14 @@ class DeletePermit : public ::testing::Test {
     std::string permitFile;  // BUILDING.DBF as the test begins
 };
 
-bool showsDialog(const ScreenSnapshot& s) {
-    return s.bytes(9, 25, 30) == "    DELETE A PERMIT RECORD    " &&
-           s.bytes(14, 25, 24) == "ENTER PERMIT TO DELETE: " &&
-           s.bytes(25, 30, 23) == " Q - QUIT THIS SECTION ";
+::testing::AssertionResult showsDialog(const ScreenSnapshot& s) {
+    return shows(s, {{9, 25, "    DELETE A PERMIT RECORD    "},
+                     {14, 25, "ENTER PERMIT TO DELETE: "},
+                     {25, 30, " Q - QUIT THIS SECTION "}});
 }
 
-bool showsUtilitiesMenu(const ScreenSnapshot& s) {
-    return s.bytes(5, 36, 10) == " UTILITIES";
+::testing::AssertionResult showsUtilitiesMenu(const ScreenSnapshot& s) {
+    return shows(s, {{5, 36, " UTILITIES"}});
 }
 
 TEST_F(DeletePermit, DialogShowsItsBannerAndAsksAboveTheAsterisks) {
@@ -113,7 +114,7 @@ TEST_F(DeletePermit, YesBlanksThePermitAndDeletesItsHistory) {
     EXPECT_EQ(r.screen(3).bytes(25, 30, 22), "     QUIT?  (Y/N)     ");
     EXPECT_EQ(r.screen(3).attr(25, 30), 0x0F);
     EXPECT_EQ(r.screen(4).text, r.screen(3).text);
-    EXPECT_EQ(r.screen(5).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsMainMenu(r.screen(5)));
 
     EXPECT_EQ(slot(2), kBlankRecord);
     EXPECT_EQ(slot(1), permit("01000").bytes());
@@ -133,7 +134,7 @@ TEST_F(DeletePermit, NoToQuitStartsTheDialogForAnotherPermit) {
     const ReplayRun r = run("1001<Enter>YN<snap>1000<Enter>YY<snap>");
     EXPECT_TRUE(showsDialog(r.screen(1)));
     EXPECT_EQ(r.screen(1).bytes(14, 49, 5), "     ");
-    EXPECT_EQ(r.screen(2).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsMainMenu(r.screen(2)));
     EXPECT_EQ(slot(1), kBlankRecord);
     EXPECT_EQ(slot(2), kBlankRecord);
     EXPECT_EQ(slot(3), permit("01002").bytes());

@@ -6,6 +6,7 @@
 #include "startup/start_up.h"
 #include "support/flow_run.h"
 #include "support/replay_run.h"
+#include "support/screen_checks.h"
 #include "support/screen_rows.h"
 #include "utilities/utilities_menu.h"
 
@@ -28,8 +29,8 @@ std::string listOf(int count) {
     return list;
 }
 
-bool showsUtilitiesMenu(const ScreenSnapshot& s) {
-    return s.bytes(5, 36, 10) == " UTILITIES";
+::testing::AssertionResult showsUtilitiesMenu(const ScreenSnapshot& s) {
+    return shows(s, {{5, 36, " UTILITIES"}});
 }
 
 TEST(AddInspector, ScreenOffersTheNextNumberAndAsksForTheName) {
@@ -138,7 +139,7 @@ TEST(AddInspector, AListRemovedSinceStartUpGivesTheErrorScreen) {
     });
     EXPECT_EQ(run.screen(2).bytes(10, 10, 62),
               "ERROR 53 HAS OCCURRED IN LINE 1380 . HIT ANY KEY TO TRY AGAIN.");
-    EXPECT_EQ(run.screen(3).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsMainMenu(run.screen(3)));
 }
 
 TEST(AddInspector, TheNewNameIsKnownAfterTheNextMainLoopEntry) {

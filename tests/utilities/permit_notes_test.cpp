@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/replay_run.h"
+#include "support/screen_checks.h"
 #include "support/screen_rows.h"
 
 namespace kv::test {
@@ -31,17 +32,19 @@ class PermitNotes : public ::testing::Test {
     const bool folder = std::filesystem::create_directory(dir.path() / "inspect.fil");
 };
 
-bool asksForPermit(const ScreenSnapshot& s) {
-    return s.bytes(9, 31, 20) == "WRITE NOTE ON PERMIT" && s.bytes(10, 22, 1) == "\xC9" &&
-           s.bytes(12, 27, 20) == "    PERMIT NUMBER ? " && s.bytes(13, 47, 5) == "*****";
+::testing::AssertionResult asksForPermit(const ScreenSnapshot& s) {
+    return shows(s, {{9, 31, "WRITE NOTE ON PERMIT"},
+                     {10, 22, "\xC9"},
+                     {12, 27, "    PERMIT NUMBER ? "},
+                     {13, 47, "*****"}});
 }
 
-bool asksForNote(const ScreenSnapshot& s) {
-    return s.bytes(16, 28, 26) == "COMMENT (MAX. THREE LINES)";
+::testing::AssertionResult asksForNote(const ScreenSnapshot& s) {
+    return shows(s, {{16, 28, "COMMENT (MAX. THREE LINES)"}});
 }
 
-bool showsInspectionMenu(const ScreenSnapshot& s) {
-    return s.bytes(9, 30, 18) == "N - NOTE IN RECORD";
+::testing::AssertionResult showsInspectionMenu(const ScreenSnapshot& s) {
+    return shows(s, {{9, 30, "N - NOTE IN RECORD"}});
 }
 
 TEST_F(PermitNotes, ScreensOfTheDialog) {
@@ -86,7 +89,7 @@ TEST_F(PermitNotes, PermitNumbersOutsideTheRangeAreAskedAgain) {
     for (const auto& c : cases) {
         const ReplayRun r = run(std::string(c.typed) + "<Enter><snap>");
         const ScreenSnapshot& s = r.screen(1);
-        EXPECT_EQ(asksForNote(s), c.inRange) << c.typed;
+        EXPECT_EQ(static_cast<bool>(asksForNote(s)), c.inRange) << c.typed;
         EXPECT_EQ(r.logged("beep"), !c.inRange) << c.typed;
         if (c.inRange) continue;
         EXPECT_EQ(s.bytes(8, 1, 80), line({{26, "NUMBER OUT OF RANGE - TRY AGAIN"}})) << c.typed;
@@ -167,7 +170,7 @@ TEST_F(PermitNotes, AMissingHistoryFolderGivesTheErrorScreen) {
     const ReplayRun r = run("7<Enter>lost<Enter>Y<snap> <snap>");
     EXPECT_EQ(r.screen(1).bytes(10, 10, 62),
               "ERROR 76 HAS OCCURRED IN LINE 3510 . HIT ANY KEY TO TRY AGAIN.");
-    EXPECT_EQ(r.screen(2).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsMainMenu(r.screen(2)));
 }
 
 }  // namespace

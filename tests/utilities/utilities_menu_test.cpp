@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/replay_run.h"
+#include "support/screen_checks.h"
 #include "support/screen_rows.h"
 
 namespace kv::test {
@@ -37,10 +38,6 @@ bool showsUtilitiesMenu(const ScreenSnapshot& s) {
         if (s.bytes(row, 1, 80) != expectedRow(row)) return false;
     }
     return true;
-}
-
-bool showsMainMenu(const ScreenSnapshot& s) {
-    return s.bytes(4, 36, 9) == "MAIN MENU";
 }
 
 TEST(UtilitiesMenu, ShowsItsEntriesInTheFrameCellForCell) {
@@ -79,7 +76,7 @@ TEST(UtilitiesMenu, KeysLeadToTheirTasksAndBack) {
     for (const auto& c : cases) {
         DataDir dir;
         const ReplayRun run = replay(dir, "U" + std::string(c.keys) + "<snap>");
-        EXPECT_EQ(showsMainMenu(run.screen(1)), c.mainMenuAfter) << c.keys;
+        EXPECT_EQ(static_cast<bool>(showsMainMenu(run.screen(1))), c.mainMenuAfter) << c.keys;
         EXPECT_EQ(showsUtilitiesMenu(run.screen(1)), !c.mainMenuAfter) << c.keys;
     }
 }
