@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -259,17 +258,19 @@ void FileSystem::setCurrent(fs::path floor, std::vector<std::string> parts) {
 
 FileSystem::Resolved FileSystem::resolve(std::string_view dosName) const {
     std::string_view rest = dosName;
-    Resolved resolved{floor_, currentParts_, {}};
-    // How many of the current directory's names stay at the front: those need no matching.
-    std::size_t known = currentParts_.size();
     const std::optional<char> named = driveLetter(rest);
     const char drive = named.value_or(currentDrive_);
     if (named) rest.remove_prefix(2);
+    Resolved resolved;
+    // How many of the current directory's names stay at the front: those need no matching.
+    std::size_t known = 0;
     // A name from the root, or on another drive (whose current directory is its root).
     if (drive != currentDrive_ || (!rest.empty() && isSeparator(rest.front()))) {
         resolved.floor = drives_.root(drive);
-        resolved.parts.clear();
-        known = 0;
+    } else {
+        resolved.floor = floor_;
+        resolved.parts = currentParts_;
+        known = currentParts_.size();
     }
 
     // DOS stops ".." at the root: there is nothing above it to go to.
@@ -379,13 +380,15 @@ void FileSystem::closeAll() {
 std::string FileSystem::readAll(std::string_view dosName) const {
     const OpenFile file = onResolved(
         dosName, [](const Resolved& resolved) { return openFile(resolved.path, OpenMode::Read); });
-    std::string data;
-    std::array<char, 65536> buffer;
-    for (;;) {
-        const std::size_t got = file.readAt(data.size(), buffer);
-        data.append(buffer.data(), got);
-        if (got < buffer.size()) return data;
+    // One read of the size the file has, and one byte more to see that it ends there.
+    std::string data(file.size() + 1, '\0');
+    std::size_t got = file.readAt(0, data);
+    while (got == data.size()) {
+        data.resize(data.size() * 2);
+        got += file.readAt(got, std::span(data).subspan(got));
     }
+    data.resize(got);
+    return data;
 }
 
 std::vector<std::string> FileSystem::readLines(std::string_view dosName) const {
