@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/child_process.h"
 #include "platform/failure.h"
 #include "platform/printer_file_port.h"
 #include "support/data_dir.h"
@@ -119,22 +120,18 @@ class FileSizeLimit {
   public:
     explicit FileSizeLimit(rlim_t limit) {
         ::getrlimit(RLIMIT_FSIZE, &saved_);
-        // Past the limit a write fails with EFBIG instead of ending the process.
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit lower = saved_;
         lower.rlim_cur = limit;
         ::setrlimit(RLIMIT_FSIZE, &lower);
     }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
   private:
     rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
+    // Past the limit a write fails with EFBIG instead of ending the process.
+    SignalsIgnored signals_{SIGXFSZ};
 };
 
 TEST(FilePrinterPort, APrintoutCutShortIsTakenBackOutOfTheSpoolFile) {
