@@ -84,19 +84,26 @@ void ReadThroughTheDataPath(benchmark::State& state) {
 }
 BENCHMARK(ReadThroughTheDataPath)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Shows every run as usual and keeps the times of each benchmark for the ratio: the median of
-// its repetitions.
+// Shows every run as usual and keeps the time of each benchmark for the ratio: the median of
+// its repetitions (the one Google Benchmark reports, when it reports only aggregates).
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            if (run.error_occurred) continue;
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration) {
+                times_[name].push_back(run.GetAdjustedRealTime());
+            } else if (run.aggregate_name == "median") {
+                medians_[name] = run.GetAdjustedRealTime();
             }
         }
     }
     double median(const std::string& name) {
+        if (const auto reported = medians_.find(name); reported != medians_.end()) {
+            return reported->second;
+        }
         std::vector<double>& times = times_[name];
         if (times.empty()) return 0;
         std::sort(times.begin(), times.end());
@@ -105,6 +112,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   private:
     std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> medians_;
 };
 
 }  // namespace
