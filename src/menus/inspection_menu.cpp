@@ -1,6 +1,10 @@
 #include "menus/inspection_menu.h"
 
 #include "common/title_box.h"
+#include "inspections/call_list_view.h"
+#include "inspections/due_pass.h"
+#include "inspections/field_forms.h"
+#include "inspections/inspection_report.h"
 
 namespace kv {
 namespace {
@@ -28,8 +32,25 @@ void drawInspectionMenu(Context& ctx) {
 }  // namespace
 
 void inspectionMenu(Context& ctx) {
-    drawInspectionMenu(ctx);
-    ctx.keyboard().choice("Q");
+    // Entered from the main menu: the calls that have come due join the call list. Coming back
+    // from a choice below draws the menu without it.
+    duePass(ctx);
+    for (;;) {
+        drawInspectionMenu(ctx);
+        switch (ctx.keyboard().choice("PRVQ")) {
+            case 'P':
+                printCallList(ctx, ctx.state.leftMargin);
+                break;
+            case 'R':
+                inspectionReport(ctx);
+                break;
+            case 'V':
+                viewCallList(ctx);
+                break;
+            default:
+                return;
+        }
+    }
 }
 
 }  // namespace kv
