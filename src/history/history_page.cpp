@@ -31,7 +31,8 @@ RecoveryRoutine historyRoutine(Context& ctx, bool& folderMade) {
             if (failure.code == failure::kFileNotFound) return Outcome::next();
             if (failure.code == failure::kPathNotFound && !folderMade) {
                 folderMade = true;
-                ctx.files().makeDirectory(ctx.state.dataFile(kHistoryFolder));
+                const std::string folder = ctx.state.dataFile(kHistoryFolder);
+                if (!ctx.files().exists(folder)) ctx.files().makeDirectory(folder);
                 return Outcome::repeat();
             }
         }
