@@ -55,6 +55,33 @@ enum class Step : int {
 
     // Permit notes
     WriteNote = 3510,
+
+    // Scheduled inspections and the due pass
+    ScheduleAppendEntry = 4210,
+    ScheduleAppendHistory = 4220,
+    DueReadSchedule = 4230,  // a missing schedule file is created empty
+    DueAppendCalls = 4240,
+    DueReplaceSchedule = 4250,
+
+    // Inspection reports
+    ReportReadPermit = 4310,
+    ReportWritePermit = 4320,
+    ReportAppendHistory = 4330,
+    ReportRefusalReadPermit = 4340,
+    ReportRefusalWritePermit = 4350,
+
+    // Page 2 and the printed history
+    HistoryOpen = 4410,       // a missing file is an empty history
+    HistoryPrintRead = 4420,  // likewise, in print and on each field form
+    HistoryPrintDeliver = 4430,
+
+    // Call list view and field inspection forms
+    CallListViewCreate = 4510,
+    CallListViewRead = 4520,
+    FormsReadCalls = 4530,  // a missing call list is created empty
+    FormsReadPermit = 4540,
+    FormsDeliver = 4550,
+    FormsEmptyCallList = 4560,
 };
 
 // The named places a recovery may continue at.

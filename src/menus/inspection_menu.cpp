@@ -2,6 +2,10 @@
 
 #include "common/screen_texts.h"
 #include "common/title_box.h"
+#include "inspections/call_list_view.h"
+#include "inspections/due_pass.h"
+#include "inspections/field_forms.h"
+#include "inspections/inspection_report.h"
 #include "utilities/permit_notes.h"
 
 namespace kv {
@@ -25,13 +29,25 @@ void drawInspectionMenu(Context& ctx) {
 }  // namespace
 
 void inspectionMenu(Context& ctx) {
+    // Entered from the main menu: the calls that have come due join the call list. Coming back
+    // from a choice below draws the menu without it.
+    duePass(ctx);
     for (;;) {
         drawInspectionMenu(ctx);
-        switch (ctx.keyboard().choice("NQ")) {
+        switch (ctx.keyboard().choice("NPRVQ")) {
             case 'N':
                 writeNote(ctx);
                 break;
-            case 'Q':
+            case 'P':
+                printCallList(ctx, ctx.state.leftMargin);
+                break;
+            case 'R':
+                inspectionReport(ctx);
+                break;
+            case 'V':
+                viewCallList(ctx);
+                break;
+            default:
                 return;
         }
     }

@@ -7,6 +7,7 @@
 #include "common/numeric.h"
 #include "common/text.h"
 #include "common/title_box.h"
+#include "history/history_page.h"
 #include "permits/permit_edit.h"
 #include "permits/permit_summary.h"
 #include "platform/keyboard.h"
@@ -58,8 +59,7 @@ class PermitViewer {
         for (;;) {
             drawPermit(redraw);
             redraw = true;
-            // Page 2 (B) is not reached from here yet: it waits like any key not offered.
-            switch (ctx_.keyboard().choice("VEMP")) {
+            switch (ctx_.keyboard().choice("VEMPB")) {
                 case 'V':
                     return;
                 case 'M':
@@ -69,6 +69,9 @@ class PermitViewer {
                     break;
                 case 'E':
                     redraw = !editAndAskToSave();
+                    break;
+                case 'B':
+                    historyPage(ctx_, ctx_.state.record.permitNumber.str());
                     break;
                 default:
                     break;

@@ -102,7 +102,7 @@ TEST_F(PermitView, ShowsThePermitOnTheSummaryPageWithItsKeyLine) {
 }
 
 TEST_F(PermitView, KeyLineIgnoresKeysItDoesNotOfferAndLeavesWithM) {
-    const ReplayRun run = view("1234<Enter><snap>Bx<F1><Enter><snap>m<snap>");
+    const ReplayRun run = view("1234<Enter><snap>Ox<F1><Enter><snap>m<snap>");
     EXPECT_EQ(run.screen(2).text, run.screen(1).text);
     EXPECT_TRUE(showsMainMenu(run.screen(3)));
 }
