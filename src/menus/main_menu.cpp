@@ -7,6 +7,7 @@
 #include "entry/new_permit.h"
 #include "menus/inspection_menu.h"
 #include "permits/permit_view.h"
+#include "reports/report_menu.h"
 #include "startup/exit_confirmation.h"
 #include "startup/other_modules.h"
 #include "startup/text_viewer.h"
@@ -83,6 +84,9 @@ MenuExit mainMenu(Context& ctx) {
             break;
         case 'V':
             permitView(ctx);
+            break;
+        case 'R':
+            reportMenu(ctx);
             break;
         case 'I':
             inspectionMenu(ctx);
