@@ -1,6 +1,6 @@
 #include "reports/census_lines.h"
 
-#include <string>
+#include <algorithm>
 
 #include "common/numeric.h"
 
@@ -47,10 +47,17 @@ std::size_t censusLineIndex(std::int32_t number) {
 }
 
 std::optional<Classification> classify(std::string_view censusCode) {
-    const std::string_view lineText = censusCode.substr(0, 3);
+    // The line is compared as text: three digits exactly, nothing in front of them.
+    if (censusCode.size() < 3) return std::nullopt;
+    std::int32_t number = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const char c = censusCode[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
     for (std::size_t i = 0; i < kCensusLines.size(); ++i) {
         const CensusLine& line = kCensusLines[i];
-        if (lineText != std::to_string(line.number)) continue;
+        if (line.number != number) continue;
         const char owner = censusCode.size() > 3 ? censusCode[3] : ' ';
         if (owner != '1' && (owner != '0' || line.privateOnly)) return std::nullopt;
         std::int32_t units = 0;

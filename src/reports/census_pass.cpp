@@ -64,8 +64,8 @@ void scan(Context& ctx, CensusWork& work, const Period& period, const PermitRang
                 if (!dateInRange(record.dateIssued.str(), period.from, period.through)) {
                     return true;
                 }
-                const std::int32_t line = work.tally.count(record);
-                if (isHighValue(record)) {
+                const auto [line, highValue] = work.tally.count(record);
+                if (highValue) {
                     work.highValues.append(numberText(slot) + std::string(kLineEnd));
                 }
                 work.listing.append(padRight(numberText(slot + base), kPrintZone) +

@@ -23,8 +23,9 @@ CensusFigures& CensusFigures::operator+=(const CensusFigures& other) {
     return *this;
 }
 
-std::int32_t CensusTally::count(const PermitRecord& record) {
+CensusTally::Counted CensusTally::count(const PermitRecord& record) {
     const double value = numericValue(record.constructionValue.str());
+    const bool highValue = value >= kHighValue;
     ++permitsInRange;
     addMoney(totalValuation, value);
     addMoney(totalPermitFees, numericValue(record.permitFee.str()));
@@ -33,14 +34,14 @@ std::int32_t CensusTally::count(const PermitRecord& record) {
     const auto classified = classify(record.censusCode.str());
     if (!classified) {
         ++unclassifiedCount;
-        return kUnclassifiedLine;
+        return {kUnclassifiedLine, highValue};
     }
     const CensusLine& line = kCensusLines[classified->line];
     CensusFigures& figures = lines[classified->line][half(classified->ownership)];
     ++figures.buildings;
     figures.housingUnits += classified->housingUnits;
     if (line.addsValuation) addMoney(figures.valuation, value);
-    return line.number;
+    return {line.number, highValue};
 }
 
 const CensusFigures& CensusTally::figures(std::int32_t line, Ownership ownership) const {
@@ -62,10 +63,6 @@ CensusFigures CensusTally::combined(std::span<const std::int32_t> lineNumbers) c
         total += figures(line, Ownership::Public);
     }
     return total;
-}
-
-bool isHighValue(const PermitRecord& record) {
-    return numericValue(record.constructionValue.str()) >= kHighValue;
 }
 
 }  // namespace kv

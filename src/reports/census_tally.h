@@ -30,9 +30,12 @@ struct CensusTally {
     std::int64_t totalPermitFees = 0;
     std::int64_t totalPlanReviewFees = 0;
 
-    // Counts a permit dated inside the period and returns the line it is listed under: its
-    // census line, or kUnclassifiedLine.
-    std::int32_t count(const PermitRecord& record);
+    struct Counted {
+        std::int32_t line;  // the census line it is listed under, or kUnclassifiedLine
+        bool highValue;     // valued kHighValue or more
+    };
+    // Counts a permit dated inside the period.
+    Counted count(const PermitRecord& record);
 
     const CensusFigures& figures(std::int32_t line, Ownership ownership) const;
     // The lines of a section added up, for one ownership.
@@ -40,7 +43,5 @@ struct CensusTally {
     // The lines added up over both ownerships.
     CensusFigures combined(std::span<const std::int32_t> lineNumbers) const;
 };
-
-bool isHighValue(const PermitRecord& record);
 
 }  // namespace kv
