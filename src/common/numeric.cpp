@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace kv {
 namespace {
@@ -11,9 +12,24 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The common case of the record fields, a whole number padded with blanks, read without the
+// general parse: the scans read several such fields per permit. Empty when the text holds
+// anything else (a sign, a point, letters) or more digits than a double holds exactly.
+std::optional<double> plainWholeNumber(std::string_view text) {
+    std::int64_t value = 0;
+    int digits = 0;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n') continue;
+        if (!isDigit(c) || ++digits > 15) return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return static_cast<double>(value);
+}
+
 }  // namespace
 
 double numericValue(std::string_view text) {
+    if (const auto whole = plainWholeNumber(text)) return *whole;
     std::string s;
     for (char c : text) {
         if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);

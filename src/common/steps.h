@@ -82,6 +82,18 @@ enum class Step : int {
     FormsReadPermit = 4540,
     FormsDeliver = 4550,
     FormsEmptyCallList = 4560,
+
+    // Census pass, summary and census report
+    CensusScan = 6210,
+    CensusDeleteWorkFiles = 6220,
+    SummaryDeliver = 6310,
+    InspectionActivityReadHistory = 6410,
+    InspectionActivityDeliver = 6420,
+    CensusReadHighValues = 6610,
+    CensusReadHighValuePermit = 6620,
+    CensusReportDeliver = 6630,
+    ListingReadNumbers = 6640,
+    ListingDeliver = 6650,
 };
 
 // The named places a recovery may continue at.

@@ -8,6 +8,7 @@
 #include "entry/new_permit.h"
 #include "menus/inspection_menu.h"
 #include "permits/permit_view.h"
+#include "reports/report_menu.h"
 #include "startup/exit_confirmation.h"
 #include "startup/hand_over.h"
 #include "startup/other_modules.h"
@@ -73,6 +74,9 @@ MenuExit mainMenu(Context& ctx) {
             break;
         case 'V':
             permitView(ctx);
+            break;
+        case 'R':
+            reportMenu(ctx);
             break;
         case 'I':
             inspectionMenu(ctx);

@@ -12,15 +12,22 @@ constexpr std::size_t kSignatureWidth = 78;
 
 }  // namespace
 
-std::string twoColumnLine(std::string_view margin, std::string_view left, std::string_view right) {
-    std::string line = std::string(margin) + std::string(left);
-    // line.size() bytes stand in printer columns 1 .. line.size().
-    if (line.size() >= kOwnerColumn) {
+std::string toColumn(std::string line, std::size_t column) {
+    const std::size_t before = column > 0 ? column - 1 : 0;
+    // The bytes after the last line end stand in printer columns 1, 2, ...
+    const std::size_t lastEnd = line.rfind('\n');
+    const std::size_t used = lastEnd == std::string::npos ? line.size() : line.size() - lastEnd - 1;
+    if (used > before) {
         line += kLineEnd;
-        line += repeat(' ', kOwnerColumn - 1);
+        line += repeat(' ', before);
     } else {
-        line = padRight(line, kOwnerColumn - 1);
+        line += repeat(' ', before - used);
     }
+    return line;
+}
+
+std::string twoColumnLine(std::string_view margin, std::string_view left, std::string_view right) {
+    std::string line = toColumn(std::string(margin) + std::string(left), kOwnerColumn);
     line += right;
     line += kLineEnd;
     return line;

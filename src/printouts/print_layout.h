@@ -15,6 +15,10 @@ inline constexpr std::string_view kEmphasisOff = "\033F";
 // Printer columns count from 1 at the left edge of the paper, whatever the margin.
 inline constexpr std::size_t kOwnerColumn = 49;
 
+// The printed line continued to a printer column, as a printer's tab does: blanks up to it; when
+// the line already stands past it, a line end and blanks up to that column of the next line.
+std::string toColumn(std::string line, std::size_t column);
+
 // margin, left, right at printer column 49, line end. When left already reaches column 49, right
 // starts at column 49 of the next printed line instead.
 std::string twoColumnLine(std::string_view margin, std::string_view left, std::string_view right);

@@ -23,6 +23,13 @@ TEST(NumericValue, ReadsTheLeadingNumberSkippingBlanks) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << c.text;
 }
 
+TEST(NumericValue, ReadsWholeNumbersOfEveryLengthExactly) {
+    EXPECT_EQ(numericValue("  85000"), 85000.0);
+    EXPECT_EQ(numericValue("123456789012345"), 123456789012345.0);
+    EXPECT_EQ(numericValue("1234567890123456789"), 1234567890123456789.0);
+    EXPECT_EQ(numericValue("99999999999999999999"), 1e20);
+}
+
 TEST(NumericValue, SurvivesHugeExponents) {
     EXPECT_GT(numericValue("1E99999999999999"), 1e300);
     EXPECT_EQ(roundHalfEven(numericValue("1E99999")), std::numeric_limits<std::int64_t>::max());

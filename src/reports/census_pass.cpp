@@ -1,0 +1,137 @@
+#include "reports/census_pass.h"
+
+#include "common/numeric.h"
+#include "common/text.h"
+#include "common/title_box.h"
+#include "printouts/print_layout.h"
+#include "records/permit_file.h"
+#include "reports/activity_summary.h"
+#include "reports/census_printout.h"
+#include "reports/census_tally.h"
+#include "reports/census_work_files.h"
+#include "reports/permit_number_listing.h"
+#include "reports/report_printing.h"
+#include "reports/report_ranges.h"
+#include "reports/report_recovery.h"
+#include "reports/work_file.h"
+#include "search/date_range.h"
+
+namespace kv {
+namespace {
+
+// The listing work file gives each permit number a print zone of 14 columns.
+constexpr std::size_t kPrintZone = 14;
+
+bool censusIntroduction(Context& ctx) {
+    Screen& screen = ctx.screen();
+    titleBox(screen, "CENSUS REPORT", 14, 71);
+    static constexpr const char* kLines[] = {
+        "THIS REPORT COMPILES INFORMATION WHICH CAN BE USED TO COMPLETE",
+        "BUREAU OF CENSUS FORM C-404, OR AS A GENERAL SUMMARY OF PERMIT",
+        "ACTIVITY FOR A GIVEN TIME PERIOD.  TOTAL NUMBER OF BUILDINGS,",
+        "TOTAL VALUE OF CONSTRUCTION, AND NUMBER OF HOUSING UNITS ARE",
+        "GIVEN BY USE GROUP. INSTRUCTIONS TO ASSIST IN COMPLETING FORM",
+        "C-404 ARE INCLUDED.  A SUMMARY OF PERMITS INCLUDED IN EACH",
+        "CATEGORY MAY ALSO BE PRINTED. REPORT IS ABOUT 10 PAGES LONG.",
+    };
+    int row = 7;
+    for (const char* line : kLines) screen.printAt(row++, 10, line);
+    screen.color(4, 7);
+    screen.printAt(16, 28, "PREPARE REPORT NOW? (Y/N)");
+    return ctx.keyboard().choice("YN") == 'Y';
+}
+
+struct CensusWork {
+    CensusTally tally;
+    PermitFile permits;
+    WorkFile highValues;
+    WorkFile listing;
+};
+
+// Every permit of the range issued in the period is counted once, its line written to the
+// listing work file and, when it is valued 500,000 or more, its record number to the
+// high-value one. Run again after a failure, the scan starts afresh.
+void scan(Context& ctx, CensusWork& work, const Period& period, const PermitRange& range) {
+    const std::int32_t base = ctx.state.recordBase;
+    ctx.recovery.run(Step::CensusScan, [&] {
+        work.tally = CensusTally{};
+        work.permits.open();
+        work.highValues.create();
+        work.listing.create();
+        work.permits.scanDown(
+            slotOf(range.high, base), slotOf(range.low, base),
+            [&](std::int32_t slot, const PermitRecord& record) {
+                if (!dateInRange(record.dateIssued.str(), period.from, period.through)) {
+                    return true;
+                }
+                const auto [line, highValue] = work.tally.count(record);
+                if (highValue) {
+                    work.highValues.append(numberText(slot) + std::string(kLineEnd));
+                }
+                work.listing.append(padRight(numberText(slot + base), kPrintZone) +
+                                    numberText(line) + std::string(kLineEnd));
+                return true;
+            });
+        work.highValues.flush();
+        work.listing.flush();
+    });
+}
+
+void pressAnyKeyToPrint(Context& ctx, CensusMode mode) {
+    Screen& screen = ctx.screen();
+    screen.color(4, 7);
+    screen.cls();
+    if (mode == CensusMode::Summary) {
+        screen.printAt(10, 23, "PRESS ANY KEY TO PRINT SUMMARY REPORT");
+    } else {
+        screen.printAt(10, 27, "PRESS ANY KEY TO PRINT REPORT");
+    }
+    ctx.keyboard().getKey();
+}
+
+bool listingWanted(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.color(1, 7);
+    screen.cls();
+    titleBox(screen, "PRINT PERMIT NUMBERS", 6, 50);
+    screen.printAt(10, 19, "PERMIT NUMBERS INCLUDED IN EACH CATEGORY MAY");
+    screen.printAt(11, 19, "BE PRINTED NOW, IF DESIRED.");
+    screen.color(4, 7);
+    screen.printAt(13, 30, "Y - YES       N - NO");
+    return ctx.keyboard().choice("YN") == 'Y';
+}
+
+}  // namespace
+
+void censusPass(Context& ctx, CensusMode mode) {
+    const RecoveryScope census(ctx.recovery, censusRoutine(ctx));
+    Screen& screen = ctx.screen();
+    ctx.printer().setWidth(kReportPrintWidth);
+    screen.color(1, 7);
+    screen.cls();
+    if (mode == CensusMode::CensusReport && !censusIntroduction(ctx)) return;
+    const auto period = dateRangeDialog(ctx, DateForm::AsTyped);
+    if (!period) return;
+    const auto range = permitRangeDialog(ctx);
+    if (!range) return;
+    preparingNotice(ctx);
+
+    const RunState& state = ctx.state;
+    CensusWork work{CensusTally{}, PermitFile(ctx.files(), state.dataFile(kPermitFile)),
+                    WorkFile(ctx.files(), state.dataFile(kHighValueFile)),
+                    WorkFile(ctx.files(), state.dataFile(kListingFile))};
+    scan(ctx, work, *period, *range);
+
+    pressAnyKeyToPrint(ctx, mode);
+    if (mode == CensusMode::Summary) {
+        printActivitySummary(ctx, work.tally, *period);
+    } else {
+        printCensusReport(ctx, work.tally, *period, work.permits);
+    }
+    if (listingWanted(ctx)) printPermitNumberListing(ctx);
+    for (const WorkFile* file : {&work.highValues, &work.listing}) {
+        ctx.recovery.run(Step::CensusDeleteWorkFiles, [&] { ctx.files().remove(file->name()); });
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,140 @@
+#include "reports/inspection_activity.h"
+
+#include <array>
+#include <string>
+
+#include "common/numeric.h"
+#include "common/text.h"
+#include "common/title_box.h"
+#include "printouts/printer_lines.h"
+#include "reports/report_printing.h"
+#include "reports/report_recovery.h"
+#include "reports/report_text.h"
+#include "search/date_range.h"
+
+namespace kv {
+namespace {
+
+constexpr std::size_t kDataStringLength = 19;
+
+// The inspection date of a data string: characters 6-7 month, 8-9 day, 10-11 the year, whose
+// century is the 1900s from 40 on and the 2000s below.
+std::string inspectionDate(const std::string& key) {
+    const std::string year = key.substr(9, 2);
+    const char* century = numericValue(year) >= 40 ? "19" : "20";
+    return key.substr(5, 2) + "-" + key.substr(7, 2) + "-" + century + year;
+}
+
+bool introduction(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.color(1, 7);
+    screen.cls();
+    titleBox(screen, "INSPECTION SUMMARY REPORT", 10, 60);
+    screen.printAt(9, 15, "THIS REPORT WILL SUMMARIZE ALL INSPECTIONS DONE");
+    screen.printAt(10, 15, "DURING A GIVEN TIME PERIOD. RESULTS WILL BE SHOWN");
+    screen.printAt(11, 15, "ON THE SCREEN, AND MAY ALSO BE PRINTED.");
+    screen.color(4, 7);
+    screen.printAt(13, 24, "DO YOU WISH TO PROCEED?");
+    screen.color(20, 7);
+    screen.print("    (Y/N)");
+    screen.color(4, 7);
+    return ctx.keyboard().choice("YN") == 'Y';
+}
+
+VisitCounts scanHistories(Context& ctx, const Period& period, const PermitRange& range) {
+    VisitCounts counts;
+    for (std::int32_t permit = range.high; permit >= range.low; --permit) {
+        std::string contents;
+        ctx.recovery.run(Step::InspectionActivityReadHistory,
+                         [&] { contents = ctx.files().readAll(ctx.state.historyFile(permit)); });
+        // Set by the recovery when the permit has no history file.
+        if (ctx.state.returnCode == 1) {
+            ctx.state.returnCode = 0;
+            continue;
+        }
+        countVisits(counts, parseHistory(contents), period);
+    }
+    return counts;
+}
+
+struct KindLine {
+    std::int32_t VisitCounts::*count;
+    const char* screenText;
+    const char* printedText;
+};
+
+constexpr std::array<KindLine, 5> kKindLines = {{
+    {&VisitCounts::site, "SITE INSPECTIONS", "site inspections"},
+    {&VisitCounts::foundation, "FOUNDATION INSPECTIONS", "foundation inspections"},
+    {&VisitCounts::framing, "FRAMING INSPECTIONS", "framing inspections"},
+    {&VisitCounts::final, "FINAL INSPECTIONS", "final inspections"},
+    {&VisitCounts::other, "OTHER INSPECTIONS", "other inspections"},
+}};
+
+void showResult(Context& ctx, const VisitCounts& counts, const Period& period) {
+    Screen& screen = ctx.screen();
+    screen.color(1, 7);
+    screen.cls();
+    titleBox(screen, "INSPECTION ACTIVITY REPORT", 12, 60);
+    screen.printAt(8, 17, "DURING THE PERIOD FROM " + period.from + " TO " + period.through);
+    screen.printAt(10, 20, numberText(counts.visits) + "INSPECTION VISITS WERE MADE, INCLUDING:");
+    int row = 11;
+    for (const KindLine& kind : kKindLines) {
+        screen.printAt(row++, 30, numberText(counts.*kind.count) + kind.screenText);
+    }
+    screen.color(15, 0);
+    screen.printAt(25, 25, "  P - PRINT      M - MAIN MENU  ");
+    screen.color(1, 7);
+}
+
+void printResult(Context& ctx, const VisitCounts& counts, const Period& period) {
+    ReportText text(ctx.state);
+    text.blank(5).printerLineAlone(printer_line::kHeadingOn);
+    text.line(repeat(' ', 27) + "INSPECTION ACTIVITY REPORT" +
+              ctx.state.printerLine(printer_line::kHeadingOff));
+    text.line(repeat(' ', 28) + period.from + " TO " + period.through);
+    text.blank(2);
+    text.line(repeat(' ', 18) + numberText(counts.visits) +
+              "Inspection visits were made, including:");
+    for (const KindLine& kind : kKindLines) {
+        text.line(repeat(' ', 30) + numberText(counts.*kind.count) + kind.printedText);
+    }
+    text.formFeed();
+    printAsOneJob(ctx, Step::InspectionActivityDeliver, text.bytes());
+}
+
+}  // namespace
+
+void countVisits(VisitCounts& counts, const std::vector<HistoryEntry>& entries,
+                 const Period& period) {
+    for (const HistoryEntry& entry : entries) {
+        if (entry.isTextLine() || entry.key.size() != kDataStringLength) continue;
+        if (!dateInRange(inspectionDate(entry.key), period.from, period.through)) continue;
+        ++counts.visits;
+        const char first = entry.key[11];
+        const char second = entry.key[12];
+        for (std::size_t kind = 0; kind < kKindLines.size(); ++kind) {
+            const char digit = static_cast<char>('1' + kind);
+            if (first == digit || second == digit) ++(counts.*kKindLines[kind].count);
+        }
+    }
+}
+
+void inspectionActivityReport(Context& ctx) {
+    const RecoveryScope activity(ctx.recovery, inspectionActivityRoutine(ctx));
+    ctx.state.returnCode = 0;
+    if (!introduction(ctx)) return;
+    const auto period = dateRangeDialog(ctx, DateForm::Strict);
+    if (!period) return;
+    const auto range = permitRangeDialog(ctx);
+    if (!range) return;
+    preparingNotice(ctx);
+    const VisitCounts counts = scanHistories(ctx, *period, *range);
+    for (;;) {
+        showResult(ctx, counts, *period);
+        if (ctx.keyboard().choice("PM") == 'M') return;
+        printResult(ctx, counts, *period);
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,45 @@
+#include "reports/report_menu.h"
+
+#include "common/title_box.h"
+#include "reports/census_pass.h"
+#include "reports/inspection_activity.h"
+
+namespace kv {
+namespace {
+
+void drawReportMenu(Screen& screen) {
+    screen.color(1, 7);
+    screen.cls();
+    titleBox(screen, "REPORT MENU ", 10, 50);
+    screen.color(4, 7);
+    screen.printAt(9, 22, "S - SUMMARY OF BUILDING PERMIT ACTIVITY");
+    screen.printAt(10, 22, "C - CENSUS REPORT (US Dept. of Commerce)");
+    screen.printAt(11, 22, "R - CUSTOM REPORT (Design your own report)");
+    screen.printAt(12, 22, "I - INSPECTION ACTIVITY REPORT");
+    screen.printAt(15, 22, "Q = QUIT THIS SECTION");
+}
+
+}  // namespace
+
+void reportMenu(Context& ctx) {
+    for (;;) {
+        drawReportMenu(ctx.screen());
+        // R is shown but waits for the custom report: until then it is passed over like any
+        // key the menu does not offer.
+        switch (ctx.keyboard().choice("SCIQ")) {
+            case 'S':
+                censusPass(ctx, CensusMode::Summary);
+                break;
+            case 'C':
+                censusPass(ctx, CensusMode::CensusReport);
+                break;
+            case 'I':
+                inspectionActivityReport(ctx);
+                return;
+            default:
+                return;
+        }
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "startup/context.h"
+
+namespace kv {
+
+// The entry to the reports. The summary and the census report come back to the menu; the
+// inspection activity report and Q leave it for the main menu.
+void reportMenu(Context& ctx);
+
+}  // namespace kv

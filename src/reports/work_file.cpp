@@ -1,0 +1,22 @@
+#include "reports/work_file.h"
+
+namespace kv {
+
+void WorkFile::create() {
+    buffer_.clear();
+    if (files_.exists(name_)) files_.remove(name_);
+    files_.touch(name_);
+}
+
+void WorkFile::append(std::string_view line) {
+    buffer_ += line;
+    if (buffer_.size() >= kBlock) flush();
+}
+
+void WorkFile::flush() {
+    if (buffer_.empty()) return;
+    files_.append(name_, buffer_);
+    buffer_.clear();
+}
+
+}  // namespace kv

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "report_fixture.h"
+
+// The summary of building permit activity: the census lines of both ownerships folded into
+// plain-language rows, byte for byte, with and without unclassified permits.
+namespace kv::test {
+namespace {
+
+// margin + text, then "Valuation = $" at print column 65.
+std::string row(const std::string& text, long long valuation) {
+    std::string line = B(10) + text;
+    line.resize(64, ' ');
+    return line + "Valuation = $" + N(valuation) + std::string(CRLF);
+}
+
+struct SummaryFigures {
+    long long permits, valuation;
+    long long singleFamily, singleFamilyValue;
+    long long multiFamily, multiFamilyUnits, multiFamilyValue;
+    long long mobileHomes, mobileHomeValue;
+    long long churches, churchValue;
+    long long residentialAdditions, residentialAdditionValue;
+    long long singleDemolitions, otherDemolitions;
+    long long unclassified;
+    long long fees, planFees;
+};
+
+std::string summaryPage(const SummaryFigures& f) {
+    const std::string blank(CRLF);
+    std::string page =
+        kOpening + "\n\n\n\n" + kOn + B(29) + "BUILDING PERMIT ACTIVITY REPORT SUMMARY" + blank +
+        B(36) + "12-01-2026 to 12-31-2026" + blank + L(std::string(79, '_')) + kOff + blank + kOn +
+        blank + L("Number of building permits issued during period =" + N(f.permits)) +
+        L("Total value of construction during period = $" + N(f.valuation)) + blank +
+        L("NEW RESIDENTIAL CONSTRUCTION" + kOff) +
+        row("Single-family dwellings, new =" + N(f.singleFamily), f.singleFamilyValue) +
+        row("Multi-family dwellings, new =" + N(f.multiFamily) + "(" + N(f.multiFamilyUnits) +
+                "units)",
+            f.multiFamilyValue) +
+        row("Mobile homes, new and used =" + N(f.mobileHomes), f.mobileHomeValue) +
+        // Fills the line to column 64 exactly: the valuation follows on the same line.
+        row("Nonhousekeeping (hotels, motels, etc.) =" + N(1) + "(" + N(40) + "rooms)", 400000) +
+        kOn + blank + L("NEW NONRESIDENTIAL CONSTRUCTION" + kOff) +
+        row("Amusement, social, and recreational =" + N(0), 0) +
+        row("Churches, other religious =" + N(f.churches), f.churchValue) +
+        row("Factory and industrial =" + N(0), 0) +
+        row("Parking garages (open or enclosed) =" + N(0), 0) +
+        row("Service stations and repair garages =" + N(0), 0) +
+        row("Hospitals and institutional =" + N(0), 0) +
+        row("Offices, banks and professional =" + N(0), 0) +
+        row("Public works and utilities =" + N(0), 0) +
+        row("Schools and other educational" + N(0), 0) +
+        row("Stores and customer service =" + N(0), 0) +
+        row("Other nonresidential buildings =" + N(0), 0) +
+        row("Structures other than buildings =" + N(0), 0) + kOn + blank +
+        L("ADDITIONS, ALTERATIONS AND CONVERSIONS" + kOff) +
+        row("Residential (except garages and carports) =" + N(f.residentialAdditions),
+            f.residentialAdditionValue) +
+        row("Nonresidential and nonhousekeeping =" + N(0), 0) +
+        row("Residential garages and carports =" + N(0), 0) + kOn + blank + L("DEMOLITION" + kOff) +
+        L("Single-family dwellings =" + N(f.singleDemolitions)) +
+        L("Multi-family dwellings =" + N(0) + "(" + N(0) + "units)") +
+        L("All other buildings and structures =" + N(f.otherDemolitions));
+    if (f.unclassified > 0) {
+        page +=
+            blank +
+            L("NOTE: Permits not classified in the above categories due to missing or invalid") +
+            L("classification codes =" + N(f.unclassified) +
+              ". Total permits, valuation and fees are correct.");
+    }
+    return page + blank + L("Total permit fees = $" + N(f.fees)) +
+           L("Total plan review fees = $" + N(f.planFees)) + "\f";
+}
+
+// December 2026: houses of both ownerships, a duplex, a three- and a five-unit building, a
+// mobile home, a motel of 40 rooms, two churches (the public one fits no line), an addition,
+// two demolitions and a code that fits nothing.
+void storeDecember(const DataDir& dir) {
+    storeIssued(dir, 1014,
+                {permit(1001, "101101", "85000"), permit(1002, "101001", "90000"),
+                 permit(1003, "102001", "120000"), permit(1004, "103199", "150000"),
+                 permit(1005, "104104", "300000"), permit(1006, "1051  ", "600000"),
+                 permit(1007, "100001", "40000"), permit(1008, "213140", "400000"),
+                 permit(1009, "319100", "250000"), permit(1010, "319000", "500000"),
+                 permit(1011, "434101", "499999"), permit(1012, "645100", "600000"),
+                 permit(1013, "649000", "30000"), permit(1014, "ABC", "1000")});
+}
+
+TEST(ActivitySummary, WithUnclassifiedPermitsAddsTheNote) {
+    DataDir dir(markedPrinter());
+    storeDecember(dir);
+    const ReplayRun run = replay(dir, summaryKeys("12-01-2026", "12-31-2026") + "<snap> N<snap>");
+    EXPECT_EQ(run.screen(1).bytes(10, 23, 37), "PRESS ANY KEY TO PRINT SUMMARY REPORT");
+    EXPECT_EQ(run.screen(1).attr(10, 23), 0x74);
+    const SummaryFigures f{14, 3665999, 3, 295000, 3, 6, 1050000, 1,    40000,
+                           1,  250000,  1, 499999, 1, 1, 2,       6300, 1050};
+    EXPECT_TRUE(samePrintout(run.printed, summaryPage(f)));
+    EXPECT_EQ(run.screen(2).bytes(6, 35, 12), "REPORT MENU ");
+}
+
+TEST(ActivitySummary, WithEveryPermitClassifiedLeavesTheNoteOut) {
+    DataDir dir(markedPrinter());
+    storeDecember(dir);
+    // Permits 1009 down to 1001 only.
+    const ReplayRun run =
+        replay(dir, "RS12-01-2026<Enter>12-31-2026<Enter>1009<Enter>1001<Enter> N");
+    const SummaryFigures f{9, 2035000, 3, 295000, 3, 6, 1050000, 1,    40000,
+                           1, 250000,  0, 0,      0, 0, 0,       4050, 675};
+    EXPECT_TRUE(samePrintout(run.printed, summaryPage(f)));
+}
+
+TEST(ActivitySummary, ThenTheCensusReportInTheSameVisitCountsAfresh) {
+    DataDir dir;
+    storeDecember(dir);
+    const ReplayRun run =
+        replay(dir, "RS12-01-2026<Enter>12-31-2026<Enter>1005<Enter>1001<Enter> N" +
+                        censusKeys("12-01-2026", "12-31-2026").substr(1) + " N");
+    const std::string summary = pages(run.printed).at(0);
+    const std::string census = run.printed.substr(summary.size());
+    EXPECT_NE(summary.find(L("Number of building permits issued during period = 5 ")),
+              std::string::npos);
+    EXPECT_EQ(summary.find("NOTE:"), std::string::npos);
+    EXPECT_NE(census.find(L("Number of building permits issued during period = 14 ")),
+              std::string::npos);
+    EXPECT_NE(census.find("invalid classification codes =  2 .  Total"), std::string::npos);
+    EXPECT_NE(census.find(L("Total value of construction during period = $ 3665999 ")),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv::test
