@@ -1,5 +1,6 @@
 #include "menus/inspection_menu.h"
 
+#include "common/screen_texts.h"
 #include "common/title_box.h"
 
 namespace kv {
@@ -11,17 +12,12 @@ void drawInspectionMenu(Context& ctx) {
     screen.cls();
     titleBox(screen, " INSPECTION RECORD", 8, 39);
     screen.color(4, 7);
-    static constexpr struct {
-        int row;
-        const char* text;
-    } kEntries[] = {
-        {9, "N - NOTE IN RECORD"},  {10, "C - CALL FOR INSPECTION"},  {11, "P - PRINT CALL LIST"},
-        {12, "V - VIEW CALL LIST"}, {13, "R - REPORT OF INSPECTION"}, {15, "Q - QUIT THIS SECTION"},
-    };
-    for (const auto& entry : kEntries) {
-        screen.locate(entry.row, 30);
-        screen.print(entry.text);
-    }
+    printTexts(screen, {{9, 30, "N - NOTE IN RECORD"},
+                        {10, 30, "C - CALL FOR INSPECTION"},
+                        {11, 30, "P - PRINT CALL LIST"},
+                        {12, 30, "V - VIEW CALL LIST"},
+                        {13, 30, "R - REPORT OF INSPECTION"},
+                        {15, 30, "Q - QUIT THIS SECTION"}});
     screen.color(1, 7);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/numeric.h"
+#include "common/screen_texts.h"
 #include "common/text.h"
 #include "entry/new_permit.h"
 #include "menus/inspection_menu.h"
@@ -24,10 +25,7 @@ void drawMainMenu(Context& ctx) {
     screen.print(dateText(ctx.clock().today()));
     screen.locate(2, static_cast<int>(roundHalfEven(41 - static_cast<double>(title.size()) / 2)));
     screen.print(title);
-    screen.locate(3, 33);
-    screen.print("BUILDING PERMIT");
-    screen.locate(4, 36);
-    screen.print("MAIN MENU");
+    printTexts(screen, {{3, 33, "BUILDING PERMIT"}, {4, 36, "MAIN MENU"}});
 
     static constexpr const char* kRows[] = {
         "",

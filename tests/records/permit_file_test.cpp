@@ -22,7 +22,7 @@ TEST(PermitRecord, FieldsLieAtTheirOffsets) {
     record.permitNumber.set("01234");
     record.streetName.set("MAIN STREET");
     record.buildingArea.setRight("1500");
-    record.ownerState.set("ILLINOIS");
+    record.owner.state.set("ILLINOIS");
     record.remark2.set("LAST REMARK");
     record.reservedTail.set("EMPTY-----EMPTY");
     const std::string bytes = record.bytes();
