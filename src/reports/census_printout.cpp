@@ -209,10 +209,10 @@ void highValuePage(ReportText& text, int page, const PermitRecord& r) {
     text.line("Site Address: (b)");
     text.line(indent + r.streetNumber.trimmed() + " " + r.streetName.trimmed()).blank(3);
     text.line("Owner's name and address: (c)");
-    text.line(indent + r.ownerFirstName.trimmed() + " " + r.ownerLastName.trimmed());
-    text.line(indent + r.ownerAddress.str());
-    text.line(indent + r.ownerCity.trimmed() + " " + r.ownerState.trimmed() + ", " +
-              r.ownerZip.trimmed());
+    text.line(indent + r.owner.firstName.trimmed() + " " + r.owner.lastName.trimmed());
+    text.line(indent + r.owner.address.str());
+    text.line(indent + r.owner.city.trimmed() + " " + r.owner.state.trimmed() + ", " +
+              r.owner.zip.trimmed());
     text.blank(3);
     text.line(code[3] == '1' ? "Ownership: (d) = Private" : "Ownership: (d) = Public").blank();
     text.line("Valuation: (e)   $" + r.constructionValue.str()).blank();
