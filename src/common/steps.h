@@ -94,6 +94,13 @@ enum class Step : int {
     CensusReportDeliver = 6630,
     ListingReadNumbers = 6640,
     ListingDeliver = 6650,
+
+    // Permits exported as CSV and the current census form's figures
+    ExportScan = 6710,
+    ExportWrite = 6720,
+    CurrentFormScan = 6730,
+    CurrentFormWrite = 6740,
+    CurrentFormDeliver = 6750,
 };
 
 // The named places a recovery may continue at.

@@ -2,6 +2,8 @@
 
 #include "common/title_box.h"
 #include "reports/census_pass.h"
+#include "reports/current_form_report.h"
+#include "reports/export_report.h"
 #include "reports/inspection_activity.h"
 
 namespace kv {
@@ -16,6 +18,8 @@ void drawReportMenu(Screen& screen) {
     screen.printAt(10, 22, "C - CENSUS REPORT (US Dept. of Commerce)");
     screen.printAt(11, 22, "R - CUSTOM REPORT (Design your own report)");
     screen.printAt(12, 22, "I - INSPECTION ACTIVITY REPORT");
+    screen.printAt(13, 22, "X - EXPORT PERMITS (CSV)");
+    screen.printAt(14, 22, "F - CENSUS SURVEY FIGURES (TODAY'S FORM)");
     screen.printAt(15, 22, "Q = QUIT THIS SECTION");
 }
 
@@ -26,7 +30,7 @@ void reportMenu(Context& ctx) {
         drawReportMenu(ctx.screen());
         // R is shown but waits for the custom report: until then it is passed over like any
         // key the menu does not offer.
-        switch (ctx.keyboard().choice("SCIQ")) {
+        switch (ctx.keyboard().choice("SCIXFQ")) {
             case 'S':
                 censusPass(ctx, CensusMode::Summary);
                 break;
@@ -36,6 +40,12 @@ void reportMenu(Context& ctx) {
             case 'I':
                 inspectionActivityReport(ctx);
                 return;
+            case 'X':
+                exportReport(ctx);
+                break;
+            case 'F':
+                currentFormReport(ctx);
+                break;
             default:
                 return;
         }

@@ -1,0 +1,128 @@
+#include "app/export/export_command.h"
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+
+#include "platform/failure.h"
+#include "records/highest_number_file.h"
+#include "records/permit_file.h"
+#include "reports/permit_export.h"
+#include "startup/configuration.h"
+#include "startup/run_state.h"
+
+namespace kv {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kivaro61-export [--from MM-DD-YYYY --through MM-DD-YYYY] [--low N] [--high N] "
+    "[OUT.csv]\n";
+
+struct Request {
+    std::optional<Period> period;
+    std::optional<std::int32_t> low;
+    std::optional<std::int32_t> high;
+    std::string output;  // empty: standard output
+};
+
+std::optional<std::int32_t> permitNumber(const std::string& text) {
+    if (text.empty() || text.size() > 5) return std::nullopt;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+    }
+    return std::stoi(text);
+}
+
+// Empty, after a message, for arguments that make no request.
+std::optional<Request> parseArguments(const std::vector<std::string>& args, std::ostream& err) {
+    Request request;
+    std::optional<std::string> from;
+    std::optional<std::string> through;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool takesValue =
+            arg == "--from" || arg == "--through" || arg == "--low" || arg == "--high";
+        if (takesValue && i + 1 == args.size()) {
+            err << "kivaro61-export: " << arg << " needs a value\n" << kUsage;
+            return std::nullopt;
+        }
+        if (arg == "--from" || arg == "--through") {
+            const std::string& date = args[++i];
+            if (isoDate(date).empty()) {
+                err << "kivaro61-export: " << date << " is not a date MM-DD-YYYY\n";
+                return std::nullopt;
+            }
+            (arg == "--from" ? from : through) = date;
+        } else if (arg == "--low" || arg == "--high") {
+            const auto number = permitNumber(args[++i]);
+            if (!number) {
+                err << "kivaro61-export: " << args[i] << " is not a permit number\n";
+                return std::nullopt;
+            }
+            (arg == "--low" ? request.low : request.high) = number;
+        } else if (arg.starts_with("-") && arg != "-") {
+            err << "kivaro61-export: unknown option " << arg << "\n" << kUsage;
+            return std::nullopt;
+        } else if (request.output.empty()) {
+            request.output = arg == "-" ? "" : arg;
+        } else {
+            err << kUsage;
+            return std::nullopt;
+        }
+    }
+    if (from.has_value() != through.has_value()) {
+        err << "kivaro61-export: give both --from and --through, or neither\n";
+        return std::nullopt;
+    }
+    if (from) request.period = Period{*from, *through};
+    return request;
+}
+
+}  // namespace
+
+int exportCommand(const std::vector<std::string>& args, FileSystem& files, std::ostream& out,
+                  std::ostream& err) {
+    const auto request = parseArguments(args, err);
+    if (!request) return 2;
+    try {
+        RunState state;
+        const auto config = parseConfiguration(files.readAll(kConfigurationFile));
+        if (!config) {
+            err << "kivaro61-export: " << kConfigurationFile << " cannot be read as settings\n";
+            return 1;
+        }
+        state.config = *config;
+        state.recordBase = config->firstPermitNumber - 1;
+        std::int32_t highest = state.recordBase;
+        if (files.exists(state.dataFile(kHighestNumberFile))) {
+            highest = parseHighestNumber(files.readAll(state.dataFile(kHighestNumberFile)))
+                          .value_or(state.recordBase);
+        }
+        PermitRange range{request->high.value_or(highest),
+                          request->low.value_or(config->firstPermitNumber)};
+        if (range.low > range.high) std::swap(range.low, range.high);
+        range.low = std::max(range.low, config->firstPermitNumber);
+
+        PermitFile permits(files, state.dataFile(kPermitFile));
+        // Standard output takes the rows as they come; a file is replaced whole at the end, so
+        // that a failure never leaves half an export under its name.
+        std::string csv;
+        const std::int64_t written =
+            exportPermits(permits, state.recordBase, range, request->period, state.config,
+                          [&](std::string_view line) {
+                              if (request->output.empty()) {
+                                  out << line;
+                              } else {
+                                  csv += line;
+                              }
+                          });
+        if (!request->output.empty()) files.replace(request->output, csv);
+        err << written << " permits written\n";
+        return 0;
+    } catch (const Failure& failure) {
+        err << "kivaro61-export: failed with code " << failure.code << "\n";
+        return 1;
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,51 @@
+#include "reports/csv.h"
+
+#include "common/text.h"
+#include "platform/cp437.h"
+
+namespace kv {
+namespace {
+
+std::string csvField(const std::string& field) {
+    if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+    std::string quoted = "\"";
+    for (char c : field) {
+        if (c == '"') quoted.push_back('"');
+        quoted.push_back(c);
+    }
+    quoted.push_back('"');
+    return quoted;
+}
+
+}  // namespace
+
+std::string csvLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line.push_back(',');
+        line += csvField(fields[i]);
+    }
+    line += "\r\n";
+    return line;
+}
+
+std::string csvText(std::string_view storedText) {
+    // Byte 0 (a slot never written) is no character; the screen shows it as a blank.
+    std::string text(storedText);
+    for (char& c : text) {
+        if (c == '\0') c = ' ';
+    }
+    const std::string kept = trim(text);
+    std::string utf8;
+    for (char c : kept) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if (b >= 0x20 && b < 0x7f) {
+            utf8.push_back(c);
+        } else {
+            appendUtf8(utf8, cp437ToUnicode(b));
+        }
+    }
+    return utf8;
+}
+
+}  // namespace kv
