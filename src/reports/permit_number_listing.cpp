@@ -92,7 +92,11 @@ void printPermitNumberListing(Context& ctx) {
                 row = toColumn(std::move(row), static_cast<std::size_t>(8 * inRow + 8));
             }
         }
-        if (inRow > 0) text.raw(row);
+        // A row left incomplete ends; then every line's list closes with an empty line.
+        if (inRow > 0) {
+            text.raw(row).raw(kLineEnd);
+            step();
+        }
         text.raw(kLineEnd);
         step();
     }

@@ -43,17 +43,19 @@ TEST(PermitNumberListing, RowsOfTenUnderEachLineAndANewPageAfterLine56) {
     std::string expected = kOpening + "\n\n\n\n" + kOn + B(24) +
                            "PERMIT NUMBERS INCLUDED IN REPORT, BY LINE NUMBER" + blank + B(10) +
                            std::string(79, '_') + kOff + blank;
-    // 25 permits: rows of 10, 10 and 5 in scan order; 10 permits: one row, then an empty line.
-    expected += header(101) + row(1025, 10) + row(1015, 10) + row(1005, 5);
+    // 25 permits: rows of 10, 10 and 5 in scan order, then an empty line; 10 permits: one row,
+    // then an empty line.
+    expected += header(101) + row(1025, 10) + row(1015, 10) + row(1005, 5) + blank;
     expected += header(102) + row(1035, 10) + blank;
-    // The title counts as 7 printed lines; these make 14. Every later line adds its header and
-    // an empty line, and the header of line 646 is the 56th printed line of the page.
+    // The title counts as 7 printed lines; these make 15. Every later line adds its header and
+    // an empty line, and the header of line 645 is the 56th printed line of the page: the paper
+    // moves on after the empty line that follows it.
     for (int line : {103, 104, 105, 213, 214, 318, 319, 320, 321, 322, 323,
                      324, 325, 326, 327, 328, 329, 434, 437, 438, 645}) {
         expected += header(line) + blank;
     }
-    expected += header(646) + "\f\n\n\n\n" + blank;
-    for (int line : {647, 648, 649}) expected += header(line) + blank;
+    expected += "\f\n\n\n\n";
+    for (int line : {646, 647, 648, 649}) expected += header(line) + blank;
     expected += L("Mobile homes") + blank;
     expected += L("Unclassified permits - check census code for errors") + blank;
     expected += "\f<2>";
