@@ -136,7 +136,8 @@ std::vector<Line> byDay(std::vector<Line> lines) {
     return lines;
 }
 
-std::string historyText(const std::vector<DatedLine>& lines) {
+// A history file or the call list.
+std::string twoFieldText(const std::vector<DatedLine>& lines) {
     std::string text;
     for (const DatedLine& line : lines) text += quotedLine({line.key, line.text});
     return text;
@@ -146,12 +147,6 @@ void writeNewFile(const fs::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) throw SampleError("cannot write " + path.string());
-}
-
-std::string callListText(std::vector<DatedLine> calls) {
-    std::string text;
-    for (const DatedLine& call : byDay(std::move(calls))) text += quotedLine({call.key, call.text});
-    return text;
 }
 
 std::string scheduleText(std::vector<ScheduledCall> entries) {
@@ -201,14 +196,14 @@ void writeSample(const SampleOptions& options, FileSystem& files, const RunState
         fillRecord(answers, record);
         permitFile.write(slot, record);
         if (!history.lines.empty()) {
-            writeNewFile(historyFolder / fiveDigits(number), historyText(history.lines));
+            writeNewFile(historyFolder / fiveDigits(number), twoFieldText(history.lines));
         }
         calls.insert(calls.end(), history.calls.begin(), history.calls.end());
         scheduled.insert(scheduled.end(), history.scheduled.begin(), history.scheduled.end());
     }
     files.append(state.dataFile(kHighestNumberFile),
                  highestNumberText(options.firstPermitNumber + slots - 1));
-    files.append(state.dataFile(kCallList), callListText(std::move(calls)));
+    files.append(state.dataFile(kCallList), twoFieldText(byDay(std::move(calls))));
     files.append(state.dataFile(kScheduleFile), scheduleText(std::move(scheduled)));
 }
 
