@@ -1,25 +1,23 @@
 #!/usr/bin/env bash
-# Creates a ready demo data directory (when it is missing): the sample installation files and a
-# KIVARO61.cfg whose data path points at the directory itself.
+# Creates a ready demo data directory (when it is missing): a few hundred made-up permits with
+# their inspections up to today and a KIVARO61.cfg whose data path points at the directory
+# itself (written by kivaro61-sample), the sample installation files, and three more permits
+# keyed in through the program itself.
 # Usage: scripts/make-demo-data.sh DIRECTORY
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 dir="${1:?usage: make-demo-data.sh DIRECTORY}"
 [ -e "$dir/KIVARO61.cfg" ] && exit 0
 
-mkdir -p "$dir/inspect.fil"
+sample="$here/build/kivaro61-sample"
+if [ ! -x "$sample" ]; then
+  echo "make-demo-data.sh: build kivaro61-sample first (cmake --build build)" >&2
+  exit 1
+fi
+"$sample" "$dir" --permits 300 --seed 61 --today "$(date +%m-%d-%Y)"
 dir="$(cd "$dir" && pwd)"
-case "$dir" in
-  *\"*|*\\*) echo "make-demo-data.sh: the path $dir holds a quote or backslash" >&2; exit 1 ;;
-esac
 cp "$here"/demo/* "$dir"/
-
-# The program names its data directory the DOS way: drive C: is the file system root and
-# backslashes separate the path's parts.
-dospath="${dir//\//\\}\\"
-printf '%s\r\n' 1000 500 '"ASCII.PRS"' 10 '"COLOR"' '"C:"' "\"$dospath\"" '"inspect.fil\"' \
-  '"CITY OF SPRINGFIELD"' '"SPRINGFIELD"' '"IL"' '"62701"' > "$dir/KIVARO61.cfg"
-# A few permits keyed in through the program itself, when the replay tool has been built.
+# The keyed permits follow the generated ones, when the replay tool has been built.
 replay="$here/build/kivaro61-replay"
 if [ -x "$replay" ]; then
   (cd "$dir" && "$replay" --printer /dev/null "$here/scripts/demo-permits.keys" > /dev/null)

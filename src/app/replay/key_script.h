@@ -1,18 +1,12 @@
 #pragma once
 
 #include <deque>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
+#include "app/command_line.h"
 #include "platform/headless/scripted_keys.h"
 
 namespace kv {
-
-// A mistake in how the replay tool was called; it exits with status 2.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // A key script: UTF-8 text, every character typed as it stands (as its code page 437 byte),
 // line ends ignored, <Enter> <Esc> <Backspace> <Tab> <F1>..<F12> <Up> <Down> <Left> <Right>

@@ -4,28 +4,12 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/command_line.h"
 #include "app/replay/key_script.h"
 #include "app/replay/replay.h"
 
 namespace kv {
 namespace {
-
-bool allDigits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-Date parseDate(const std::string& text) {
-    if (text.size() != 10 || text[2] != '-' || text[5] != '-' || !allDigits(text.substr(0, 2)) ||
-        !allDigits(text.substr(3, 2)) || !allDigits(text.substr(6, 4))) {
-        throw UsageError("--date wants MM-DD-YYYY, not \"" + text + "\"");
-    }
-    const Date date{std::stoi(text.substr(0, 2)), std::stoi(text.substr(3, 2)),
-                    std::stoi(text.substr(6, 4))};
-    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) {
-        throw UsageError("--date " + text + " is not a date");
-    }
-    return date;
-}
 
 void parseFault(const std::string& text, ReplayOptions& options) {
     const auto x = text.find('x');
@@ -64,34 +48,23 @@ const char* replayUsage() {
 ReplayOptions parseReplayArguments(const std::vector<std::string>& args) {
     ReplayOptions options;
     std::optional<std::string> keys;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string arg = args[i];
-        std::optional<std::string> inlineValue;
-        if (arg.rfind("--", 0) == 0) {
-            if (const auto eq = arg.find('='); eq != std::string::npos) {
-                inlineValue = arg.substr(eq + 1);
-                arg = arg.substr(0, eq);
-            }
-        }
-        const auto value = [&]() -> std::string {
-            if (inlineValue) return *inlineValue;
-            if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-            return args[++i];
-        };
+    CommandLine line(args);
+    while (line.next()) {
+        const std::string& arg = line.argument();
         if (arg == "--date") {
-            options.date = parseDate(value());
+            options.date = dateArgument("--date", line.value());
         } else if (arg == "--screens") {
-            options.screensFile = value();
-        } else if (arg == "--attrs" && !inlineValue) {
+            options.screensFile = line.value();
+        } else if (arg == "--attrs" && !line.hasInlineValue()) {
             options.attrs = true;
         } else if (arg == "--printer") {
-            options.printerFile = value();
+            options.printerFile = line.value();
         } else if (arg == "--printer-fault") {
-            parseFault(value(), options);
+            parseFault(line.value(), options);
         } else if (arg == "--log") {
-            options.logFile = value();
+            options.logFile = line.value();
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-            throw UsageError("unknown option " + args[i]);
+            throw UsageError("unknown option " + line.given());
         } else if (keys) {
             throw UsageError("only one key script may be given");
         } else {

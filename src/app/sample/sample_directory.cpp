@@ -1,0 +1,243 @@
+#include "app/sample/sample_directory.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/sample/permit_kinds.h"
+#include "app/sample/sample_dates.h"
+#include "app/sample/sample_history.h"
+#include "app/sample/sample_people.h"
+#include "app/sample/sample_permit.h"
+#include "app/sample/sample_random.h"
+#include "common/permit_numbers.h"
+#include "common/quoted_lines.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "records/highest_number_file.h"
+#include "records/permit_file.h"
+#include "startup/run_state.h"
+
+namespace fs = std::filesystem;
+
+namespace kv::sample {
+namespace {
+
+// The names as the program writes them.
+constexpr std::string_view kInspectorList = "inspectr.lst";
+constexpr std::string_view kCallList = "INSPCALL.FIL";
+constexpr std::string_view kScheduleFile = "schedule.fil";
+constexpr std::string_view kHistoryFolder = "inspect.fil";
+
+// The permits are issued over the five years up to today.
+constexpr int kDaysOfPermits = 5 * 365 + 1;
+
+constexpr std::size_t kInspectorIndent = 30;
+
+// One slot in 50 holds a deleted permit.
+int deletedCount(int permits) {
+    return permits / 50;
+}
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// The directory as the program names it: drive C: stands for the file system root, and
+// backslashes separate the parts of the path and close it.
+std::string dosPath(const fs::path& directory) {
+    const std::string path = directory.string();
+    for (const char c : path) {
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) {
+            throw SampleError("the path " + path +
+                              " holds a quote, a backslash or a control character, which the "
+                              "configuration file cannot name");
+        }
+    }
+    std::string dos = path;
+    std::replace(dos.begin(), dos.end(), '/', '\\');
+    return dos + "\\";
+}
+
+Configuration sampleConfiguration(const fs::path& directory, std::int32_t firstPermitNumber) {
+    Configuration c;
+    c.firstPermitNumber = firstPermitNumber;
+    c.normalRangeSize = 500;
+    c.printerFileName = kPlainPrinter;
+    c.leftMarginWidth = 10;
+    c.colorScheme = "COLOR";
+    c.dataDrive = "C:";
+    c.dataPath = dosPath(directory);
+    c.historyPrefix = std::string(kHistoryFolder) + "\\";
+    c.jurisdictionTitle = kJurisdiction;
+    c.defaultCity = kTownCity;
+    c.defaultState = kTownState;
+    c.defaultZip = kTownZip;
+    return c;
+}
+
+// The twelve items, one a line: numbers as they stand, texts in double quotes.
+std::string configurationText(const Configuration& c) {
+    std::string text;
+    for (const std::string& item : std::initializer_list<std::string>{
+             std::to_string(c.firstPermitNumber), std::to_string(c.normalRangeSize),
+             inQuotes(c.printerFileName), std::to_string(c.leftMarginWidth),
+             inQuotes(c.colorScheme), inQuotes(c.dataDrive), inQuotes(c.dataPath),
+             inQuotes(c.historyPrefix), inQuotes(c.jurisdictionTitle), inQuotes(c.defaultCity),
+             inQuotes(c.defaultState), inQuotes(c.defaultZip)}) {
+        text += item + "\r\n";
+    }
+    return text;
+}
+
+std::string inspectorList() {
+    std::string text;
+    int number = 0;
+    for (const std::string_view name : inspectorNames()) {
+        ++number;
+        text += std::string(kInspectorIndent, ' ') + char('0' + number / 10) +
+                char('0' + number % 10) + "-----" + std::string(name) + "\r\n";
+    }
+    return text;
+}
+
+void refuseExistingData(const FileSystem& files, const RunState& state) {
+    for (const std::string_view name : {kConfigurationFile, kPermitFile, kHighestNumberFile,
+                                        kInspectorList, kCallList, kScheduleFile, kHistoryFolder}) {
+        if (files.exists(state.dataFile(name))) {
+            throw SampleError(files.currentDirectory().string() + " already holds " +
+                              std::string(name) +
+                              "; the sample is written only where it replaces no data");
+        }
+    }
+}
+
+// Which slots, counted from 1, hold a deleted permit; never the last, so that the highest
+// number on file is a permit.
+std::vector<bool> deletedSlotMap(int slots, int deleted, SampleRandom& random) {
+    std::vector<bool> map(static_cast<std::size_t>(slots) + 1, false);
+    for (int placed = 0; placed < deleted;) {
+        const auto slot = static_cast<std::size_t>(random.between(1, slots - 1));
+        if (!map[slot]) {
+            map[slot] = true;
+            ++placed;
+        }
+    }
+    return map;
+}
+
+// The lines in the order they were written; those of one day in permit order.
+template <typename Line>
+std::vector<Line> byDay(std::vector<Line> lines) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line& a, const Line& b) { return a.day < b.day; });
+    return lines;
+}
+
+// A history file or the call list.
+std::string twoFieldText(const std::vector<DatedLine>& lines) {
+    std::string text;
+    for (const DatedLine& line : lines) text += quotedLine({line.key, line.text});
+    return text;
+}
+
+void writeNewFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) throw SampleError("cannot write " + path.string());
+}
+
+std::string scheduleText(std::vector<ScheduledCall> entries) {
+    std::string text;
+    for (const ScheduledCall& entry : byDay(std::move(entries))) {
+        text += quotedLine({entry.due, entry.key, entry.text});
+    }
+    return text;
+}
+
+void writeSample(const SampleOptions& options, FileSystem& files, const RunState& state) {
+    SampleRandom random(options.seed);
+    const auto inspectors = static_cast<int>(inspectorNames().size());
+    const DayNumber today = dayNumber(options.today);
+    const DayNumber lastWorkday = workdayOnOrBefore(today);
+    const DayNumber firstDay = today - kDaysOfPermits + 1;
+
+    files.append(state.dataFile(kConfigurationFile), configurationText(state.config));
+    files.append(state.dataFile(kInspectorList), inspectorList());
+    files.makeDirectory(state.dataFile(kHistoryFolder));
+    // Found once: each new name looked up in a folder of many files would scan the folder.
+    const fs::path historyFolder = files.hostPath(state.dataFile(kHistoryFolder));
+
+    const int slots = options.permits;
+    const int deletedSlots = deletedCount(slots);
+    const std::vector<CensusCard> deck = censusDeck(slots - deletedSlots, random);
+    const std::vector<bool> deleted = deletedSlotMap(slots, deletedSlots, random);
+    std::vector<DatedLine> calls;
+    std::vector<ScheduledCall> scheduled;
+    PermitFile permitFile(files, state.dataFile(kPermitFile));
+    permitFile.open();
+    auto card = deck.begin();
+    for (int slot = 1; slot <= slots; ++slot) {
+        if (deleted[static_cast<std::size_t>(slot)]) {
+            permitFile.write(slot, PermitRecord::blank());
+            continue;
+        }
+        const std::int32_t number = options.firstPermitNumber + slot - 1;
+        const DayNumber issued =
+            std::min(lastWorkday, workdayOnOrAfter(firstDay + (slot - 1) * kDaysOfPermits / slots));
+        PermitAnswers answers = permitAnswers(number, issued, *card++, random);
+        const PermitHistory history = permitHistory(
+            {number, issued, answers.improvementType, random.between(1, inspectors), inspectors},
+            today, random);
+        answers.permitStatus = history.status;
+        PermitRecord record;
+        fillRecord(answers, record);
+        permitFile.write(slot, record);
+        if (!history.lines.empty()) {
+            writeNewFile(historyFolder / fiveDigits(number), twoFieldText(history.lines));
+        }
+        calls.insert(calls.end(), history.calls.begin(), history.calls.end());
+        scheduled.insert(scheduled.end(), history.scheduled.begin(), history.scheduled.end());
+    }
+    files.append(state.dataFile(kHighestNumberFile),
+                 highestNumberText(options.firstPermitNumber + slots - 1));
+    files.append(state.dataFile(kCallList), twoFieldText(byDay(std::move(calls))));
+    files.append(state.dataFile(kScheduleFile), scheduleText(std::move(scheduled)));
+}
+
+}  // namespace
+
+bool permitNumbersFit(const SampleOptions& options) {
+    return options.permits >= 1 && options.firstPermitNumber >= 1 &&
+           options.firstPermitNumber - 1 + options.permits <= kHighestPermitNumber;
+}
+
+void writeSampleDirectory(const SampleOptions& options) {
+    if (!permitNumbersFit(options)) {
+        throw SampleError("the permits do not fit the permit numbers up to 99999");
+    }
+    if (!isCalendarDate(options.today)) throw SampleError("today is not a calendar date");
+    fs::path directory = fs::absolute(options.directory).lexically_normal();
+    if (!directory.has_filename()) directory = directory.parent_path();
+    if (directory == directory.root_path()) {
+        throw SampleError("the data directory must not be the root directory");
+    }
+    RunState state;
+    state.config = sampleConfiguration(directory, options.firstPermitNumber);
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    if (ec) throw SampleError("cannot create " + directory.string() + ": " + ec.message());
+    // Drive C: is the file system root, whatever the environment says.
+    FileSystem files(directory, DriveMap{});
+    refuseExistingData(files, state);
+    try {
+        writeSample(options, files, state);
+    } catch (const Failure& failure) {
+        throw SampleError("writing the sample into " + directory.string() +
+                          " failed with failure code " + std::to_string(failure.code));
+    }
+}
+
+}  // namespace kv::sample
