@@ -302,6 +302,10 @@ void FileSystem::changeDirectory(std::string_view dosPath) {
     if (dosPath.size() >= 2 && dosPath[1] == ':') currentDrive_ = upperAscii(dosPath[0]);
 }
 
+bool FileSystem::lockCurrentDirectory() {
+    return lock_.take(hostPath(kLockFileName)) == DirectoryLock::Result::Held;
+}
+
 void FileSystem::changeToDriveRoot() {
     current_ = drives_.root(currentDrive_);
 }

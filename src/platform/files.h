@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/directory_lock.h"
+
 // DOS file names on a POSIX file system. A name such as "C:\DATA\BUILDING.DBF" becomes a host
 // path: the drive letter maps to a directory (the file system root unless a setting says
 // otherwise), backslashes (and slashes) separate components, and every component is matched
@@ -61,10 +63,16 @@ class FileSystem {
     void changeToDriveRoot();
     const std::filesystem::path& currentDirectory() const { return current_; }
 
+    // One user at a time: takes the lock of the current directory (giving up that of another);
+    // false when another program holds it. Held until unlockDirectory() or the process ends.
+    bool lockCurrentDirectory();
+    void unlockDirectory() { lock_.release(); }
+
   private:
     DriveMap drives_;
     std::filesystem::path current_;
     char currentDrive_ = 'C';
+    DirectoryLock lock_;
 };
 
 // The failure code for an errno value.

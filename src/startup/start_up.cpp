@@ -63,6 +63,8 @@ void enterDataDirectory(Context& ctx) {
         ctx.files().changeToDriveRoot();
         ctx.files().changeDirectory(path);
     });
+    // One user at a time: a second copy stops here, before anything in the directory changes.
+    if (!ctx.files().lockCurrentDirectory()) inUseScreen(ctx);
 }
 
 }  // namespace

@@ -69,4 +69,14 @@ void DataDir::remove(std::string_view name) const {
     std::filesystem::remove(path_ / name);
 }
 
+std::map<std::string, std::string> DataDir::contents() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().lexically_relative(path_).string();
+        files[name] = read(name);
+    }
+    return files;
+}
+
 }  // namespace kv::test

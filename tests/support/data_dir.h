@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ class DataDir {
     std::string read(std::string_view name) const;
     bool exists(std::string_view name) const;
     void remove(std::string_view name) const;
+    // Every file below the data directory, by its path relative to it, with its bytes.
+    std::map<std::string, std::string> contents() const;
 
   private:
     std::filesystem::path root_;  // holds path_ and the files kept outside it
