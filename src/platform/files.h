@@ -62,6 +62,7 @@ class FileSystem {
     void changeDirectory(std::string_view dosPath);
     void changeToDriveRoot();
     const std::filesystem::path& currentDirectory() const { return current_; }
+    const DriveMap& drives() const { return drives_; }
 
     // One user at a time: takes the lock of the current directory (giving up that of another);
     // false when another program holds it. Held until unlockDirectory() or the process ends.

@@ -6,8 +6,6 @@
 #include <stdexcept>
 
 namespace kv::test {
-namespace {
-
 std::string dosPath(const std::filesystem::path& path) {
     std::string text = path.string();
     for (char& c : text) {
@@ -15,6 +13,8 @@ std::string dosPath(const std::filesystem::path& path) {
     }
     return text + "\\";
 }
+
+namespace {
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";

@@ -22,6 +22,10 @@ struct ConfigValues {
     std::string historyPrefix = "inspect.fil\\";
 };
 
+// A directory as the configuration names it on drive C: (the file system root), with the
+// backslash at both ends.
+std::string dosPath(const std::filesystem::path& path);
+
 // A fresh temporary data directory holding KIVARO61.cfg whose data path points at it; removed
 // again with the object.
 class DataDir {

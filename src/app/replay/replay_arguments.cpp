@@ -6,6 +6,7 @@
 
 #include "app/replay/key_script.h"
 #include "app/replay/replay.h"
+#include "common/text.h"
 
 namespace kv {
 namespace {
@@ -38,6 +39,14 @@ void parseFault(const std::string& text, ReplayOptions& options) {
     options.faultCount = std::stoi(count);
 }
 
+// Names are matched without regard to case, as the system matches file names.
+std::string companionProgram(const std::string& name) {
+    for (const std::string_view program : kCompanionPrograms) {
+        if (upper(name) == upper(program)) return std::string(program);
+    }
+    throw UsageError("--program wants config or HELP, not \"" + name + "\"");
+}
+
 std::string readKeys(const std::string& argument) {
     if (argument == "-") {
         return std::string(std::istreambuf_iterator<char>(std::cin), {});
@@ -57,7 +66,8 @@ std::string readKeys(const std::string& argument) {
 
 const char* replayUsage() {
     return "usage: kivaro61-replay [--date MM-DD-YYYY] [--screens FILE] [--attrs]\n"
-           "                       [--printer FILE] [--printer-fault CODE[xN]] [--log FILE] KEYS\n"
+           "                       [--printer FILE] [--printer-fault CODE[xN]] [--log FILE]\n"
+           "                       [--program config|HELP] KEYS\n"
            "KEYS is a file holding the key script, - for standard input, or the script itself.\n";
 }
 
@@ -90,6 +100,8 @@ ReplayOptions parseReplayArguments(const std::vector<std::string>& args) {
             parseFault(value(), options);
         } else if (arg == "--log") {
             options.logFile = value();
+        } else if (arg == "--program") {
+            options.program = companionProgram(value());
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             throw UsageError("unknown option " + args[i]);
         } else if (keys) {
