@@ -2,6 +2,7 @@
 
 #include "app/companion.h"
 #include "app/config/settings_program.h"
+#include "app/help/help_program.h"
 #include "app/replay/test_machine.h"
 #include "menus/main_loop.h"
 
@@ -12,6 +13,7 @@ using Program = ProgramEnd (*)(Machine&);
 
 Program programNamed(const std::string& name) {
     if (name == "config") return settingsProgram;
+    if (name == "HELP") return helpProgram;
     return runProgram;
 }
 
