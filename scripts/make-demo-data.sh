@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Creates a ready demo data directory (when it is missing): the sample installation files and a
-# KIVARO61.cfg whose data path points at the directory itself.
+# Creates a ready demo data directory (when it is missing): the sample installation files, a
+# KIVARO61.cfg whose data path points at the directory itself and, when they have been built,
+# the companion programs.
 # Usage: scripts/make-demo-data.sh DIRECTORY
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,5 +24,8 @@ printf '%s\r\n' 1000 500 '"ASCII.PRS"' 10 '"COLOR"' '"C:"' "\"$dospath\"" '"insp
 replay="$here/build/kivaro61-replay"
 if [ -x "$replay" ]; then
   (cd "$dir" && "$replay" --printer /dev/null "$here/scripts/demo-permits.keys" > /dev/null)
+fi
+if [ -x "$here/build/companions/config" ]; then
+  "$here/scripts/install-companions.sh" "$dir"
 fi
 echo "Demo data directory ready: $dir"
