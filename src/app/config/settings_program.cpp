@@ -39,7 +39,7 @@ void useEditColours(RunState& state, const Configuration& settings) {
 
 void keyLine(Screen& screen, std::string_view text) {
     screen.color(15, 0);
-    screen.printAt(kKeyRow, 1, repeat(' ', 79));
+    screen.printAt(kKeyRow, 1, repeat(' ', 80));
     screen.printAt(
         kKeyRow, static_cast<int>(roundHalfEven(41 - static_cast<double>(text.size()) / 2)), text);
     screen.color(1, 7);
@@ -78,7 +78,7 @@ bool ask(Session& s, std::string_view question) {
     Screen& screen = s.ctx.screen();
     showMessage(s);
     screen.color(31, 0);
-    screen.printAt(kKeyRow, 1, repeat(' ', 79));
+    screen.printAt(kKeyRow, 1, repeat(' ', 80));
     screen.printAt(kKeyRow,
                    static_cast<int>(roundHalfEven(41 - static_cast<double>(question.size()) / 2)),
                    question);
