@@ -99,16 +99,25 @@ bool permitFileHoldsPermits(const CheckContext& context) {
     }
 }
 
+// Written without leading zeros, as the system writes numbers.
+Verdict wholeNumber(const std::string& text, int low, int high, const std::string& what) {
+    if (!wholeNumberIn(text, low, high)) {
+        return refused(what + " MUST BE A WHOLE NUMBER FROM " + std::to_string(low) + " TO " +
+                       std::to_string(high) + ".");
+    }
+    return accepted(std::to_string(std::stoi(text)));
+}
+
 Verdict checkFirstNumber(const CheckContext& context, const std::string& text) {
-    if (!wholeNumberIn(text, 1, 99999))
-        return refused("THE FIRST PERMIT NUMBER MUST BE A WHOLE NUMBER FROM 1 TO 99999.");
+    Verdict verdict = wholeNumber(text, 1, 99999, "THE FIRST PERMIT NUMBER");
+    if (verdict.kind != Verdict::Kind::Accepted) return verdict;
     // A permit's slot is its number less the first number: another first number would read
     // every stored permit from the wrong slot and write new ones over old ones.
     if (context.savedFirstNumber && std::stoi(text) != *context.savedFirstNumber &&
         permitFileHoldsPermits(context)) {
         return refused("THE PERMIT FILE HOLDS PERMITS: ITS FIRST NUMBER CANNOT CHANGE.");
     }
-    return accepted(std::to_string(std::stoi(text)));
+    return verdict;
 }
 
 Verdict checkPrinterFile(const CheckContext& context, const std::string& text) {
@@ -156,15 +165,11 @@ Verdict checkItem(const CheckContext& context, std::size_t item, std::string_vie
         case 0:
             return checkFirstNumber(context, text);
         case 1:
-            if (!wholeNumberIn(text, 1, 99999))
-                return refused("THE NORMAL SEARCH RANGE MUST BE A WHOLE NUMBER FROM 1 TO 99999.");
-            return accepted(std::to_string(std::stoi(text)));
+            return wholeNumber(text, 1, 99999, "THE NORMAL SEARCH RANGE");
         case 2:
             return checkPrinterFile(context, text);
         case 3:
-            if (!wholeNumberIn(text, 0, 40))
-                return refused("THE LEFT MARGIN MUST BE A WHOLE NUMBER FROM 0 TO 40.");
-            return accepted(std::to_string(std::stoi(text)));
+            return wholeNumber(text, 0, 40, "THE LEFT MARGIN");
         case 4:
             if (upper(text) != "COLOR" && upper(text) != "MONOCHROME")
                 return refused("THE SCREEN COLOURS ARE COLOR OR MONOCHROME.");

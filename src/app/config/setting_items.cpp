@@ -1,5 +1,7 @@
 #include "app/config/setting_items.h"
 
+#include <variant>
+
 namespace kv {
 
 const std::array<SettingItem, kSettingCount>& settingItems() {
@@ -27,59 +29,31 @@ const std::array<SettingItem, kSettingCount>& settingItems() {
 
 namespace {
 
-// The field of an item, for a Configuration or a const one.
-template <class Config>
-auto textOf(Config& c, std::size_t item) -> decltype(&c.printerFileName) {
-    switch (item) {
-        case 2:
-            return &c.printerFileName;
-        case 4:
-            return &c.colorScheme;
-        case 5:
-            return &c.dataDrive;
-        case 6:
-            return &c.dataPath;
-        case 7:
-            return &c.historyPrefix;
-        case 8:
-            return &c.jurisdictionTitle;
-        case 9:
-            return &c.defaultCity;
-        case 10:
-            return &c.defaultState;
-        case 11:
-            return &c.defaultZip;
-        default:
-            return nullptr;
-    }
-}
-
-template <class Config>
-auto numberOf(Config& c, std::size_t item) -> decltype(&c.firstPermitNumber) {
-    switch (item) {
-        case 0:
-            return &c.firstPermitNumber;
-        case 1:
-            return &c.normalRangeSize;
-        case 3:
-            return &c.leftMarginWidth;
-        default:
-            return nullptr;
-    }
-}
+// The field of the configuration that each item is, in the order of the items.
+using Field = std::variant<std::int32_t Configuration::*, std::string Configuration::*>;
+const std::array<Field, kSettingCount> kFields = {
+    &Configuration::firstPermitNumber, &Configuration::normalRangeSize,
+    &Configuration::printerFileName,   &Configuration::leftMarginWidth,
+    &Configuration::colorScheme,       &Configuration::dataDrive,
+    &Configuration::dataPath,          &Configuration::historyPrefix,
+    &Configuration::jurisdictionTitle, &Configuration::defaultCity,
+    &Configuration::defaultState,      &Configuration::defaultZip,
+};
 
 }  // namespace
 
 std::string itemText(const Configuration& settings, std::size_t item) {
-    if (const std::int32_t* number = numberOf(settings, item)) return std::to_string(*number);
-    return *textOf(settings, item);
+    if (const auto* number = std::get_if<std::int32_t Configuration::*>(&kFields[item])) {
+        return std::to_string(settings.**number);
+    }
+    return settings.*std::get<std::string Configuration::*>(kFields[item]);
 }
 
 void setItem(Configuration& settings, std::size_t item, const std::string& value) {
-    if (std::int32_t* number = numberOf(settings, item)) {
-        *number = std::stoi(value);
+    if (const auto* number = std::get_if<std::int32_t Configuration::*>(&kFields[item])) {
+        settings.** number = std::stoi(value);
     } else {
-        *textOf(settings, item) = value;
+        settings.*std::get<std::string Configuration::*>(kFields[item]) = value;
     }
 }
 
