@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Creates a ready demo data directory (when it is missing): a few hundred made-up permits with
 # their inspections up to today and a KIVARO61.cfg whose data path points at the directory
-# itself (written by kivaro61-sample), the sample installation files, and three more permits
-# keyed in through the program itself.
+# itself (written by kivaro61-sample), the sample installation files, three more permits keyed
+# in through the program itself and, when they have been built, the companion programs.
 # Usage: scripts/make-demo-data.sh DIRECTORY
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,5 +21,8 @@ cp "$here"/demo/* "$dir"/
 replay="$here/build/kivaro61-replay"
 if [ -x "$replay" ]; then
   (cd "$dir" && "$replay" --printer /dev/null "$here/scripts/demo-permits.keys" > /dev/null)
+fi
+if [ -x "$here/build/companions/config" ]; then
+  "$here/scripts/install-companions.sh" "$dir"
 fi
 echo "Demo data directory ready: $dir"

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Small text helpers for fixed-width fields and screen texts (code page 437 bytes).
 namespace kv {
@@ -17,5 +18,7 @@ std::string padRight(std::string_view text, std::size_t width);
 // Cut at width or filled with blanks on the left to it.
 std::string padLeft(std::string_view text, std::size_t width);
 std::string repeat(char ch, std::size_t count);
+// The lines of a text, ended by LF or CR LF; a last line without a line end counts.
+std::vector<std::string_view> splitLines(std::string_view text);
 
 }  // namespace kv

@@ -503,6 +503,10 @@ void FileSystem::changeDirectory(std::string_view dosPath) {
     setCurrent(std::move(target.floor), std::move(target.parts));
 }
 
+bool FileSystem::lockCurrentDirectory() {
+    return lock_.take(hostPath(kLockFileName)) == DirectoryLock::Result::Held;
+}
+
 void FileSystem::changeToDriveRoot() {
     setCurrent(drives_.root(currentDrive_), {});
 }

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/directory_lock.h"
+
 // DOS file names on a POSIX file system. A name such as "C:\DATA\BUILDING.DBF" becomes a host
 // path: the drive letter maps to a directory (the file system root unless a setting says
 // otherwise), backslashes (and slashes) separate components, and every component is matched
@@ -111,6 +113,12 @@ class FileSystem {
     void changeDirectory(std::string_view dosPath);
     void changeToDriveRoot();
     const std::filesystem::path& currentDirectory() const { return current_; }
+    const DriveMap& drives() const { return drives_; }
+
+    // One user at a time: takes the lock of the current directory (giving up that of another);
+    // false when another program holds it. Held until unlockDirectory() or the process ends.
+    bool lockCurrentDirectory();
+    void unlockDirectory() { lock_.release(); }
 
   private:
     struct Resolved;
@@ -133,6 +141,7 @@ class FileSystem {
     // floor + "\0" + the names on the way -> the directory they lead to.
     mutable std::unordered_map<std::string, std::filesystem::path> directories_;
     std::vector<std::weak_ptr<OpenFile::Handle>> openFiles_;
+    DirectoryLock lock_;
 };
 
 // The failure code for an errno value.

@@ -26,6 +26,7 @@ struct Configuration {
     std::string defaultZip;              // 12
 
     bool monochrome() const;
+    bool operator==(const Configuration&) const = default;
 };
 
 // The twelve items in order; more items are ignored. Empty when there are fewer than twelve or

@@ -46,4 +46,16 @@ void missingConfigurationScreen(Context& ctx) {
     throw ProgramEnd{};
 }
 
+void inUseScreen(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.color(4, 7, 1);
+    screen.cls();
+    screen.printAt(10, 17, "THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL.");
+    screen.printAt(12, 17, "ONLY ONE COPY OF KIVARO61 AT A TIME MAY USE THEM.");
+    screen.printAt(13, 17, "PRESS ANY KEY TO EXIT THIS PROGRAM....");
+    pressAnyKey(screen, ctx.keyboard());
+    closeAllFiles(ctx.machine);
+    throw ProgramEnd{};
+}
+
 }  // namespace kv

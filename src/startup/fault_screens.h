@@ -22,4 +22,8 @@ Outcome genericErrorScreen(Context& ctx, const Failure& failure, Step step);
 // The program cannot run without its configuration files: the screen, a key, the end.
 [[noreturn]] void missingConfigurationScreen(Context& ctx);
 
+// Another copy of the program holds the data directory: the screen, a key, the end, with
+// nothing in the data directory touched.
+[[noreturn]] void inUseScreen(Context& ctx);
+
 }  // namespace kv

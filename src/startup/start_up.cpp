@@ -64,6 +64,8 @@ void enterDataDirectory(Context& ctx, Step step) {
         ctx.files().changeToDriveRoot();
         ctx.files().changeDirectory(path);
     });
+    // One user at a time: a second copy stops here, before anything in the directory changes.
+    if (!ctx.files().lockCurrentDirectory()) inUseScreen(ctx);
 }
 
 void prepareDataDirectory(Context& ctx) {

@@ -20,9 +20,13 @@ void promptOnLastRow(Context& ctx, std::string_view text) {
 }  // namespace
 
 void showTextFile(Context& ctx, std::string_view dosName, Step step) {
-    Screen& screen = ctx.screen();
     std::vector<std::string> lines;
     ctx.recovery.run(step, [&] { lines = ctx.files().readLines(dosName); });
+    showText(ctx, lines);
+}
+
+void showText(Context& ctx, const std::vector<std::string>& lines) {
+    Screen& screen = ctx.screen();
     screen.cls();
     int counter = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/steps.h"
 #include "startup/context.h"
@@ -11,5 +13,8 @@ namespace kv {
 // pages, which then show in 0 on 7) and returns after "... press any key" and a key. Reading
 // the file runs as step.
 void showTextFile(Context& ctx, std::string_view dosName, Step step);
+
+// The same for lines already read.
+void showText(Context& ctx, const std::vector<std::string>& lines);
 
 }  // namespace kv

@@ -123,6 +123,8 @@ TEST(ReplayCommand, RefusesBadUsageWithStatusTwo) {
         {"<snap>", "<snap>"},
         {"<Enterr>"},
         {"--date"},
+        {"--program", "backup", "<snap>"},
+        {"--program"},
     };
     for (const auto& args : cases) {
         DataDir dir;

@@ -19,9 +19,9 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
     echo "---- the pane ----"
-    tmux_ capture-pane -p -t S 2>/dev/null
+    tmux_ capture-pane -p -t "$SESSION" 2>/dev/null
     echo "---- the pane with colours ----"
-    tmux_ capture-pane -p -e -t S 2>/dev/null | cat -v
+    tmux_ capture-pane -p -e -t "$SESSION" 2>/dev/null | cat -v
     echo "------------------"
     exit 1
 }
@@ -59,9 +59,11 @@ stop() {
     done
 }
 
-keys() { tmux_ send-keys -t S "$@"; }
-text() { tmux_ send-keys -t S -l "$1"; }
-row() { tmux_ capture-pane -p -t S | sed -n "${1}p"; }
+# The session the helpers below work on.
+SESSION=S
+keys() { tmux_ send-keys -t "$SESSION" "$@"; }
+text() { tmux_ send-keys -t "$SESSION" -l "$1"; }
+row() { tmux_ capture-pane -p -t "$SESSION" | sed -n "${1}p"; }
 
 # Polls until row $1 of the pane reads $2 exactly; false after 10 seconds.
 wait_for_row() {

@@ -6,8 +6,6 @@
 #include <stdexcept>
 
 namespace kv::test {
-namespace {
-
 std::string dosPath(const std::filesystem::path& path) {
     std::string text = path.string();
     for (char& c : text) {
@@ -15,6 +13,8 @@ std::string dosPath(const std::filesystem::path& path) {
     }
     return text + "\\";
 }
+
+namespace {
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -67,6 +67,16 @@ bool DataDir::exists(std::string_view name) const {
 
 void DataDir::remove(std::string_view name) const {
     std::filesystem::remove(path_ / name);
+}
+
+std::map<std::string, std::string> DataDir::contents() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().lexically_relative(path_).string();
+        files[name] = read(name);
+    }
+    return files;
 }
 
 }  // namespace kv::test

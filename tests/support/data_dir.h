@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ struct ConfigValues {
     std::string zip = "62701";
     std::string historyPrefix = "inspect.fil\\";
 };
+
+// A directory as the configuration names it on drive C: (the file system root), with the
+// backslash at both ends.
+std::string dosPath(const std::filesystem::path& path);
 
 // A fresh temporary data directory holding KIVARO61.cfg whose data path points at it; removed
 // again with the object.
@@ -40,6 +45,8 @@ class DataDir {
     std::string read(std::string_view name) const;
     bool exists(std::string_view name) const;
     void remove(std::string_view name) const;
+    // Every file below the data directory, by its path relative to it, with its bytes.
+    std::map<std::string, std::string> contents() const;
 
   private:
     std::filesystem::path root_;  // holds path_ and the files kept outside it

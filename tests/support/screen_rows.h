@@ -18,4 +18,8 @@ inline std::string line(std::initializer_list<std::pair<int, std::string_view>> 
     return row;
 }
 
+// A screen row as a snapshot shows it: text (UTF-8 glyphs) from column on, blanks around it,
+// 80 glyphs in all.
+std::string rowAt(int column, std::string_view text);
+
 }  // namespace kv::test

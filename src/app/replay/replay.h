@@ -22,8 +22,12 @@ struct ReplayOptions {
     int faultCode = 0;                                 // the printer reports this code ...
     int faultCount = 0;                                // ... at its first faultCount attempts
     std::optional<std::filesystem::path> logFile;
-    std::string keys;  // the key script itself
+    std::string program;  // a companion program to run first ("config", "HELP"); empty: none
+    std::string keys;     // the key script itself
 };
+
+// The companion programs the replay can run, by the name kivaro61 starts them by.
+inline constexpr std::string_view kCompanionPrograms[] = {"config", "HELP"};
 
 // Reads the command line of kivaro61-replay (without the program name). KEYS names a file
 // holding the script, "-" for standard input, or else is the script itself. Throws UsageError.

@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/replay/key_script.h"
 #include "app/replay/replay.h"
+#include "common/text.h"
 
 namespace kv {
 namespace {
@@ -20,6 +21,14 @@ void parseFault(const std::string& text, ReplayOptions& options) {
     }
     options.faultCode = std::stoi(code);
     options.faultCount = std::stoi(count);
+}
+
+// Names are matched without regard to case, as the system matches file names.
+std::string companionProgram(const std::string& name) {
+    for (const std::string_view program : kCompanionPrograms) {
+        if (upper(name) == upper(program)) return std::string(program);
+    }
+    throw UsageError("--program wants config or HELP, not \"" + name + "\"");
 }
 
 std::string readKeys(const std::string& argument) {
@@ -41,7 +50,8 @@ std::string readKeys(const std::string& argument) {
 
 const char* replayUsage() {
     return "usage: kivaro61-replay [--date MM-DD-YYYY] [--screens FILE] [--attrs]\n"
-           "                       [--printer FILE] [--printer-fault CODE[xN]] [--log FILE] KEYS\n"
+           "                       [--printer FILE] [--printer-fault CODE[xN]] [--log FILE]\n"
+           "                       [--program config|HELP] KEYS\n"
            "KEYS is a file holding the key script, - for standard input, or the script itself.\n";
 }
 
@@ -63,6 +73,8 @@ ReplayOptions parseReplayArguments(const std::vector<std::string>& args) {
             parseFault(line.value(), options);
         } else if (arg == "--log") {
             options.logFile = line.value();
+        } else if (arg == "--program") {
+            options.program = companionProgram(line.value());
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             throw UsageError("unknown option " + line.given());
         } else if (keys) {

@@ -45,6 +45,8 @@ TestMachine::TestMachine(const ReplayOptions& options, const std::filesystem::pa
 TestMachine::~TestMachine() = default;
 
 Machine& TestMachine::startRun() {
+    // A fresh run is a fresh process: the data directory's lock went with the one before.
+    files_.unlockDirectory();
     machine_.reset();
     keyboard_.emplace(keys_, screen_);
     machine_.emplace(

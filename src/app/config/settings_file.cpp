@@ -1,0 +1,121 @@
+#include "app/config/settings_file.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/config/setting_checks.h"
+#include "common/numeric.h"
+#include "platform/directory_lock.h"
+#include "platform/failure.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// This directory as a DOS path on drive C:, when it lies on that drive.
+std::string dosPathOf(const fs::path& dir, const DriveMap& drives) {
+    const fs::path relative = dir.lexically_relative(drives.root('C'));
+    std::string path = "\\";
+    if (relative.empty() || *relative.begin() == "..") return path;
+    for (const fs::path& part : relative) {
+        if (part != ".") path += part.string() + "\\";
+    }
+    return path;
+}
+
+Configuration usualSettings(const FileSystem& files) {
+    Configuration c;
+    c.firstPermitNumber = 1;
+    c.normalRangeSize = 500;
+    c.printerFileName = std::string(kPlainPrinter);
+    c.leftMarginWidth = 10;
+    c.colorScheme = "COLOR";
+    c.dataDrive = "C:";
+    c.dataPath = dosPathOf(files.currentDirectory(), files.drives());
+    c.historyPrefix = "inspect.fil\\";
+    return c;
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// Pre: the lock of the directory is held.
+void writeInto(FileSystem& files, const std::string& dir, const std::string& text) {
+    const std::string current = dir + std::string(kConfigurationFile);
+    if (files.exists(current)) {
+        files.replace(dir + std::string(kPreviousConfigurationFile), files.readAll(current));
+    }
+    files.replace(current, text);
+}
+
+}  // namespace
+
+LoadedSettings loadSettings(const FileSystem& files) {
+    LoadedSettings loaded;
+    std::string bytes;
+    try {
+        bytes = files.readAll(kConfigurationFile);
+    } catch (const Failure&) {
+        loaded.settings = usualSettings(files);
+        loaded.notice = "THERE IS NO KIVARO61.cfg HERE: THESE ARE THE USUAL SETTINGS.";
+        return loaded;
+    }
+    if (const auto config = parseConfiguration(bytes)) {
+        loaded.settings = *config;
+        loaded.read = true;
+    } else {
+        loaded.settings = usualSettings(files);
+        loaded.notice = "KIVARO61.cfg CANNOT BE READ: THESE ARE THE USUAL SETTINGS.";
+    }
+    return loaded;
+}
+
+std::string settingsText(const Configuration& c) {
+    const std::string items[] = {
+        std::to_string(c.firstPermitNumber),
+        std::to_string(c.normalRangeSize),
+        quoted(c.printerFileName),
+        std::to_string(c.leftMarginWidth),
+        quoted(c.colorScheme),
+        quoted(c.dataDrive),
+        quoted(c.dataPath),
+        quoted(c.historyPrefix),
+        quoted(c.jurisdictionTitle),
+        quoted(c.defaultCity),
+        quoted(c.defaultState),
+        quoted(c.defaultZip),
+    };
+    std::string text;
+    for (const std::string& item : items) text += item + "\r\n";
+    return text;
+}
+
+std::optional<std::string> saveSettings(FileSystem& files, const Configuration& settings) {
+    const std::string text = settingsText(settings);
+    // A file the system would read differently is never written.
+    if (parseConfiguration(text) != settings) {
+        return "THESE SETTINGS CANNOT BE WRITTEN AS KIVARO61 READS THEM.";
+    }
+    const std::string dataDir = dataDirectoryName(settings);
+    try {
+        std::error_code ec;
+        const bool elsewhere =
+            !fs::equivalent(files.hostPath(dataDir), files.currentDirectory(), ec);
+        DirectoryLock here;
+        DirectoryLock there;
+        if (here.take(files.hostPath(kLockFileName)) == DirectoryLock::Result::InUse ||
+            (elsewhere && there.take(files.hostPath(dataDir + std::string(kLockFileName))) ==
+                              DirectoryLock::Result::InUse)) {
+            return "THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL: NOTHING WAS SAVED.";
+        }
+        if (elsewhere) writeInto(files, dataDir, text);
+        writeInto(files, "", text);
+    } catch (const Failure& failure) {
+        return "THE SETTINGS COULD NOT BE SAVED: ERROR" + numberText(failure.code) + "OCCURRED.";
+    }
+    return std::nullopt;
+}
+
+}  // namespace kv

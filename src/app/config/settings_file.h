@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/files.h"
+#include "startup/configuration.h"
+
+// KIVARO61.cfg as the settings program reads and writes it.
+namespace kv {
+
+inline constexpr std::string_view kPreviousConfigurationFile = "KIVARO61.BAK";
+
+struct LoadedSettings {
+    Configuration settings;
+    bool read = false;   // false: there was no readable file, these are the usual settings
+    std::string notice;  // for the clerk when the file was missing or unreadable
+};
+
+// The file of the current directory, or the usual settings for this directory.
+LoadedSettings loadSettings(const FileSystem& files);
+
+// The twelve items as the system's reader reads them: numbers in decimal, texts in double
+// quotes, one item a line, lines ended by CR LF.
+std::string settingsText(const Configuration& settings);
+
+// Writes the settings, each file replaced whole (a temporary file, flushed, renamed), the one
+// before kept as KIVARO61.BAK, while holding the lock of the data directory. When the settings
+// name another data directory, its KIVARO61.cfg is written first: every start-up after the
+// first reads the settings there. Pre: every item has passed its check. Returns what to tell
+// the clerk when the settings were not saved, nothing when they were.
+std::optional<std::string> saveSettings(FileSystem& files, const Configuration& settings);
+
+}  // namespace kv

@@ -1,0 +1,196 @@
+#include "app/config/settings_program.h"
+
+#include <string>
+
+#include "app/companion.h"
+#include "app/config/setting_checks.h"
+#include "app/config/setting_items.h"
+#include "app/config/settings_file.h"
+#include "common/numeric.h"
+#include "common/text.h"
+#include "common/title_box.h"
+#include "entry/edit_field.h"
+#include "platform/failure.h"
+
+namespace kv {
+namespace {
+
+constexpr int kFirstItemRow = 6;
+constexpr int kLabelColumn = 4;
+constexpr int kValueColumn = 34;
+constexpr std::size_t kValueWidth = 45;  // to column 78, inside the frame
+constexpr int kExplanationRow = 21;
+constexpr int kFieldRow = 22;
+constexpr int kMessageRow = 24;
+constexpr int kKeyRow = 25;
+constexpr std::string_view kKeys = "ABCDEFGHIJKL";
+
+struct Session {
+    Context& ctx;
+    LoadedSettings loaded;
+    Configuration current;
+    std::string message;
+};
+
+void useEditColours(RunState& state, const Configuration& settings) {
+    state.editForeground = settings.monochrome() ? 0 : 15;
+    state.editBackground = settings.monochrome() ? 7 : 9;
+}
+
+void keyLine(Screen& screen, std::string_view text) {
+    screen.color(15, 0);
+    screen.printAt(kKeyRow, 1, repeat(' ', 80));
+    screen.printAt(
+        kKeyRow, static_cast<int>(roundHalfEven(41 - static_cast<double>(text.size()) / 2)), text);
+    screen.color(1, 7);
+}
+
+void showMessage(Session& s) {
+    Screen& screen = s.ctx.screen();
+    screen.color(4, 7);
+    screen.printAt(kMessageRow, 1, repeat(' ', 80));
+    screen.printAt(kMessageRow, 2, s.message.substr(0, 78));
+    screen.color(1, 7);
+}
+
+void draw(Session& s) {
+    Screen& screen = s.ctx.screen();
+    screen.color(1, 7, 1);
+    screen.cls();
+    titleBox(screen, " SETTINGS OF KIVARO61", 14, 78);
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        const SettingItem& item = settingItems()[i];
+        const int row = kFirstItemRow + static_cast<int>(i);
+        screen.color(4, 7);
+        screen.printAt(row, kLabelColumn,
+                       std::string(1, item.letter) + " - " + std::string(item.label));
+        screen.color(1, 7);
+        std::string value = itemText(s.current, i);
+        if (value.size() > kValueWidth) value = value.substr(0, kValueWidth - 3) + "...";
+        screen.printAt(row, kValueColumn, value);
+    }
+    showMessage(s);
+    keyLine(screen, " A-L = CHANGE AN ITEM     S = SAVE     Q = BACK TO THE MAIN MENU ");
+}
+
+// A question on the key line, below the message; true for Y.
+bool ask(Session& s, std::string_view question) {
+    Screen& screen = s.ctx.screen();
+    showMessage(s);
+    screen.color(31, 0);
+    screen.printAt(kKeyRow, 1, repeat(' ', 80));
+    screen.printAt(kKeyRow,
+                   static_cast<int>(roundHalfEven(41 - static_cast<double>(question.size()) / 2)),
+                   question);
+    screen.color(1, 7);
+    return s.ctx.keyboard().choice("YN") == 'Y';
+}
+
+void refuse(Session& s, std::string message) {
+    s.message = std::move(message);
+    s.ctx.speaker().beep();
+}
+
+// Creates the folder and each folder on the way to it that is missing.
+void makeFolders(FileSystem& files, const std::string& dosName) {
+    std::string prefix;
+    for (std::size_t i = 0; i <= dosName.size(); ++i) {
+        const bool end = i == dosName.size() || dosName[i] == '\\';
+        const bool folder = !prefix.empty() && prefix.back() != '\\' && prefix.back() != ':';
+        if (end && folder && !files.exists(prefix)) files.makeDirectory(prefix);
+        if (i < dosName.size()) prefix.push_back(dosName[i]);
+    }
+}
+
+// A folder that does not exist is created when the clerk says so; the verdict then stands.
+void settleMissingFolder(Session& s, Verdict& verdict, const std::string& item) {
+    if (verdict.kind != Verdict::Kind::MissingFolder) return;
+    verdict.kind = Verdict::Kind::Refused;
+    verdict.message = "THE FOLDER " + verdict.value + " DOES NOT EXIST.";
+    s.message = item + verdict.message;
+    if (!ask(s, "  CREATE THAT FOLDER?  (Y/N)  ")) return;
+    try {
+        makeFolders(s.ctx.files(), verdict.folder);
+        verdict.kind = Verdict::Kind::Accepted;
+    } catch (const Failure& failure) {
+        verdict.message =
+            "THE FOLDER COULD NOT BE CREATED: ERROR" + numberText(failure.code) + "OCCURRED.";
+    }
+}
+
+CheckContext checksOf(const Session& s) {
+    return CheckContext{
+        s.ctx.files(), s.current,
+        s.loaded.read ? std::optional(s.loaded.settings.firstPermitNumber) : std::nullopt};
+}
+
+void editItem(Session& s, std::size_t i) {
+    Screen& screen = s.ctx.screen();
+    const SettingItem& item = settingItems()[i];
+    draw(s);
+    screen.color(1, 7);
+    screen.printAt(kExplanationRow, 2, item.explanation);
+    screen.color(4, 7);
+    screen.printAt(kFieldRow + 1, 2, repeat('*', static_cast<std::size_t>(item.width)));
+    keyLine(screen, " TYPE THE NEW VALUE, OR PRESS ENTER TO KEEP IT ");
+    const std::string answer = editField(s.ctx, itemText(s.current, i), item.width, kFieldRow, 2);
+
+    Verdict verdict = checkItem(checksOf(s), i, answer);
+    settleMissingFolder(s, verdict, "");
+    if (verdict.kind == Verdict::Kind::Refused) return refuse(s, verdict.message);
+    setItem(s.current, i, verdict.value);
+    useEditColours(s.ctx.state, s.current);
+}
+
+// Every item checked again as it stands (another item may have changed under it); the first
+// that the system could not run on is named.
+bool allItemsHold(Session& s) {
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        const std::string item = std::string(1, settingItems()[i].letter) + ": ";
+        Verdict verdict = checkItem(checksOf(s), i, itemText(s.current, i));
+        settleMissingFolder(s, verdict, item);
+        if (verdict.kind == Verdict::Kind::Refused) {
+            refuse(s, item + verdict.message);
+            return false;
+        }
+        setItem(s.current, i, verdict.value);
+    }
+    return true;
+}
+
+bool save(Session& s) {
+    if (!allItemsHold(s)) return false;
+    if (!ask(s, "  SAVE THESE SETTINGS?  (Y/N)  ")) return false;
+    if (const auto problem = saveSettings(s.ctx.files(), s.current)) {
+        refuse(s, *problem);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ProgramEnd settingsProgram(Machine& machine) {
+    RunState state;
+    Recovery recovery([] {});
+    Context ctx{machine, state, recovery};
+    Session s{ctx, loadSettings(machine.files), {}, {}};
+    s.current = s.loaded.settings;
+    s.message = s.loaded.notice;
+    useEditColours(state, s.current);
+    for (;;) {
+        draw(s);
+        const char key = ctx.keyboard().choice("ABCDEFGHIJKLSQ");
+        s.message.clear();
+        if (const auto i = kKeys.find(key); i != std::string_view::npos) {
+            editItem(s, i);
+        } else if (key == 'S') {
+            if (save(s)) return backToMainProgram();
+        } else if (s.current == s.loaded.settings ||
+                   ask(s, "  LEAVE WITHOUT SAVING THE CHANGES?  (Y/N)  ")) {
+            return backToMainProgram();
+        }
+    }
+}
+
+}  // namespace kv
