@@ -16,20 +16,27 @@ namespace {
     throw Failure{failure::kDeviceFault};
 }
 
-// Everything of bytes into fd; false when the reader went away first.
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
+// The job from offset on into fd; false when the reader went away first or the job could not
+// be read.
+bool writeAll(int fd, const PrintJob& job, std::size_t offset) {
+    while (offset < job.size()) {
+        std::string_view bytes;
+        try {
+            bytes = job.from(offset);
+        } catch (const Failure&) {
+            return false;  // the printout itself cannot be read: the command gets no end of it
+        }
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+        offset += static_cast<std::size_t>(n);
     }
     return true;
 }
 
 }  // namespace
 
-void CommandPrinterPort::deliver(std::string_view job, std::size_t& delivered) {
+void CommandPrinterPort::deliver(const PrintJob& job, std::size_t& delivered) {
     if (command_.empty()) deviceFault();
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) deviceFault();
@@ -47,7 +54,7 @@ void CommandPrinterPort::deliver(std::string_view job, std::size_t& delivered) {
         // A command that ends before it has read the whole printout must not end this program
         // with SIGPIPE: the write fails with EPIPE instead.
         const SignalsIgnored brokenPipe({SIGPIPE});
-        written = writeAll(writeEnd, job.substr(delivered));
+        written = writeAll(writeEnd, job, delivered);
     }
     ::close(writeEnd);
     const bool ended = waitForChild(pid) == 0;

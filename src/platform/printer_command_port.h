@@ -20,7 +20,7 @@ class CommandPrinterPort final : public PrinterPort {
   public:
     // Pre: command is not empty; command[0] is looked up on PATH.
     explicit CommandPrinterPort(std::vector<std::string> command) : command_(std::move(command)) {}
-    void deliver(std::string_view job, std::size_t& delivered) override;
+    void deliver(const PrintJob& job, std::size_t& delivered) override;
 
     const std::vector<std::string>& command() const { return command_; }
 
