@@ -1,9 +1,11 @@
 #include "reports/census_printout.h"
 
+#include <optional>
 #include <string>
 
 #include "common/numeric.h"
 #include "common/text.h"
+#include "platform/line_reader.h"
 #include "printouts/print_layout.h"
 #include "printouts/printer_lines.h"
 #include "reports/census_work_files.h"
@@ -231,31 +233,33 @@ void noHighValuePage(ReportText& text) {
     text.line("END OF REPORT.").formFeed();
 }
 
-void sectionSix(Context& ctx, ReportText& text, PermitFile& permits) {
-    std::vector<std::string> recordNumbers;
+// One page per permit of ~hival.tmp, in the order of the file, each sent as it is done.
+void sectionSix(Context& ctx, Printout& printout, PermitFile& permits) {
+    OpenFile highValues;
     ctx.recovery.run(Step::CensusReadHighValues, [&] {
-        recordNumbers = ctx.files().readLines(ctx.state.dataFile(kHighValueFile));
+        highValues = ctx.files().open(ctx.state.dataFile(kHighValueFile), OpenMode::Read);
     });
-    if (recordNumbers.empty()) {
-        noHighValuePage(text);
-        return;
-    }
+    LineReader recordNumbers(highValues);
     int page = 8;
-    for (const std::string& recordNumber : recordNumbers) {
-        PermitRecord record;
-        ctx.recovery.run(Step::CensusReadHighValuePermit, [&] {
-            permits.open();
-            record = permits.read(slotForValue(numericValue(recordNumber), 0));
-        });
-        highValuePage(text, ++page, record);
+    PermitRecord record;
+    for (;;) {
+        std::optional<std::string_view> recordNumber;
+        ctx.recovery.run(Step::CensusReadHighValues, [&] { recordNumber = recordNumbers.next(); });
+        if (!recordNumber) break;
+        const std::int32_t slot = slotForValue(numericValue(*recordNumber), 0);
+        ctx.recovery.run(Step::CensusReadHighValuePermit, [&] { permits.readInto(slot, record); });
+        highValuePage(printout.text(), ++page, record);
+        printout.send();
     }
+    if (page == 8) noHighValuePage(printout.text());
 }
 
 }  // namespace
 
 void printCensusReport(Context& ctx, const CensusTally& tally, const Period& period,
                        PermitFile& permits) {
-    ReportText text(ctx.state);
+    Printout printout(ctx);
+    ReportText& text = printout.text();
     pageOne(text, tally, period);
     pageTwo(text, tally);
     pageThree(text, tally);
@@ -264,9 +268,9 @@ void printCensusReport(Context& ctx, const CensusTally& tally, const Period& per
     pageSix(text, tally);
     pageSeven(text, tally);
     pageEight(text, tally);
-    sectionSix(ctx, text, permits);
-    ctx.printer().setWidth(kReportPrintWidth);
-    printAsOneJob(ctx, Step::CensusReportDeliver, text.bytes());
+    printout.send();
+    sectionSix(ctx, printout, permits);
+    printout.deliver(Step::CensusReportDeliver);
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/steps.h"
+#include "reports/report_text.h"
 #include "startup/context.h"
 
 namespace kv {
@@ -12,5 +13,22 @@ inline constexpr int kReportPrintWidth = 100;
 
 // Sends a composed printout to the printer as one job, delivered as the step named.
 void printAsOneJob(Context& ctx, Step deliver, std::string_view bytes);
+
+// A printout handed to the printer in parts as it is composed, so that a report of any length
+// holds only its latest part: the job begins with the printout, send() adds what is composed so
+// far, and deliver() hands the whole to the printer as one job.
+class Printout {
+  public:
+    explicit Printout(Context& ctx);
+
+    ReportText& text() { return text_; }
+    void send();
+    // Sends the rest and delivers the job as the step named.
+    void deliver(Step step);
+
+  private:
+    Context& ctx_;
+    ReportText text_;
+};
 
 }  // namespace kv

@@ -37,6 +37,8 @@ class ReportText {
     ReportText& periodLine(std::string_view from, std::string_view through);
 
     const std::string& bytes() const { return bytes_; }
+    // Forgets the bytes composed so far (once they are sent).
+    void clear() { bytes_.clear(); }
     std::string_view margin() const { return margin_; }
 
   private:
