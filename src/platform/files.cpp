@@ -344,10 +344,12 @@ auto FileSystem::onResolved(std::string_view dosName, Operation operation) const
 }
 
 std::string FileSystem::matchEntry(const std::string& dir, const std::string& name) const {
+    // Spelt one way only, the name is the entry's whether it exists or not.
+    if (!hasLetters(name)) return name;
     std::string exact = dir;
     appendName(exact, name);
     struct stat status {};
-    if (::lstat(exact.c_str(), &status) == 0 || !hasLetters(name)) return name;
+    if (::lstat(exact.c_str(), &status) == 0) return name;
     const Listing* listing = currentListing(dir);
     if (listing == nullptr) return name;
     const auto found = listing->names.find(inCapitals(name));
@@ -420,6 +422,7 @@ void FileSystem::noteChange(const fs::path& path, Change change, bool wasCurrent
 
 template <class Operation>
 auto FileSystem::changing(const fs::path& path, Change change, Operation operation) {
+    if (listings_.empty()) return operation();
     const std::string dir = path.parent_path().native();
     if (!listings_.contains(dir)) return operation();
     // A listing that another program made untrue before the operation is dropped, to be read
