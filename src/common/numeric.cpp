@@ -134,13 +134,9 @@ double numericValue(std::string_view text) {
 }
 
 std::int64_t roundHalfEven(double value) {
-    if (std::isnan(value)) return 0;
-    constexpr double kLimit = 9.2e18;
-    if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
-    if (value <= -kLimit) return std::numeric_limits<std::int64_t>::min();
     // Below 2^52 adding 2^52 leaves no fraction, and the addition rounds as the current rounding
     // mode says: to the nearest, halves to even. Taking 2^52 away again is exact. This is what
-    // rint does, without the call.
+    // rint does, without the call; NaN fails both tests.
     constexpr double kNoFraction = 0x1p52;
     if (value >= 0 && value < kNoFraction) {
         return static_cast<std::int64_t>((value + kNoFraction) - kNoFraction);
@@ -148,7 +144,12 @@ std::int64_t roundHalfEven(double value) {
     if (value < 0 && value > -kNoFraction) {
         return static_cast<std::int64_t>((value - kNoFraction) + kNoFraction);
     }
-    return static_cast<std::int64_t>(std::rint(value));
+    if (std::isnan(value)) return 0;
+    constexpr double kLimit = 9.2e18;
+    if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
+    if (value <= -kLimit) return std::numeric_limits<std::int64_t>::min();
+    // Whole already: a double this large holds no fraction.
+    return static_cast<std::int64_t>(value);
 }
 
 std::string numberText(std::int64_t value) {

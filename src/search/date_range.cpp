@@ -1,6 +1,8 @@
 #include "search/date_range.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <tuple>
 
 namespace kv {
@@ -16,14 +18,24 @@ std::tuple<std::string_view, std::string_view, std::string_view> dateParts(std::
     return {year, date.substr(0, 2), day};
 }
 
-// A date of the full form mm-dd-yyyy as year, month and day in eight bytes, so that two such
+// Four or two bytes of a text from at on as a big-endian number: earlier bytes weigh more, as
+// in a comparison of texts.
+std::uint32_t fourBytesAt(std::string_view text, std::size_t at) {
+    std::uint32_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return std::endian::native == std::endian::little ? __builtin_bswap32(word) : word;
+}
+std::uint16_t twoBytesAt(std::string_view text, std::size_t at) {
+    std::uint16_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return std::endian::native == std::endian::little ? __builtin_bswap16(word) : word;
+}
+
+// A date of the full form mm-dd-yyyy as year, month and day in one number, so that two such
 // dates compare as two numbers, as their parts compare as texts.
 std::uint64_t fullDateKey(std::string_view date) {
-    const auto at = [date](std::size_t i, int shift) {
-        return static_cast<std::uint64_t>(static_cast<unsigned char>(date[i])) << shift;
-    };
-    return at(6, 56) | at(7, 48) | at(8, 40) | at(9, 32) | at(0, 24) | at(1, 16) | at(3, 8) |
-           at(4, 0);
+    return std::uint64_t{fourBytesAt(date, 6)} << 32 | std::uint64_t{twoBytesAt(date, 0)} << 16 |
+           twoBytesAt(date, 3);
 }
 
 }  // namespace
