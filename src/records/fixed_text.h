@@ -19,10 +19,11 @@ class FixedText {
     // The same without a copy, valid as long as the field.
     std::string_view view() const { return std::string_view(bytes_.data(), N); }
     // Without trailing blanks.
-    std::string trimmed() const {
+    std::string trimmed() const { return std::string(trimmedView()); }
+    std::string_view trimmedView() const {
         std::size_t n = N;
         while (n > 0 && bytes_[n - 1] == ' ') --n;
-        return std::string(bytes_.data(), n);
+        return std::string_view(bytes_.data(), n);
     }
     char front() const { return bytes_[0]; }
 
