@@ -33,22 +33,34 @@ constexpr std::uint64_t eachByte(std::uint8_t b) {
     return 0x0101010101010101ULL * b;
 }
 
+// The text's bytes over a word of blanks. Loaded in at most three pieces (four, two and one
+// bytes) put together in a register: a word stored in pieces and loaded whole would wait for
+// the pieces to reach memory. Pre: at most eight bytes.
+std::uint64_t blankPadded(std::string_view text) {
+    std::uint64_t word = eachByte(' ');
+    if (text.size() == 8) {
+        std::memcpy(&word, text.data(), 8);
+        return word;
+    }
+    std::size_t at = 0;
+    const auto put = [&](auto piece) {
+        std::memcpy(&piece, text.data() + at, sizeof piece);
+        const std::uint64_t mask = ((std::uint64_t{1} << (8 * sizeof piece)) - 1) << (8 * at);
+        word = (word & ~mask) | std::uint64_t{piece} << (8 * at);
+        at += sizeof piece;
+    };
+    if (text.size() & 4) put(std::uint32_t{});
+    if (text.size() & 2) put(std::uint16_t{});
+    if (text.size() & 1) put(std::uint8_t{});
+    return word;
+}
+
 // The form the record fields give a whole number, up to eight digits and the blanks after them,
 // read eight bytes at once (the scans read several such fields per permit). Empty for any other
 // text. Pre: a little-endian machine, so that the text's first byte is the word's lowest.
 std::optional<std::uint64_t> fieldDigits(std::string_view text) {
     if (text.size() > 8) return std::nullopt;
-    // Eight bytes are loaded at once; fewer are put together in a register, as a word stored in
-    // pieces and loaded whole would wait for the pieces to reach memory.
-    std::uint64_t word = eachByte(' ');
-    if (text.size() == 8) {
-        std::memcpy(&word, text.data(), 8);
-    } else {
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            word ^= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i]) ^ ' ')
-                    << (8 * i);
-        }
-    }
+    const std::uint64_t word = blankPadded(text);
     // The top bit of every byte that is not a blank, without carries between the bytes.
     const std::uint64_t blanksCleared = word ^ eachByte(' ');
     const std::uint64_t notBlank =
