@@ -45,6 +45,25 @@ enum class Step : int {
     PrintDeliver = 3320,
     CertificateReadText = 3410,
     CertificateDeliver = 3420,
+
+    // Search menu and result list
+    SearchOpenResults = 5110,
+    SearchWriteResult = 5120,
+    SearchReadResult = 5130,
+    SearchDeleteResults = 5140,
+    SearchOpenPermitFile = 5150,
+    SearchReadChosenPermit = 5160,
+
+    // Name search
+    NameSearchOpenPermitFile = 5210,
+    NameSearchReadSlots = 5220,
+
+    // Full search
+    FullSearchOpenPermitFile = 5310,
+    FullSearchReadSlots = 5320,
+    FullSearchSaveRepairedSlot = 5330,
+    FullSearchRepairSlot = 5340,
+    FullSearchPrintList = 5350,
 };
 
 // The named places a recovery may continue at.

@@ -7,6 +7,7 @@
 #include "entry/new_permit.h"
 #include "menus/inspection_menu.h"
 #include "permits/permit_view.h"
+#include "search/search_menu.h"
 #include "startup/exit_confirmation.h"
 #include "startup/other_modules.h"
 #include "startup/text_viewer.h"
@@ -84,6 +85,8 @@ MenuExit mainMenu(Context& ctx) {
         case 'V':
             permitView(ctx);
             break;
+        case 'S':
+            searchMenu(ctx);
         case 'I':
             inspectionMenu(ctx);
             break;

@@ -1,0 +1,128 @@
+#include "search/full_search_scan.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/numeric.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+#include "printouts/printer_lines.h"
+#include "records/permit_file.h"
+#include "search/date_range.h"
+#include "search/printed_results.h"
+
+namespace kv {
+namespace {
+
+// Where the repair keeps what it blanked, so that a record stored in the wrong slot can be
+// recovered by hand.
+constexpr std::string_view kRepairedSlotsFile = "REPAIRED.DBF";
+
+bool holdsNothing(const PermitRecord& record) {
+    const std::string bytes = record.bytes();
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\0'; });
+}
+
+// Blanks but for the first byte (the in-use mark), which stays as it was.
+PermitRecord repairedSlot(const PermitRecord& record) {
+    PermitRecord repaired = PermitRecord::blank();
+    repaired.inUseMark = record.inUseMark;
+    return repaired;
+}
+
+void showWorking(Screen& screen) {
+    screen.cls();
+    screen.color(31, 0);
+    screen.printAt(25, 34, " WORKING...");
+    screen.color(1, 7);
+    screen.locate(1, 1);
+}
+
+class Scan {
+  public:
+    Scan(Context& ctx, ResultList& results, const SearchConditions& conditions)
+        : ctx_(ctx),
+          results_(results),
+          c_(conditions),
+          file_(ctx.files(), ctx.state.dataFile(kPermitFile)),
+          printing_(ctx.state.printSearchResults) {}
+
+    void run() {
+        RunState& state = ctx_.state;
+        ctx_.recovery.run(Step::SearchOpenResults, [&] { results_.start(); });
+        ctx_.recovery.run(Step::FullSearchOpenPermitFile, [&] { file_.open(); });
+        // Permit 0 ends the scan and a slot below 1 is not in the file.
+        const std::int32_t lowest = std::max({c_.lowerBound, 1, state.recordBase + 1});
+        const std::int32_t highSlot = slotOf(c_.upperBound, state.recordBase);
+        const std::int32_t lowSlot = slotOf(lowest, state.recordBase);
+        ctx_.recovery.run(Step::FullSearchReadSlots, [&] {
+            // Run again after a fault, the scan lists and prints its hits afresh.
+            results_.start();
+            if (printing_) startPrintout();
+            if (lowSlot > highSlot) return;
+            file_.scanDown(highSlot, lowSlot, [&](std::int32_t slot, const PermitRecord& record) {
+                visit(slot, record);
+                return true;
+            });
+        });
+        if (printing_) finishPrintout();
+        state.returnCode = 1;
+    }
+
+  private:
+    void visit(std::int32_t slot, const PermitRecord& record) {
+        const std::int32_t permitNumber = slot + ctx_.state.recordBase;
+        PermitRecord repaired;
+        const PermitRecord* permit = &record;
+        if (numericValue(record.permitNumber.str()) != permitNumber) {
+            repaired = repair(slot, record);
+            permit = &repaired;
+        }
+        if (c_.dateTestOn && !dateInRange(permit->dateIssued.str(), c_.dateFrom, c_.dateThrough)) {
+            return;
+        }
+        if (!meetsParameters(c_.searchParameters, *permit)) return;
+        ctx_.recovery.run(Step::SearchWriteResult, [&] { results_.add(*permit); });
+        if (printing_) ctx_.printer().send(printedResultLine(permitNumber, *permit));
+    }
+
+    PermitRecord repair(std::int32_t slot, const PermitRecord& record) {
+        if (!holdsNothing(record)) {
+            ctx_.recovery.run(Step::FullSearchSaveRepairedSlot, [&] {
+                ctx_.files().append(ctx_.state.dataFile(kRepairedSlotsFile), record.bytes());
+            });
+        }
+        const PermitRecord repaired = repairedSlot(record);
+        ctx_.recovery.run(Step::FullSearchRepairSlot, [&] { file_.write(slot, repaired); });
+        return repaired;
+    }
+
+    void startPrintout() {
+        Printer& printer = ctx_.printer();
+        printer.beginJob();
+        printer.setWidth(Printer::kDefaultWidth);
+        printer.send(printer_line::openingStrings(ctx_.state) + "\n\n\n\n" +
+                     printedResultsHeading());
+    }
+
+    void finishPrintout() {
+        Printer& printer = ctx_.printer();
+        printer.send(printedResultsEnd(results_.hits()));
+        ctx_.recovery.run(Step::FullSearchPrintList, [&] { printer.endJob(); });
+    }
+
+    Context& ctx_;
+    ResultList& results_;
+    const SearchConditions& c_;
+    PermitFile file_;
+    bool printing_;
+};
+
+}  // namespace
+
+void fullSearchScan(Context& ctx, ResultList& results, const SearchConditions& conditions) {
+    showWorking(ctx.screen());
+    Scan(ctx, results, conditions).run();
+}
+
+}  // namespace kv
