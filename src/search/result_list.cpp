@@ -6,6 +6,8 @@
 namespace kv {
 namespace {
 
+constexpr std::int32_t kRecordsPerBlock = 512;
+
 std::uint64_t recordOffset(std::int32_t n) {
     return static_cast<std::uint64_t>(n - 1) * kSearchResultSize;
 }
@@ -52,6 +54,20 @@ void ResultList::add(const PermitRecord& permit) {
 
 SearchResultRecord ResultList::read(std::int32_t n) const {
     return SearchResultRecord::fromBytes(files_.readAt(name_, recordOffset(n), kSearchResultSize));
+}
+
+void ResultList::visitDescending(
+    const std::function<void(const SearchResultRecord&)>& visit) const {
+    for (std::int32_t last = hits(); last >= 1; last -= kRecordsPerBlock) {
+        const std::int32_t first = std::max(last - kRecordsPerBlock + 1, 1);
+        const std::string block =
+            files_.readAt(name_, recordOffset(first),
+                          static_cast<std::size_t>(last - first + 1) * kSearchResultSize);
+        for (std::int32_t n = last; n >= first; --n) {
+            visit(SearchResultRecord::fromBytes(std::string_view(block).substr(
+                static_cast<std::size_t>(n - first) * kSearchResultSize, kSearchResultSize)));
+        }
+    }
 }
 
 void ResultList::remove() {

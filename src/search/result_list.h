@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,8 @@ class ResultList {
     void add(const PermitRecord& permit);
     // Record n, 1 to hits().
     SearchResultRecord read(std::int32_t n) const;
+    // Every record from the last hit down to the first, read a block at a time.
+    void visitDescending(const std::function<void(const SearchResultRecord&)>& visit) const;
     void remove();
 
     // The number of the next free record: 1 while nothing has been found.

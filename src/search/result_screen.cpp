@@ -68,18 +68,18 @@ std::string searchCompletedLine(std::int32_t hits) {
 void showResultList(Context& ctx, const ResultList& results) {
     Screen& screen = ctx.screen();
     screen.color(1, 7);
-    screen.cls();
-    screen.printLine(ListLine()
-                         .at(1, "PERMIT")
-                         .at(13, "OWNERS NAME")
-                         .at(40, "JOB ADDRESS")
-                         .at(75, "TYPE")
-                         .text());
-    for (std::int32_t n = results.hits(); n >= 1; --n) {
-        SearchResultRecord hit;
-        ctx.recovery.run(Step::SearchReadResult, [&] { hit = results.read(n); });
-        screen.printLine(hitLine(hit));
-    }
+    // Run again after a fault, the list is drawn afresh.
+    ctx.recovery.run(Step::SearchReadResult, [&] {
+        screen.cls();
+        screen.printLine(ListLine()
+                             .at(1, "PERMIT")
+                             .at(13, "OWNERS NAME")
+                             .at(40, "JOB ADDRESS")
+                             .at(75, "TYPE")
+                             .text());
+        results.visitDescending(
+            [&](const SearchResultRecord& hit) { screen.printLine(hitLine(hit)); });
+    });
     screen.print(searchCompletedLine(results.hits()));
 }
 
