@@ -18,6 +18,17 @@ namespace {
 // recovered by hand.
 constexpr std::string_view kRepairedSlotsFile = "REPAIRED.DBF";
 
+// The numericValue of a stored permit number, read at once when it is all digits, as the
+// scan meets it in nearly every slot.
+double storedNumber(std::string_view text) {
+    std::int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return numericValue(text);
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 bool holdsNothing(const PermitRecord& record) {
     const std::string bytes = record.bytes();
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\0'; });
@@ -72,18 +83,20 @@ class Scan {
   private:
     void visit(std::int32_t slot, const PermitRecord& record) {
         const std::int32_t permitNumber = slot + ctx_.state.recordBase;
-        PermitRecord repaired;
-        const PermitRecord* permit = &record;
-        if (numericValue(record.permitNumber.str()) != permitNumber) {
-            repaired = repair(slot, record);
-            permit = &repaired;
+        if (storedNumber(record.permitNumber.view()) == permitNumber) {
+            test(permitNumber, record);
+        } else {
+            test(permitNumber, repair(slot, record));
         }
-        if (c_.dateTestOn && !dateInRange(permit->dateIssued.str(), c_.dateFrom, c_.dateThrough)) {
+    }
+
+    void test(std::int32_t permitNumber, const PermitRecord& permit) {
+        if (c_.dateTestOn && !dateInRange(permit.dateIssued.view(), c_.dateFrom, c_.dateThrough)) {
             return;
         }
-        if (!meetsParameters(c_.searchParameters, *permit)) return;
-        ctx_.recovery.run(Step::SearchWriteResult, [&] { results_.add(*permit); });
-        if (printing_) ctx_.printer().send(printedResultLine(permitNumber, *permit));
+        if (!meetsParameters(c_.searchParameters, permit)) return;
+        ctx_.recovery.run(Step::SearchWriteResult, [&] { results_.add(permit); });
+        if (printing_) ctx_.printer().send(printedResultLine(permitNumber, permit));
     }
 
     PermitRecord repair(std::int32_t slot, const PermitRecord& record) {

@@ -4,18 +4,17 @@
 #include "common/text.h"
 
 namespace kv {
-
 bool matches(MatchRule rule, std::string_view value, std::string_view field) {
     switch (rule) {
         case MatchRule::PrefixAnyCase:
             return value.size() <= field.size() &&
-                   upper(value) == upper(field.substr(0, value.size()));
+                   sameIgnoringCase(value, field.substr(0, value.size()));
         case MatchRule::PrefixExactCase:
             return field.starts_with(value);
         case MatchRule::Number:
             return numericValue(value) == numericValue(field);
         case MatchRule::WholeAnyCase:
-            return upper(value) == upper(field);
+            return sameIgnoringCase(value, field);
     }
     return false;
 }

@@ -76,8 +76,8 @@ NameSearchEnd nameSearch(Context& ctx, ResultList& results) {
     ctx.recovery.run(Step::NameSearchReadSlots, [&] {
         results.start();  // a repeated scan lists its hits afresh
         file.scanDown(highSlot, lowSlot, [&](std::int32_t, const PermitRecord& permit) {
-            if (matches(MatchRule::PrefixAnyCase, name.first, permit.ownerFirstName.str()) &&
-                matches(MatchRule::PrefixAnyCase, name.last, permit.ownerLastName.str())) {
+            if (matches(MatchRule::PrefixAnyCase, name.first, permit.ownerFirstName.view()) &&
+                matches(MatchRule::PrefixAnyCase, name.last, permit.ownerLastName.view())) {
                 ctx.recovery.run(Step::SearchWriteResult, [&] { results.add(permit); });
             }
             return true;

@@ -6,8 +6,8 @@ namespace kv {
 namespace {
 
 template <auto Member>
-std::string fieldOf(const PermitRecord& permit) {
-    return (permit.*Member).str();
+std::string_view fieldOf(const PermitRecord& permit) {
+    return (permit.*Member).view();
 }
 
 using R = PermitRecord;

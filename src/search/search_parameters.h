@@ -20,7 +20,7 @@ struct SearchParameter {
     int entryRow;
     int entryColumn;
     int width;  // the asterisks shown under the entry
-    std::string (*field)(const PermitRecord& permit);
+    std::string_view (*field)(const PermitRecord& permit);
     MatchRule rule;
 };
 
