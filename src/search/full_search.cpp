@@ -44,7 +44,10 @@ class FullSearchDialog {
                   {11, "N - NORMAL RANGE ( LAST" + numberText(state_.config.normalRangeSize) + ")"},
                   {12, "S - SELECT A RANGE"},
                   {13, kQuitEntry}});
-        switch (ctx_.keyboard().choice("ANSQ")) {
+        // Before the first permit is saved no number can be typed into a range, and the range
+        // screen has no way out: S waits like a key not offered.
+        const bool anyPermit = state_.highestPermitNumber >= state_.firstPermitNumber();
+        switch (ctx_.keyboard().choice(anyPermit ? "ANSQ" : "ANQ")) {
             case 'A':
                 c_.upperBound = state_.highestPermitNumber;
                 c_.lowerBound = state_.firstPermitNumber();

@@ -164,6 +164,13 @@ TEST_F(NumberRange, BoundsOutsideThePermitRangeAreAskedAgain) {
     EXPECT_EQ(found.back(), "01400");
 }
 
+TEST(FullSearch, NoRangeToSelectBeforeThePermitFileHoldsAPermit) {
+    DataDir dir;  // no HINUM.SAV: the highest number is the one before the first
+    const ReplayRun run = replay(dir, "SFS<snap>s<snap>A<snap>");
+    EXPECT_EQ(run.screen(2).text, run.screen(1).text);
+    EXPECT_EQ(run.screen(3).bytes(8, 30, 22), "SELECT DATES TO SEARCH");
+}
+
 TEST(FullSearch, NormalRangeBelowTheFirstPermitEndsAtTheFirst) {
     DataDir dir;
     PermitFileImage().numbered(1000, 1005).writeTo(dir, 1005);
