@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
     for (long n = 1; n <= count; ++n) {
         const bool match = n % 20000 == 7;
         r.permitNumber.set(kv::fiveDigits(static_cast<std::int32_t>(n)));
-        r.ownerFirstName.set(match ? "ANN" : "OWNER");
-        r.ownerLastName.set(match ? "ZABRISKIE" : std::to_string(n));
+        r.owner.firstName.set(match ? "ANN" : "OWNER");
+        r.owner.lastName.set(match ? "ZABRISKIE" : std::to_string(n));
         const std::string bytes = r.bytes();
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }

@@ -1,40 +1,133 @@
-// Reading the permit file slot by slot, as the searches and reports walk it: one 512-byte read
-// per permit through the DOS-name layer.
+// Walking BUILDING.DBF as the searches and reports do (every slot, from the highest down)
+// against reading the same file once from start to end, as `cat FILE > /dev/null` does. The
+// ratio of the two is printed at the end.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "common/permit_numbers.h"
+#include "generated_permit_file.h"
 #include "platform/files.h"
 #include "records/permit_file.h"
 
 namespace {
 
-void ScanPermitFile(benchmark::State& state) {
-    const auto permits = static_cast<std::int32_t>(state.range(0));
-    std::string dir = (std::filesystem::temp_directory_path() / "kivaro61-bench-XXXXXX").string();
-    if (::mkdtemp(dir.data()) == nullptr) {
-        state.SkipWithError("mkdtemp failed");
-        return;
-    }
-    kv::FileSystem files(dir, kv::DriveMap{});
-    kv::PermitFile file(files, "BUILDING.DBF");
-    file.open();
-    kv::PermitRecord record = kv::PermitRecord::blank();
-    for (std::int32_t slot = 1; slot <= permits; ++slot) file.write(slot, record);
+constexpr std::int32_t kPermits = 99999;
 
-    for (auto _ : state) {
-        std::int64_t inUse = 0;
-        for (std::int32_t slot = 1; slot <= permits; ++slot) {
-            inUse += file.read(slot).permitNumber.front() != ' ';
-        }
-        benchmark::DoNotOptimize(inUse);
-    }
-    state.SetItemsProcessed(state.iterations() * permits);
-    std::filesystem::remove_all(dir);
+const kv::bench::GeneratedPermitFile& permitFile() {
+    static const kv::bench::GeneratedPermitFile file(kPermits);
+    return file;
 }
-BENCHMARK(ScanPermitFile)->Arg(1000)->Arg(10000);
+
+void SequentialRead(benchmark::State& state) {
+    const std::string path = permitFile().path().string();
+    std::array<char, 128 * 1024> buffer;  // what cat reads at a time
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        std::size_t total = 0;
+        for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;) {
+            total += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(state.iterations() * kPermits * 512);
+}
+BENCHMARK(SequentialRead)->Unit(benchmark::kMillisecond);
+
+void ScanEverySlot(benchmark::State& state) {
+    kv::FileSystem files(permitFile().directory(), kv::DriveMap{});
+    for (auto _ : state) {
+        kv::PermitFile file(files, std::string(kv::kPermitFile));
+        file.open();
+        std::int32_t hits = 0;
+        file.scanDown(kPermits, 1, [&hits](std::int32_t, const kv::PermitRecord& record) {
+            hits += kv::bench::inUse(record);
+            return true;
+        });
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetBytesProcessed(state.iterations() * kPermits * 512);
+    state.SetItemsProcessed(state.iterations() * kPermits);
+}
+BENCHMARK(ScanEverySlot)->Unit(benchmark::kMillisecond);
+
+// A history file read through a configured data path whose case differs from the disk's, as
+// the inspection reports read one per permit: with the directories on the way remembered for
+// the step (0), and looked up afresh for every file (1), as when all files are closed between.
+void ReadThroughTheDataPath(benchmark::State& state) {
+    const kv::bench::GeneratedPermitFile drive(0);
+    const std::filesystem::path history =
+        drive.directory() / "Home" / "Clerk" / "Permits" / "inspect.fil";
+    std::filesystem::create_directories(history);
+    for (int n = 1; n <= 50; ++n) std::ofstream(history / kv::fiveDigits(n)) << "\"line\"\r\n";
+    kv::DriveMap drives;
+    drives.map('C', drive.directory());
+    kv::FileSystem files("/", drives);
+    const bool afresh = state.range(0) == 1;
+    int n = 0;
+    for (auto _ : state) {
+        if (afresh) files.closeAll();
+        n = n % 50 + 1;
+        benchmark::DoNotOptimize(
+            files.readAll("C:\\HOME\\CLERK\\PERMITS\\INSPECT.FIL\\" + kv::fiveDigits(n)));
+    }
+}
+BENCHMARK(ReadThroughTheDataPath)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Shows every run as usual and keeps the time of each benchmark for the ratio: the median of
+// its repetitions (the one Google Benchmark reports, when it reports only aggregates).
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration) {
+                times_[name].push_back(run.GetAdjustedRealTime());
+            } else if (run.aggregate_name == "median") {
+                medians_[name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    double median(const std::string& name) {
+        if (const auto reported = medians_.find(name); reported != medians_.end()) {
+            return reported->second;
+        }
+        std::vector<double>& times = times_[name];
+        if (times.empty()) return 0;
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+
+  private:
+    std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> medians_;
+};
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double sequential = reporter.median("SequentialRead");
+    const double scan = reporter.median("ScanEverySlot");
+    if (sequential > 0 && scan > 0) {
+        std::printf("scan of %d slots / sequential read of the same file: %.2f\n", kPermits,
+                    scan / sequential);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,13 +4,13 @@
 
 namespace kv {
 
-void drawMenu(Screen& screen, std::string_view title, int height, int width, int column,
-              std::initializer_list<MenuEntry> entries) {
+void drawMenu(Screen& screen, std::string_view title, int height, int width,
+              std::initializer_list<ScreenText> entries) {
     screen.color(1, 7, 1);
     screen.cls();
     titleBox(screen, title, height, width);
     screen.color(4, 7);
-    for (const MenuEntry& entry : entries) screen.printAt(entry.row, column, entry.text);
+    printTexts(screen, entries);
 }
 
 }  // namespace kv

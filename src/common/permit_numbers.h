@@ -11,4 +11,8 @@ namespace kv {
 std::string fiveDigits(std::string_view numberText);
 std::string fiveDigits(std::int32_t number);
 
+// The whole number a permit number text stands for: its numericValue rounded (halves to even)
+// and brought into the 32-bit range.
+std::int32_t permitNumberValue(std::string_view numberText);
+
 }  // namespace kv

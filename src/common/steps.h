@@ -18,8 +18,15 @@ enum class Step : int {
     HandOverToHelp = 1220,
 
     // Utilities
+    HandOverToConfig = 1310,
     BlankPermitSlot = 1330,
     DeleteHistoryFile = 1340,
+    RunShell = 1350,
+    ReenterDataDirectory = 1355,
+    RunBackup = 1360,
+    ViewInspectorList = 1370,
+    CountInspectors = 1380,
+    AddInspector = 1390,
 
     // Permit file
     OpenPermitFile = 2010,
@@ -45,6 +52,36 @@ enum class Step : int {
     PrintDeliver = 3320,
     CertificateReadText = 3410,
     CertificateDeliver = 3420,
+
+    // Permit notes
+    WriteNote = 3510,
+
+    // Scheduled inspections and the due pass
+    ScheduleAppendEntry = 4210,
+    ScheduleAppendHistory = 4220,
+    DueReadSchedule = 4230,  // a missing schedule file is created empty
+    DueAppendCalls = 4240,
+    DueReplaceSchedule = 4250,
+
+    // Inspection reports
+    ReportReadPermit = 4310,
+    ReportWritePermit = 4320,
+    ReportAppendHistory = 4330,
+    ReportRefusalReadPermit = 4340,
+    ReportRefusalWritePermit = 4350,
+
+    // Page 2 and the printed history
+    HistoryOpen = 4410,       // a missing file is an empty history
+    HistoryPrintRead = 4420,  // likewise, in print and on each field form
+    HistoryPrintDeliver = 4430,
+
+    // Call list view and field inspection forms
+    CallListViewCreate = 4510,
+    CallListViewRead = 4520,
+    FormsReadCalls = 4530,  // a missing call list is created empty
+    FormsReadPermit = 4540,
+    FormsDeliver = 4550,
+    FormsEmptyCallList = 4560,
 
     // Search menu and result list
     SearchOpenResults = 5110,

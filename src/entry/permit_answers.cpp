@@ -1,6 +1,18 @@
 #include "entry/permit_answers.h"
 
 namespace kv {
+namespace {
+
+void storeParty(const PartyAnswers& answers, PartyRecord& party) {
+    party.firstName.set(answers.firstName);
+    party.lastName.set(answers.lastName);
+    party.address.set(answers.address);
+    party.city.set(answers.city);
+    party.state.set(answers.state);
+    party.zip.set(answers.zip);
+}
+
+}  // namespace
 
 void fillRecord(const PermitAnswers& answers, PermitRecord& record) {
     record.inUseMark.set("~");
@@ -13,18 +25,8 @@ void fillRecord(const PermitAnswers& answers, PermitRecord& record) {
     record.constructionValue.set(answers.constructionValue);
     record.stories.set(answers.stories);
     record.buildingArea.setRight(answers.buildingArea);
-    record.ownerFirstName.set(answers.owner.firstName);
-    record.ownerLastName.set(answers.owner.lastName);
-    record.ownerAddress.set(answers.owner.address);
-    record.ownerCity.set(answers.owner.city);
-    record.ownerState.set(answers.owner.state);
-    record.ownerZip.set(answers.owner.zip);
-    record.applicantFirstName.set(answers.applicant.firstName);
-    record.applicantLastName.set(answers.applicant.lastName);
-    record.applicantAddress.set(answers.applicant.address);
-    record.applicantCity.set(answers.applicant.city);
-    record.applicantState.set(answers.applicant.state);
-    record.applicantZip.set(answers.applicant.zip);
+    storeParty(answers.owner, record.owner);
+    storeParty(answers.applicant, record.applicant);
     record.dateIssued.set(answers.dateIssued);
     record.constructionType.set(answers.constructionType);
     record.useGroup.set(answers.useGroup);

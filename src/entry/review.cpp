@@ -17,14 +17,8 @@ namespace kv {
 namespace {
 
 void showReviewPage(Context& ctx) {
-    Screen& screen = ctx.screen();
-    screen.color(0, 3, 1);
-    screen.cls();
-    permitSummary(ctx);
-    screen.color(15, 0);
-    screen.locate(25, 18);
-    screen.print("   S - SAVE      E - EDIT     D - DISCARD  ");
-    screen.color(7, 0);
+    showSummaryPage(ctx.screen(), ctx.state.record, 18,
+                    "   S - SAVE      E - EDIT     D - DISCARD  ");
 }
 
 // Writes the record buffer to the slot of its permit number and raises HINUM.SAV.

@@ -20,6 +20,14 @@ void appendHistoryLine(FileSystem& files, std::string_view historyFile, std::str
     files.append(historyFile, quotedLine({key, text}));
 }
 
+HistoryEntry parseHistoryLine(std::string_view line) {
+    std::vector<std::string> fields = quotedFields(line);
+    HistoryEntry entry;
+    if (!fields.empty()) entry.key = std::move(fields[0]);
+    if (fields.size() > 1) entry.text = std::move(fields[1]);
+    return entry;
+}
+
 std::vector<HistoryEntry> parseHistory(std::string_view contents) {
     std::vector<HistoryEntry> entries;
     std::size_t start = 0;
@@ -29,12 +37,7 @@ std::vector<HistoryEntry> parseHistory(std::string_view contents) {
         std::string_view line = contents.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-        std::vector<std::string> fields = quotedFields(line);
-        HistoryEntry entry;
-        if (!fields.empty()) entry.key = fields[0];
-        if (fields.size() > 1) entry.text = fields[1];
-        entries.push_back(std::move(entry));
+        if (!line.empty()) entries.push_back(parseHistoryLine(line));
     }
     return entries;
 }

@@ -30,6 +30,10 @@ struct HistoryEntry {
 void appendHistoryLine(FileSystem& files, std::string_view historyFile, std::string_view key,
                        std::string_view text);
 
+// One line of key and text, as the history files and the call list hold them, read as far as
+// it goes: a missing field is empty.
+HistoryEntry parseHistoryLine(std::string_view line);
+
 // The entries of the history file's text, in order. A damaged line (a missing field or
 // closing quote, a line cut short) is kept as far as it can be read.
 std::vector<HistoryEntry> parseHistory(std::string_view contents);

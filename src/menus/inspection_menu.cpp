@@ -1,6 +1,12 @@
 #include "menus/inspection_menu.h"
 
+#include "common/screen_texts.h"
 #include "common/title_box.h"
+#include "inspections/call_list_view.h"
+#include "inspections/due_pass.h"
+#include "inspections/field_forms.h"
+#include "inspections/inspection_report.h"
+#include "utilities/permit_notes.h"
 
 namespace kv {
 namespace {
@@ -11,25 +17,40 @@ void drawInspectionMenu(Context& ctx) {
     screen.cls();
     titleBox(screen, " INSPECTION RECORD", 8, 39);
     screen.color(4, 7);
-    static constexpr struct {
-        int row;
-        const char* text;
-    } kEntries[] = {
-        {9, "N - NOTE IN RECORD"},  {10, "C - CALL FOR INSPECTION"},  {11, "P - PRINT CALL LIST"},
-        {12, "V - VIEW CALL LIST"}, {13, "R - REPORT OF INSPECTION"}, {15, "Q - QUIT THIS SECTION"},
-    };
-    for (const auto& entry : kEntries) {
-        screen.locate(entry.row, 30);
-        screen.print(entry.text);
-    }
+    printTexts(screen, {{9, 30, "N - NOTE IN RECORD"},
+                        {10, 30, "C - CALL FOR INSPECTION"},
+                        {11, 30, "P - PRINT CALL LIST"},
+                        {12, 30, "V - VIEW CALL LIST"},
+                        {13, 30, "R - REPORT OF INSPECTION"},
+                        {15, 30, "Q - QUIT THIS SECTION"}});
     screen.color(1, 7);
 }
 
 }  // namespace
 
 void inspectionMenu(Context& ctx) {
-    drawInspectionMenu(ctx);
-    ctx.keyboard().choice("Q");
+    // Entered from the main menu: the calls that have come due join the call list. Coming back
+    // from a choice below draws the menu without it.
+    duePass(ctx);
+    for (;;) {
+        drawInspectionMenu(ctx);
+        switch (ctx.keyboard().choice("NPRVQ")) {
+            case 'N':
+                writeNote(ctx);
+                break;
+            case 'P':
+                printCallList(ctx, ctx.state.leftMargin);
+                break;
+            case 'R':
+                inspectionReport(ctx);
+                break;
+            case 'V':
+                viewCallList(ctx);
+                break;
+            default:
+                return;
+        }
+    }
 }
 
 }  // namespace kv

@@ -4,7 +4,8 @@
 
 namespace kv {
 
-// The INSPECTION RECORD menu of the main menu's I key. Returns on Q, for the main loop.
+// The INSPECTION RECORD menu of the main menu's I key: the due pass, then the menu, drawn again
+// after each choice. Returns on Q, for the main loop.
 void inspectionMenu(Context& ctx);
 
 }  // namespace kv

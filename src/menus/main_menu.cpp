@@ -3,14 +3,17 @@
 #include <string>
 
 #include "common/numeric.h"
+#include "common/screen_texts.h"
 #include "common/text.h"
 #include "entry/new_permit.h"
 #include "menus/inspection_menu.h"
 #include "permits/permit_view.h"
 #include "search/search_menu.h"
 #include "startup/exit_confirmation.h"
+#include "startup/hand_over.h"
 #include "startup/other_modules.h"
 #include "startup/text_viewer.h"
+#include "utilities/utilities_menu.h"
 
 namespace kv {
 namespace {
@@ -24,10 +27,7 @@ void drawMainMenu(Context& ctx) {
     screen.print(dateText(ctx.clock().today()));
     screen.locate(2, static_cast<int>(roundHalfEven(41 - static_cast<double>(title.size()) / 2)));
     screen.print(title);
-    screen.locate(3, 33);
-    screen.print("BUILDING PERMIT");
-    screen.locate(4, 36);
-    screen.print("MAIN MENU");
+    printTexts(screen, {{3, 33, "BUILDING PERMIT"}, {4, 36, "MAIN MENU"}});
 
     static constexpr const char* kRows[] = {
         "",
@@ -63,16 +63,6 @@ void drawMainMenu(Context& ctx) {
     screen.print("A - About KIVARO61");
 }
 
-[[noreturn]] void handOverToHelp(Context& ctx) {
-    std::filesystem::path program;
-    ctx.recovery.run(Step::HandOverToHelp, [&] {
-        program = ctx.files().hostPath(ctx.state.dataFile("HELP"));
-        ctx.processes().checkHandover(program);
-    });
-    closeAllFiles(ctx.machine);
-    throw ProgramEnd{ProgramEnd::Kind::Handover, program};
-}
-
 }  // namespace
 
 MenuExit mainMenu(Context& ctx) {
@@ -90,11 +80,14 @@ MenuExit mainMenu(Context& ctx) {
         case 'I':
             inspectionMenu(ctx);
             break;
+        case 'U':
+            utilitiesMenu(ctx);
+            break;
         case 'A':
             showTextFile(ctx, ctx.state.dataFile("info.txt"), Step::ShowAboutText);
             break;
         case 'H':
-            handOverToHelp(ctx);
+            handOver(ctx, "HELP", Step::HandOverToHelp);
         case 'O':
             otherPermitModulesScreen(ctx);
             return MenuExit::EnterDataDirectory;

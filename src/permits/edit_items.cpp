@@ -19,52 +19,64 @@ void store(PermitRecord& record, std::string_view answer) {
     (record.*Field).set(answer);
 }
 
-template <auto First, auto Last>
+template <auto Party>
 std::string fullName(const PermitRecord& record) {
-    return (record.*First).trimmed() + " " + (record.*Last).str();
+    return (record.*Party).fullName();
 }
 
-template <auto City, auto State, auto Zip>
+template <auto Party>
+std::string address(const PermitRecord& record) {
+    return (record.*Party).address.str();
+}
+
+template <auto Party>
 std::string cityStateZip(const PermitRecord& record) {
-    return (record.*City).trimmed() + " " + (record.*State).str() + " " + (record.*Zip).str();
+    return (record.*Party).cityStateZip();
+}
+
+template <auto Party, auto Field>
+void storeParty(PermitRecord& record, std::string_view answer) {
+    ((record.*Party).*Field).set(answer);
 }
 
 // Items J and M.
-template <auto First, auto Last>
+template <auto Party>
 std::vector<ItemAnswer> nameAnswers() {
-    return {{.prompt = "CHANGE FIRST NAME TO ", .guide = {13, 41, 15}, .store = store<First>},
+    return {{.prompt = "CHANGE FIRST NAME TO ",
+             .guide = {13, 41, 15},
+             .store = storeParty<Party, &PartyRecord::firstName>},
             {.row = 14,
              .prompt = "CHANGE LAST NAME TO  ",
              .guide = {15, 41, 15},
-             .store = store<Last>}};
+             .store = storeParty<Party, &PartyRecord::lastName>}};
 }
 
 // Items K and N.
-template <auto Address>
+template <auto Party>
 std::vector<ItemAnswer> addressAnswer() {
     return {{.kind = AnswerKind::Line,
              .prompt = "CHANGE ADDRESS TO ",
              .guide = {13, 38, 36},
-             .store = store<Address>}};
+             .store = storeParty<Party, &PartyRecord::address>}};
 }
 
 // Items L and O.
-template <auto City, auto State, auto Zip>
+template <auto Party>
 std::vector<ItemAnswer> cityStateZipAnswers() {
     return {{.kind = AnswerKind::Line,
              .prompt = "CHANGE CITY TO  ",
              .guide = {13, 36, 24},
-             .store = store<City>},
+             .store = storeParty<Party, &PartyRecord::city>},
             {.kind = AnswerKind::Line,
              .row = 14,
              .prompt = "CHANGE STATE TO ",
              .guide = {15, 36, 2},
-             .store = store<State>},
+             .store = storeParty<Party, &PartyRecord::state>},
             {.kind = AnswerKind::Line,
              .row = 16,
              .prompt = "CHANGE ZIP TO   ",
              .guide = {17, 36, 10},
-             .store = store<Zip>}};
+             .store = storeParty<Party, &PartyRecord::zip>}};
 }
 
 // Items V and W: the remark fills the width of the screen, so it stands at column 1.
@@ -106,7 +118,7 @@ std::vector<EditItem> buildEditItems() {
            .label = "PERMIT NUMBER CANNOT BE EDITED, SINCE THIS WILL RESULT IN TWO IDENTICAL "
                     "FILES   WITH DIFFERENT NUMBERS. PRESS ANY KEY TO RETURN TO PROGRAM."}},
          {},
-         AnswerRule::NotEditable},
+         ItemCheck::NotEditable},
         {'B',
          " EDIT PROPERTY NUMBER ",
          {{.column = 18, .label = "PROPERTY NUMBER IS: ", .value = whole<&R::propertyNumber>}},
@@ -114,7 +126,7 @@ std::vector<EditItem> buildEditItems() {
            .prompt = "NEW PROPERTY NUMBER:",
            .guide = {13, 42, 20},
            .store = store<&R::propertyNumber>}},
-         AnswerRule::PropertyNumber},
+         ItemCheck::PropertyNumber},
         {'C',
          " EDIT LEGAL DESCRIPTION ",
          {{.label = "LEGAL DESCRIPTION IS ", .value = whole<&R::legalDescription>}},
@@ -166,36 +178,32 @@ std::vector<EditItem> buildEditItems() {
            .store = store<&R::dateIssued>}}},
         {'J',
          " EDIT NAME OF OWNER ",
-         {{.label = "OWNER'S NAME IS NOW ",
-           .value = fullName<&R::ownerFirstName, &R::ownerLastName>}},
-         nameAnswers<&R::ownerFirstName, &R::ownerLastName>()},
+         {{.label = "OWNER'S NAME IS NOW ", .value = fullName<&R::owner>}},
+         nameAnswers<&R::owner>()},
         {'K',
          " CHANGE OWNER'S ADDRESS ",
-         {{.label = "OWNER'S ADDRESS IS NOW ", .value = whole<&R::ownerAddress>}},
-         addressAnswer<&R::ownerAddress>()},
+         {{.label = "OWNER'S ADDRESS IS NOW ", .value = address<&R::owner>}},
+         addressAnswer<&R::owner>()},
         {'L',
          " EDIT OWNER'S CITY / STATE / ZIP ",
          {{.column = 10,
            .label = "OWNER'S CITY/STATE/ZIP IS NOW ",
-           .value = cityStateZip<&R::ownerCity, &R::ownerState, &R::ownerZip>}},
-         cityStateZipAnswers<&R::ownerCity, &R::ownerState, &R::ownerZip>()},
+           .value = cityStateZip<&R::owner>}},
+         cityStateZipAnswers<&R::owner>()},
         {'M',
          " EDIT NAME OF APPLICANT ",
-         {{.label = "APPLICANT'S NAME IS NOW ",
-           .value = fullName<&R::applicantFirstName, &R::applicantLastName>}},
-         nameAnswers<&R::applicantFirstName, &R::applicantLastName>()},
+         {{.label = "APPLICANT'S NAME IS NOW ", .value = fullName<&R::applicant>}},
+         nameAnswers<&R::applicant>()},
         {'N',
          " CHANGE APPLICANT'S ADDRESS ",
-         {{.column = 15,
-           .label = "APPLICANT'S ADDRESS IS NOW ",
-           .value = whole<&R::applicantAddress>}},
-         addressAnswer<&R::applicantAddress>()},
+         {{.column = 15, .label = "APPLICANT'S ADDRESS IS NOW ", .value = address<&R::applicant>}},
+         addressAnswer<&R::applicant>()},
         {'O',
          " EDIT APPLICANT'S CITY / STATE / ZIP ",
          {{.column = 6,
            .label = "APPLICANT'S CITY/STATE/ZIP IS NOW ",
-           .value = cityStateZip<&R::applicantCity, &R::applicantState, &R::applicantZip>}},
-         cityStateZipAnswers<&R::applicantCity, &R::applicantState, &R::applicantZip>()},
+           .value = cityStateZip<&R::applicant>}},
+         cityStateZipAnswers<&R::applicant>()},
         {'P',
          " EDIT CONSTRUCTION TYPE ",
          {{.label = "CONSTRUCTION TYPE IS NOW ", .value = whole<&R::constructionType>}},
@@ -219,12 +227,12 @@ std::vector<EditItem> buildEditItems() {
          " EDIT FLOOD HAZARD DESIGNATION ",
          {{.label = "FLOOD HAZARD APPLIES? ", .value = whole<&R::floodHazard>}},
          {{.prompt = "CHANGE TO ", .guide = {13, 30, 1}, .store = store<&R::floodHazard>}},
-         AnswerRule::YesNoFlag},
+         ItemCheck::YesNoFlag},
         {'T',
          " EDIT PA347 REQUIREMENT ",
          {{.label = "PA 347 PERMIT REQ'D? ", .value = whole<&R::pa347Required>}},
          {{.prompt = "CHANGE TO ", .guide = {13, 30, 1}, .store = store<&R::pa347Required>}},
-         AnswerRule::YesNoFlag},
+         ItemCheck::YesNoFlag},
         {'U',
          " EDIT PERMIT STATUS ",
          {{.label = "PERMIT STATUS IS ", .value = whole<&R::permitStatus>},
@@ -233,7 +241,7 @@ std::vector<EditItem> buildEditItems() {
           {.row = 12, .column = 50, .label = "3 = C OF O ISSUED"},
           {.row = 14, .column = 50, .label = "4 TO 9 = CUSTOM STATUS"}},
          {{.prompt = "CHANGE TO ", .store = store<&R::permitStatus>}},
-         AnswerRule::PermitStatus},
+         ItemCheck::PermitStatus},
         remarkItem<&R::remark1>('V', " EDIT REMARK #1 ", "REMARK #1 IS NOW-"),
         remarkItem<&R::remark2>('W', " EDIT REMARK #2 ", "REMARK #2 IS NOW-"),
         {'X',

@@ -47,7 +47,7 @@ struct ItemAnswer {
 };
 
 // Items whose answer is checked before it is stored.
-enum class AnswerRule {
+enum class ItemCheck {
     None,            // stored as typed
     NotEditable,     // the permit number: the screen says why and waits for any key
     PropertyNumber,  // empty keeps the number; 20 blanks are refused
@@ -60,7 +60,7 @@ struct EditItem {
     std::string_view title;
     std::vector<ItemText> texts;
     std::vector<ItemAnswer> answers;
-    AnswerRule rule = AnswerRule::None;
+    ItemCheck check = ItemCheck::None;
 };
 
 // The item of a summary letter from A to Y, or nullptr.

@@ -70,7 +70,6 @@ bool storeAsTyped(Context& ctx, const EditItem& item) {
 
 bool refuseEdit(Context& ctx) {
     ctx.keyboard().getKey();
-    ctx.state.returnCode = kEditChangedNothing;
     return true;
 }
 
@@ -110,16 +109,16 @@ bool storePermitStatus(Context& ctx, const ItemAnswer& answer) {
 }
 
 bool answerItem(Context& ctx, const EditItem& item) {
-    switch (item.rule) {
-        case AnswerRule::None:
+    switch (item.check) {
+        case ItemCheck::None:
             return storeAsTyped(ctx, item);
-        case AnswerRule::NotEditable:
+        case ItemCheck::NotEditable:
             return refuseEdit(ctx);
-        case AnswerRule::PropertyNumber:
+        case ItemCheck::PropertyNumber:
             return storePropertyNumber(ctx, item.answers.front());
-        case AnswerRule::YesNoFlag:
+        case ItemCheck::YesNoFlag:
             return storeYesNoFlag(ctx, item.answers.front());
-        case AnswerRule::PermitStatus:
+        case ItemCheck::PermitStatus:
             break;
     }
     return storePermitStatus(ctx, item.answers.front());
@@ -127,16 +126,14 @@ bool answerItem(Context& ctx, const EditItem& item) {
 
 }  // namespace
 
-void editPermit(Context& ctx) {
+bool editPermit(Context& ctx) {
     const char letter = chooseLetter(ctx);
-    if (letter == 'Z') {
-        ctx.state.returnCode = kEditChangedNothing;
-        return;
-    }
+    if (letter == 'Z') return false;
     const EditItem& item = *editItem(letter);
     do {
         drawItemScreen(ctx, item);
     } while (!answerItem(ctx, item));
+    return item.check != ItemCheck::NotEditable;
 }
 
 }  // namespace kv

@@ -15,23 +15,9 @@ namespace {
 // The widest city the page has room for beside the state and the ZIP code.
 constexpr std::size_t kSummaryCityWidth = 22;
 
-template <std::size_t N, std::size_t M>
-std::string fullName(const FixedText<N>& first, const FixedText<M>& last) {
-    return first.trimmed() + " " + last.str();
-}
-
-template <std::size_t N, std::size_t M, std::size_t Z>
-std::string cityStateZip(const FixedText<N>& city, const FixedText<M>& state,
-                         const FixedText<Z>& zip) {
-    return city.trimmed().substr(0, kSummaryCityWidth) + " " + state.str() + " " + zip.str();
-}
-
 }  // namespace
 
-void permitSummary(Context& ctx) {
-    Screen& screen = ctx.screen();
-    const PermitRecord& r = ctx.state.record;
-
+void permitSummary(Screen& screen, const PermitRecord& r) {
     screen.printAt(
         1, 10,
         "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO." + r.permitNumber.str() + "B   ");
@@ -47,13 +33,12 @@ void permitSummary(Context& ctx) {
                        r.dateIssued.str() + "  ");
     screen.printAt(9, 1, "OWNER");
     screen.printAt(9, 41, "APPLICANT");
-    screen.printAt(10, 1, "(J) " + fullName(r.ownerFirstName, r.ownerLastName) + "     ");
-    screen.printAt(10, 41, "(M) " + fullName(r.applicantFirstName, r.applicantLastName) + "     ");
-    screen.printAt(11, 1, "(K) " + r.ownerAddress.str());
-    screen.printAt(11, 41, "(N) " + r.applicantAddress.str());
-    screen.printAt(12, 1, "(L) " + cityStateZip(r.ownerCity, r.ownerState, r.ownerZip));
-    screen.printAt(12, 41,
-                   "(O) " + cityStateZip(r.applicantCity, r.applicantState, r.applicantZip));
+    screen.printAt(10, 1, "(J) " + r.owner.fullName() + "     ");
+    screen.printAt(10, 41, "(M) " + r.applicant.fullName() + "     ");
+    screen.printAt(11, 1, "(K) " + r.owner.address.str());
+    screen.printAt(11, 41, "(N) " + r.applicant.address.str());
+    screen.printAt(12, 1, "(L) " + r.owner.cityStateZip(kSummaryCityWidth));
+    screen.printAt(12, 41, "(O) " + r.applicant.cityStateZip(kSummaryCityWidth));
     screen.printAt(14, 1,
                    "(P)CONST.TYPE " + r.constructionType.str() + "    (Q)USE GROUP " +
                        r.useGroup.str() + "    (R)FEES:  PERMIT-$" + r.permitFee.str() +
@@ -70,6 +55,16 @@ void permitSummary(Context& ctx) {
     screen.printAt(23, 1,
                    "(X)CENSUS CODE - " + r.censusCode.str() + "    (Y)ZONING DIST.- " +
                        r.zoningDistrict.str() + repeat(' ', 32));
+    screen.color(7, 0);
+}
+
+void showSummaryPage(Screen& screen, const PermitRecord& record, int column, std::string_view bar,
+                     int barForeground) {
+    screen.color(0, 3, 1);
+    screen.cls();
+    permitSummary(screen, record);
+    screen.color(barForeground, 0);
+    screen.printAt(25, column, bar);
     screen.color(7, 0);
 }
 

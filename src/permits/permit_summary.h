@@ -1,11 +1,19 @@
 #pragma once
 
-#include "startup/context.h"
+#include <string_view>
+
+#include "platform/screen.h"
+#include "records/permit_record.h"
 
 namespace kv {
 
-// "BUILDING PERMIT DATA SUMMARY": the record buffer with its item letters (A) to (Y), written in
-// the current colours; the colour is white on black afterwards.
-void permitSummary(Context& ctx);
+// "BUILDING PERMIT DATA SUMMARY": the record with its item letters (A) to (Y), written in the
+// current colours; the colour is white on black afterwards.
+void permitSummary(Screen& screen, const PermitRecord& record);
+
+// The summary page on a screen of its own (black on cyan, blue border) with a bar on row 25 at
+// column, in barForeground on black; the colour is white on black afterwards.
+void showSummaryPage(Screen& screen, const PermitRecord& record, int column, std::string_view bar,
+                     int barForeground = 15);
 
 }  // namespace kv

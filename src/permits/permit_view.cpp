@@ -7,6 +7,7 @@
 #include "common/numeric.h"
 #include "common/text.h"
 #include "common/title_box.h"
+#include "history/history_page.h"
 #include "permits/permit_edit.h"
 #include "permits/permit_summary.h"
 #include "platform/keyboard.h"
@@ -56,11 +57,9 @@ class PermitViewer {
     void showUntilViewAnother() {
         bool redraw = true;
         for (;;) {
-            if (redraw) drawPermit();
-            drawKeyLine();
+            drawPermit(redraw);
             redraw = true;
-            // Page 2 (B) is not reached from here yet: it waits like any key not offered.
-            switch (ctx_.keyboard().choice("VEMP")) {
+            switch (ctx_.keyboard().choice("VEMPB")) {
                 case 'V':
                     return;
                 case 'M':
@@ -70,6 +69,9 @@ class PermitViewer {
                     break;
                 case 'E':
                     redraw = !editAndAskToSave();
+                    break;
+                case 'B':
+                    historyPage(ctx_, ctx_.state.record.permitNumber.str());
                     break;
                 default:
                     break;
@@ -116,20 +118,17 @@ class PermitViewer {
         ctx_.recovery.run(Step::ViewReadSlot, [&] { ctx_.state.record = file_.read(slot_); });
     }
 
-    void drawPermit() {
+    // The page with its key line; without redraw only the key line, over the save question.
+    void drawPermit(bool redraw) {
+        static constexpr std::string_view kKeyLine =
+            " V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK ";
         Screen& screen = ctx_.screen();
-        screen.color(0, 2, 10);
-        screen.cls();
-        screen.color(0, 3, 1);
-        screen.cls();
-        permitSummary(ctx_);
-    }
-
-    void drawKeyLine() {
-        Screen& screen = ctx_.screen();
-        screen.locate(25, 5);
+        if (redraw) {
+            showSummaryPage(screen, ctx_.state.record, 5, kKeyLine);
+            return;
+        }
         screen.color(15, 0);
-        screen.print(" V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK ");
+        screen.printAt(25, 5, kKeyLine);
         screen.color(7, 0);
     }
 
@@ -143,21 +142,12 @@ class PermitViewer {
     // The edit, then the save question. True when the edit was saved and the summary on screen
     // shows the permit as stored; false when the permit is to be shown again as read.
     bool editAndAskToSave() {
-        RunState& state = ctx_.state;
-        editPermit(ctx_);
-        if (state.returnCode == kEditChangedNothing) {
-            state.returnCode = 0;
+        if (!editPermit(ctx_)) {
             readSlot();
             return false;
         }
-        Screen& screen = ctx_.screen();
-        screen.color(0, 3, 1);
-        screen.cls();
-        permitSummary(ctx_);
-        screen.locate(25, 24);
-        screen.color(31, 0);
-        screen.print("   SAVE THIS EDIT ?     (Y/N)   ");
-        screen.color(7, 0);
+        showSummaryPage(ctx_.screen(), ctx_.state.record, 24, "   SAVE THIS EDIT ?     (Y/N)   ",
+                        31);
         if (ctx_.keyboard().choice("YN") == 'Y') {
             saveEdit();
             return true;

@@ -12,6 +12,7 @@ namespace failure {
 inline constexpr int kCommandProcessor = 5;  // the shell or another program could not start
 inline constexpr int kDeviceFault = 25;      // printer not ready or reporting an error
 inline constexpr int kOutOfPaper = 27;
+inline constexpr int kBadFileNumber = 52;  // a file used after it was closed
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kFileAlreadyOpen = 55;
 inline constexpr int kDeviceIo = 57;

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "platform/cp437.h"
@@ -22,6 +24,17 @@ char upperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
+
+// The drive letter a DOS name begins with ("C:..."), if any.
+std::optional<char> driveLetter(std::string_view dosName) {
+    if (dosName.size() < 2 || dosName[1] != ':') return std::nullopt;
+    if (!std::isalpha(static_cast<unsigned char>(dosName[0]))) return std::nullopt;
+    return upperAscii(dosName[0]);
+}
+
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -30,13 +43,35 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool isDirectory(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+// "/srv/permits/" and "/srv/permits" name one directory; keep the form without the separator.
+fs::path normalDirectory(const fs::path& directory) {
+    fs::path normal = directory.lexically_normal();
+    if (!normal.has_filename() && normal != normal.root_path()) normal = normal.parent_path();
+    return normal;
+}
+
+// The names from root down to path, when path lies inside root.
+std::optional<std::vector<std::string>> namesBelow(const fs::path& path, const fs::path& root) {
+    const fs::path relative = path.lexically_relative(root);
+    if (relative.empty()) return std::nullopt;
+    std::vector<std::string> names;
+    for (const fs::path& name : relative) {
+        if (name == "..") return std::nullopt;
+        if (name != ".") names.push_back(name.string());
+    }
+    return names;
+}
+
 // The entry of dir named name without regard to case: the exact name when it exists, else the
 // first match in name order, else name itself (to be created as named).
 fs::path matchEntry(const fs::path& dir, const std::string& name) {
     std::error_code ec;
-    if (name == "." || name == ".." || fs::exists(fs::symlink_status(dir / name, ec))) {
-        return dir / name;
-    }
+    if (fs::exists(fs::symlink_status(dir / name, ec))) return dir / name;
     std::string best;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string candidate = it->path().filename().string();
@@ -47,35 +82,20 @@ fs::path matchEntry(const fs::path& dir, const std::string& name) {
     return dir / (best.empty() ? name : best);
 }
 
-struct Fd {
-    int fd = -1;
-    explicit Fd(int f) : fd(f) {}
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-};
-
 [[noreturn]] void failFromErrno() {
     throw Failure{failureFromErrno(errno)};
 }
 
-int openOrFail(const fs::path& path, int flags) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0) failFromErrno();
-    return fd;
-}
-
-void writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno();
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+int openFlags(OpenMode mode) {
+    switch (mode) {
+        case OpenMode::Read:
+            return O_RDONLY;
+        case OpenMode::ReadWrite:
+            return O_RDWR | O_CREAT;
+        case OpenMode::Append:
+            return O_WRONLY | O_CREAT | O_APPEND;
     }
+    return O_RDONLY;
 }
 
 }  // namespace
@@ -105,6 +125,92 @@ int failureFromErrno(int error) {
     }
 }
 
+// The descriptor, shared with the file system's list of open files so that closing all files
+// reaches it.
+struct OpenFile::Handle {
+    int fd = -1;
+    explicit Handle(int f) : fd(f) {}
+    ~Handle() {
+        if (fd >= 0) ::close(fd);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+};
+
+bool OpenFile::isOpen() const {
+    return handle_ && handle_->fd >= 0;
+}
+
+int OpenFile::descriptor() const {
+    if (!isOpen()) throw Failure{failure::kBadFileNumber};
+    return handle_->fd;
+}
+
+std::size_t OpenFile::readAt(std::uint64_t offset, std::span<char> into) const {
+    const int fd = descriptor();
+    std::size_t got = 0;
+    while (got < into.size()) {
+        const ssize_t n =
+            ::pread(fd, into.data() + got, into.size() - got, static_cast<off_t>(offset + got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            failFromErrno();
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    std::fill(into.begin() + static_cast<std::ptrdiff_t>(got), into.end(), '\0');
+    return got;
+}
+
+void OpenFile::writeAt(std::uint64_t offset, std::string_view bytes) {
+    const int fd = descriptor();
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                   static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            failFromErrno();
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void OpenFile::append(std::string_view bytes) {
+    const int fd = descriptor();
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            failFromErrno();
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+std::uint64_t OpenFile::size() const {
+    struct stat status {};
+    if (::fstat(descriptor(), &status) != 0) failFromErrno();
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+void OpenFile::truncate(std::uint64_t size) {
+    if (::ftruncate(descriptor(), static_cast<off_t>(size)) != 0) failFromErrno();
+}
+
+void OpenFile::flush() {
+    // EINVAL: a device or pipe, which keeps nothing to flush.
+    if (::fsync(descriptor()) != 0 && errno != EINVAL) failFromErrno();
+}
+
+void OpenFile::close() {
+    const int fd = descriptor();
+    handle_->fd = -1;
+    // The descriptor is gone whatever close says; EINTR leaves nothing undone on Linux.
+    if (::close(fd) != 0 && errno != EINTR) failFromErrno();
+}
+
 DriveMap DriveMap::fromEnvironment() {
     DriveMap map;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
@@ -117,7 +223,7 @@ DriveMap DriveMap::fromEnvironment() {
 }
 
 void DriveMap::map(char letter, fs::path directory) {
-    roots_[upperAscii(letter)] = std::move(directory);
+    roots_[upperAscii(letter)] = normalDirectory(directory);
 }
 
 fs::path DriveMap::root(char letter) const {
@@ -125,68 +231,163 @@ fs::path DriveMap::root(char letter) const {
     return it == roots_.end() ? fs::path("/") : it->second;
 }
 
-FileSystem::FileSystem(fs::path currentDirectory, DriveMap drives)
-    : drives_(std::move(drives)), current_(std::move(currentDirectory)) {}
+// A DOS name resolved: the host path, and the names from floor down to it.
+struct FileSystem::Resolved {
+    fs::path floor;
+    std::vector<std::string> parts;
+    fs::path path;
+    bool remembered = false;  // a remembered directory was taken on the way
+};
+
+FileSystem::FileSystem(fs::path currentDirectory, DriveMap drives) : drives_(std::move(drives)) {
+    const fs::path current = normalDirectory(currentDirectory);
+    const fs::path root = drives_.root(currentDrive_);
+    if (auto names = namesBelow(current, root)) {
+        setCurrent(root, std::move(*names));
+    } else {
+        setCurrent(current, {});
+    }
+}
+
+void FileSystem::setCurrent(fs::path floor, std::vector<std::string> parts) {
+    floor_ = std::move(floor);
+    currentParts_ = std::move(parts);
+    current_ = floor_;
+    for (const std::string& name : currentParts_) current_ /= name;
+}
+
+FileSystem::Resolved FileSystem::resolve(std::string_view dosName) const {
+    std::string_view rest = dosName;
+    const std::optional<char> named = driveLetter(rest);
+    const char drive = named.value_or(currentDrive_);
+    if (named) rest.remove_prefix(2);
+    Resolved resolved;
+    // How many of the current directory's names stay at the front: those need no matching.
+    std::size_t known = 0;
+    // A name from the root, or on another drive (whose current directory is its root).
+    if (drive != currentDrive_ || (!rest.empty() && isSeparator(rest.front()))) {
+        resolved.floor = drives_.root(drive);
+    } else {
+        resolved.floor = floor_;
+        resolved.parts = currentParts_;
+        known = currentParts_.size();
+    }
+
+    // DOS stops ".." at the root: there is nothing above it to go to.
+    std::vector<std::string>& parts = resolved.parts;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.size(), rest.find_first_of("\\/"));
+        const std::string_view part = rest.substr(0, end);
+        rest.remove_prefix(std::min(rest.size(), end + 1));
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+            known = std::min(known, parts.size());
+            continue;
+        }
+        parts.push_back(cp437ToUtf8(part));
+    }
+
+    fs::path path = resolved.floor;
+    std::string key = resolved.floor.native();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        key.push_back('\0');
+        key += parts[i];
+        if (i < known) {
+            path /= parts[i];
+            continue;
+        }
+        const bool directory = i + 1 < parts.size();
+        if (directory) {
+            if (const auto found = directories_.find(key); found != directories_.end()) {
+                path = found->second;
+                resolved.remembered = true;
+                parts[i] = path.filename().string();
+                continue;
+            }
+        }
+        path = matchEntry(path, parts[i]);
+        parts[i] = path.filename().string();
+        if (directory) {
+            if (!isDirectory(path)) throw Failure{failure::kPathNotFound};
+            directories_.emplace(key, path);
+        }
+    }
+    resolved.path = std::move(path);
+    return resolved;
+}
+
+template <class Operation>
+auto FileSystem::onResolved(std::string_view dosName, Operation operation) const {
+    const Resolved resolved = resolve(dosName);
+    try {
+        return operation(resolved);
+    } catch (const Failure& failure) {
+        const bool missing =
+            failure.code == failure::kFileNotFound || failure.code == failure::kPathNotFound;
+        if (!missing || !resolved.remembered || isDirectory(resolved.path.parent_path())) throw;
+        directories_.clear();
+        return operation(resolve(dosName));
+    }
+}
 
 fs::path FileSystem::hostPath(std::string_view dosName) const {
-    std::string_view rest = dosName;
-    fs::path base = current_;
-    if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
-        const char drive = upperAscii(rest[0]);
-        if (drive != currentDrive_) base = drives_.root(drive);
-        rest.remove_prefix(2);
-        if (!rest.empty() && (rest.front() == '\\' || rest.front() == '/')) {
-            base = drives_.root(drive);
-        }
-    } else if (!rest.empty() && (rest.front() == '\\' || rest.front() == '/')) {
-        base = drives_.root(currentDrive_);
-    }
-
-    std::vector<std::string> parts;
-    std::string part;
-    for (char ch : rest) {
-        if (ch == '\\' || ch == '/') {
-            if (!part.empty()) parts.push_back(std::move(part));
-            part.clear();
-        } else {
-            part.push_back(ch);
-        }
-    }
-    if (!part.empty()) parts.push_back(std::move(part));
-
-    fs::path path = base;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        path = matchEntry(path, cp437ToUtf8(parts[i]));
-        if (i + 1 < parts.size()) {
-            std::error_code ec;
-            if (!fs::is_directory(path, ec)) throw Failure{failure::kPathNotFound};
-        }
-    }
-    return path;
+    return resolve(dosName).path;
 }
 
 bool FileSystem::exists(std::string_view dosName) const {
     try {
-        std::error_code ec;
-        return fs::exists(hostPath(dosName), ec);
+        return onResolved(dosName, [](const Resolved& resolved) {
+            std::error_code ec;
+            if (!fs::exists(resolved.path, ec)) throw Failure{failure::kFileNotFound};
+            return true;
+        });
     } catch (const Failure&) {
         return false;
     }
 }
 
-std::string FileSystem::readAll(std::string_view dosName) const {
-    Fd file(openOrFail(hostPath(dosName), O_RDONLY));
-    std::string data;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno();
+OpenFile FileSystem::openFile(const fs::path& path, OpenMode mode) {
+    const int fd = ::open(path.c_str(), openFlags(mode) | O_CLOEXEC, 0666);
+    if (fd < 0) failFromErrno();
+    return OpenFile(std::make_shared<OpenFile::Handle>(fd));
+}
+
+OpenFile FileSystem::openHostPath(const fs::path& path, OpenMode mode) {
+    OpenFile file = openFile(path, mode);
+    std::erase_if(openFiles_, [](const auto& handle) { return handle.expired(); });
+    openFiles_.push_back(file.handle_);
+    return file;
+}
+
+OpenFile FileSystem::open(std::string_view dosName, OpenMode mode) {
+    return onResolved(dosName,
+                      [&](const Resolved& resolved) { return openHostPath(resolved.path, mode); });
+}
+
+void FileSystem::closeAll() {
+    for (const auto& weak : openFiles_) {
+        // Nothing waits for the outcome of these closes: every file is let go regardless.
+        if (const auto handle = weak.lock(); handle && handle->fd >= 0) {
+            ::close(handle->fd);
+            handle->fd = -1;
         }
-        if (n == 0) break;
-        data.append(buffer, static_cast<std::size_t>(n));
     }
+    openFiles_.clear();
+    directories_.clear();
+}
+
+std::string FileSystem::readAll(std::string_view dosName) const {
+    const OpenFile file = onResolved(
+        dosName, [](const Resolved& resolved) { return openFile(resolved.path, OpenMode::Read); });
+    // One read of the size the file has, and one byte more to see that it ends there.
+    std::string data(file.size() + 1, '\0');
+    std::size_t got = file.readAt(0, data);
+    while (got == data.size()) {
+        data.resize(data.size() * 2);
+        got += file.readAt(got, std::span(data).subspan(got));
+    }
+    data.resize(got);
     return data;
 }
 
@@ -208,8 +409,11 @@ std::vector<std::string> FileSystem::readLines(std::string_view dosName) const {
 }
 
 void FileSystem::append(std::string_view dosName, std::string_view bytes) {
-    Fd file(openOrFail(hostPath(dosName), O_WRONLY | O_CREAT | O_APPEND));
-    writeAll(file.fd, bytes);
+    OpenFile file = onResolved(dosName, [](const Resolved& resolved) {
+        return openFile(resolved.path, OpenMode::Append);
+    });
+    file.append(bytes);
+    file.close();
 }
 
 void FileSystem::touch(std::string_view dosName) {
@@ -217,93 +421,90 @@ void FileSystem::touch(std::string_view dosName) {
 }
 
 void FileSystem::replace(std::string_view dosName, std::string_view bytes) {
-    const fs::path target = hostPath(dosName);
-    const fs::path temporary = target.parent_path() / ("~" + target.filename().string() + ".new");
-    {
-        Fd file(openOrFail(temporary, O_WRONLY | O_CREAT | O_TRUNC));
-        writeAll(file.fd, bytes);
-        if (::fsync(file.fd) != 0) failFromErrno();
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        throw Failure{failureFromErrno(error)};
-    }
-    Fd dir(::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd >= 0) ::fsync(dir.fd);
+    onResolved(dosName, [&](const Resolved& resolved) {
+        const fs::path& target = resolved.path;
+        const fs::path temporary =
+            target.parent_path() / ("~" + target.filename().string() + ".new");
+        {
+            OpenFile file = openFile(temporary, OpenMode::ReadWrite);
+            file.truncate(0);
+            file.writeAt(0, bytes);
+            file.flush();
+            file.close();
+        }
+        if (::rename(temporary.c_str(), target.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(temporary.c_str());
+            throw Failure{failureFromErrno(error)};
+        }
+        // The rename itself is made to last; a directory that cannot be flushed keeps it anyway.
+        const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    });
 }
 
 void FileSystem::remove(std::string_view dosName) {
-    if (::unlink(hostPath(dosName).c_str()) != 0) failFromErrno();
+    onResolved(dosName, [](const Resolved& resolved) {
+        if (::unlink(resolved.path.c_str()) != 0) failFromErrno();
+    });
 }
 
 void FileSystem::removeMatching(std::string_view dosPattern) {
-    const fs::path pattern = hostPath(dosPattern);
-    const fs::path dir = pattern.parent_path();
-    const std::string glob = pattern.filename().string();
-    std::error_code ec;
-    bool any = false;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
-        if (::fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) != 0) continue;
-        if (::unlink(it->path().c_str()) != 0) failFromErrno();
-        any = true;
-    }
-    if (ec) throw Failure{failure::kPathNotFound};
-    if (!any) throw Failure{failure::kFileNotFound};
+    onResolved(dosPattern, [](const Resolved& resolved) {
+        const fs::path dir = resolved.path.parent_path();
+        const std::string glob = resolved.path.filename().string();
+        std::error_code ec;
+        bool any = false;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            std::error_code typeError;
+            if (!it->is_regular_file(typeError)) continue;
+            if (::fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) != 0) continue;
+            if (::unlink(it->path().c_str()) != 0) failFromErrno();
+            any = true;
+        }
+        if (ec) throw Failure{failure::kPathNotFound};
+        if (!any) throw Failure{failure::kFileNotFound};
+    });
 }
 
 void FileSystem::makeDirectory(std::string_view dosName) {
-    if (::mkdir(hostPath(dosName).c_str(), 0777) != 0) failFromErrno();
+    onResolved(dosName, [](const Resolved& resolved) {
+        if (::mkdir(resolved.path.c_str(), 0777) != 0) failFromErrno();
+    });
 }
 
 std::string FileSystem::readAt(std::string_view dosName, std::uint64_t offset,
                                std::size_t length) const {
-    Fd file(openOrFail(hostPath(dosName), O_RDONLY));
+    const OpenFile file = onResolved(
+        dosName, [](const Resolved& resolved) { return openFile(resolved.path, OpenMode::Read); });
     std::string data(length, '\0');
-    std::size_t got = 0;
-    while (got < length) {
-        const ssize_t n =
-            ::pread(file.fd, data.data() + got, length - got, static_cast<off_t>(offset + got));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno();
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
+    file.readAt(offset, data);
     return data;
 }
 
 void FileSystem::writeAt(std::string_view dosName, std::uint64_t offset, std::string_view bytes) {
-    Fd file(openOrFail(hostPath(dosName), O_WRONLY | O_CREAT));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(file.fd, bytes.data() + done, bytes.size() - done,
-                                   static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno();
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    OpenFile file = onResolved(dosName, [](const Resolved& resolved) {
+        return openFile(resolved.path, OpenMode::ReadWrite);
+    });
+    file.writeAt(offset, bytes);
+    file.close();
 }
 
 void FileSystem::changeDirectory(std::string_view dosPath) {
-    const fs::path target = hostPath(dosPath);
-    std::error_code ec;
-    if (!fs::is_directory(target, ec)) throw Failure{failure::kPathNotFound};
-    current_ = target.lexically_normal();
-    if (!current_.has_filename() && current_ != current_.root_path()) {
-        current_ = current_.parent_path();
-    }
-    if (dosPath.size() >= 2 && dosPath[1] == ':') currentDrive_ = upperAscii(dosPath[0]);
+    Resolved target = onResolved(dosPath, [](const Resolved& resolved) {
+        if (!isDirectory(resolved.path)) throw Failure{failure::kPathNotFound};
+        return resolved;
+    });
+    currentDrive_ = driveLetter(dosPath).value_or(currentDrive_);
+    setCurrent(std::move(target.floor), std::move(target.parts));
 }
 
 void FileSystem::changeToDriveRoot() {
-    current_ = drives_.root(currentDrive_);
+    setCurrent(drives_.root(currentDrive_), {});
 }
 
 }  // namespace kv

@@ -3,16 +3,61 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // DOS file names on a POSIX file system. A name such as "C:\DATA\BUILDING.DBF" becomes a host
 // path: the drive letter maps to a directory (the file system root unless a setting says
 // otherwise), backslashes (and slashes) separate components, and every component is matched
 // without regard to letter case. An existing entry is found whatever its case; a new one is
-// created as named. Failures are thrown as Failure with the system's failure codes.
+// created as named. ".." goes up one directory and stops at the root of the drive, as on DOS.
+// Failures are thrown as Failure with the system's failure codes.
 namespace kv {
+
+enum class OpenMode {
+    Read,       // Failure 53 when the file does not exist
+    ReadWrite,  // created empty when there is none
+    Append,     // every write goes to the end; created empty when there is none
+};
+
+// A file held open: its name was resolved once, when it was opened. Closed when the object goes,
+// or earlier when the program closes all files; a closed file fails with Failure 52.
+class OpenFile {
+  public:
+    OpenFile() = default;
+    OpenFile(OpenFile&&) = default;
+    OpenFile& operator=(OpenFile&&) = default;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool isOpen() const;
+    // into.size() bytes from offset; where the file ends first, the rest is zero bytes. Returns
+    // how many bytes came from the file.
+    std::size_t readAt(std::uint64_t offset, std::span<char> into) const;
+    // One write at offset, extending the file when it is shorter (a gap left before offset reads
+    // as zero bytes).
+    void writeAt(std::uint64_t offset, std::string_view bytes);
+    // Opened in Append mode: the bytes go after the end of the file.
+    void append(std::string_view bytes);
+    std::uint64_t size() const;
+    void truncate(std::uint64_t size);
+    // Waits until the bytes written are on the disk (nothing to wait for on a device or pipe).
+    void flush();
+    // Closes the file now, reporting a failed close.
+    void close();
+
+  private:
+    friend class FileSystem;
+    struct Handle;
+    explicit OpenFile(std::shared_ptr<Handle> handle) : handle_(std::move(handle)) {}
+    int descriptor() const;
+
+    std::shared_ptr<Handle> handle_;
+};
 
 class DriveMap {
   public:
@@ -29,9 +74,17 @@ class FileSystem {
   public:
     FileSystem(std::filesystem::path currentDirectory, DriveMap drives);
 
-    // The host path for a DOS name; Failure 76 when a directory on the way is missing.
+    // The host path for a DOS name; Failure 76 when a directory on the way is missing. The
+    // directories on the way are resolved once and remembered until closeAll().
     std::filesystem::path hostPath(std::string_view dosName) const;
     bool exists(std::string_view dosName) const;
+
+    OpenFile open(std::string_view dosName, OpenMode mode);
+    // A host path taken as it is, for a file named outside the DOS names (a spool file given
+    // as an absolute path).
+    OpenFile openHostPath(const std::filesystem::path& path, OpenMode mode);
+    // Closes every file opened here that is still open and forgets the resolved directories.
+    void closeAll();
 
     // Whole file; Failure 53 when it does not exist.
     std::string readAll(std::string_view dosName) const;
@@ -50,10 +103,8 @@ class FileSystem {
     void removeMatching(std::string_view dosPattern);
     void makeDirectory(std::string_view dosName);
 
-    // length bytes from offset; where the file ends first, the rest is zero bytes.
+    // One-off reads and writes at an offset, as OpenFile::readAt and writeAt do.
     std::string readAt(std::string_view dosName, std::uint64_t offset, std::size_t length) const;
-    // Writes in place with one write at offset, extending the file when it is shorter
-    // (a gap left before offset reads as zero bytes).
     void writeAt(std::string_view dosName, std::uint64_t offset, std::string_view bytes);
 
     // Failure 76 when the directory does not exist.
@@ -62,9 +113,26 @@ class FileSystem {
     const std::filesystem::path& currentDirectory() const { return current_; }
 
   private:
+    struct Resolved;
+    Resolved resolve(std::string_view dosName) const;
+    // Runs operation on the resolved name. When it fails for a missing file or directory and a
+    // remembered directory on the way has gone since, it runs once more on the name resolved
+    // afresh.
+    template <class Operation>
+    auto onResolved(std::string_view dosName, Operation operation) const;
+    static OpenFile openFile(const std::filesystem::path& path, OpenMode mode);
+    void setCurrent(std::filesystem::path floor, std::vector<std::string> parts);
+
     DriveMap drives_;
-    std::filesystem::path current_;
     char currentDrive_ = 'C';
+    // The current directory, and the directory ".." stops at: the drive's root, or the
+    // directory the program started in when that lies outside the drive.
+    std::filesystem::path current_;
+    std::filesystem::path floor_;
+    std::vector<std::string> currentParts_;  // the names from floor_ down to current_
+    // floor + "\0" + the names on the way -> the directory they lead to.
+    mutable std::unordered_map<std::string, std::filesystem::path> directories_;
+    std::vector<std::weak_ptr<OpenFile::Handle>> openFiles_;
 };
 
 // The failure code for an errno value.

@@ -1,41 +1,51 @@
 #include "platform/printer_file_port.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <filesystem>
 
 #include "platform/failure.h"
 
 namespace kv {
+namespace {
+
+// Takes a printout that failed half way back out. Where the file does not allow it (a device or
+// a pipe), the partial printout stays and the retry appends the whole printout after it.
+void takeBackOut(OpenFile& spool, std::uint64_t size) {
+    try {
+        spool.truncate(size);
+    } catch (const Failure&) {
+    }
+}
+
+}  // namespace
+
+OpenFile FilePrinterPort::openSpool() {
+    const std::filesystem::path hostPath(name_);
+    return hostPath.is_absolute() ? files_.openHostPath(hostPath, OpenMode::Append)
+                                  : files_.open(name_, OpenMode::Append);
+}
 
 void FilePrinterPort::deliver(std::string_view job, std::size_t& delivered) {
-    const std::filesystem::path path = where_();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) throw Failure{failure::kDeviceFault};
-    struct stat before {};
-    ::fstat(fd, &before);
-    std::string_view rest = job.substr(delivered);
-    bool ok = true;
-    while (!rest.empty()) {
-        const ssize_t n = ::write(fd, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
+    try {
+        OpenFile spool = openSpool();
+        // Nothing is written before the size is known: a printout that failed half way could
+        // not be taken back out without it.
+        const std::uint64_t before = spool.size();
+        try {
+            spool.append(job.substr(delivered));
+            spool.flush();
+        } catch (const Failure&) {
+            takeBackOut(spool, before);
+            throw;
         }
-        rest.remove_prefix(static_cast<std::size_t>(n));
-    }
-    if (ok) ok = ::fsync(fd) == 0 || errno == EINVAL;
-    if (!ok) {
-        if (::ftruncate(fd, before.st_size) != 0) {
-            // The partial printout stays; the retry appends the whole printout after it.
+        // The printout is on the disk: a close that fails now takes nothing off the paper, and
+        // reporting it would print the printout twice.
+        try {
+            spool.close();
+        } catch (const Failure&) {
         }
-        ::close(fd);
+    } catch (const Failure&) {
         throw Failure{failure::kDeviceFault};
     }
-    ::close(fd);
     delivered = job.size();
 }
 

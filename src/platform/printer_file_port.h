@@ -1,8 +1,8 @@
 #pragma once
 
-#include <filesystem>
-#include <functional>
+#include <string>
 
+#include "platform/files.h"
 #include "platform/printer.h"
 
 namespace kv {
@@ -11,14 +11,17 @@ namespace kv {
 // that cannot be written whole is taken back out and reported as a device fault.
 class FilePrinterPort final : public PrinterPort {
   public:
-    // where() names the file at the moment a printout is delivered, so that a name relative to
-    // the data directory follows the program into it.
-    explicit FilePrinterPort(std::function<std::filesystem::path()> where)
-        : where_(std::move(where)) {}
+    // name: an absolute host path, taken as it is, or a DOS name in the data directory, matched
+    // without regard to case like every other file there. It is resolved each time a printout
+    // is delivered, so that it follows the program into the data directory.
+    FilePrinterPort(FileSystem& files, std::string name) : files_(files), name_(std::move(name)) {}
     void deliver(std::string_view job, std::size_t& delivered) override;
 
   private:
-    std::function<std::filesystem::path()> where_;
+    OpenFile openSpool();
+
+    FileSystem& files_;
+    std::string name_;
 };
 
 }  // namespace kv

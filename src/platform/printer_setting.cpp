@@ -64,13 +64,12 @@ PrinterSetting parsePrinterSetting(std::string_view setting) {
     badSetting(setting, "unknown kind of printer");
 }
 
-std::unique_ptr<PrinterPort> printerPortFromSetting(std::string_view setting,
-                                                    const FileSystem& files) {
+std::unique_ptr<PrinterPort> printerPortFromSetting(std::string_view setting, FileSystem& files) {
     PrinterSetting parsed = parsePrinterSetting(setting);
     switch (parsed.kind) {
         case PrinterSetting::Kind::SpoolFile: {
-            const std::string path = parsed.path.empty() ? std::string(kSpoolFile) : parsed.path;
-            return std::make_unique<FilePrinterPort>(inDataDirectory(files, path));
+            const std::string name = parsed.path.empty() ? std::string(kSpoolFile) : parsed.path;
+            return std::make_unique<FilePrinterPort>(files, name);
         }
         case PrinterSetting::Kind::Device:
             return std::make_unique<DevicePrinterPort>(inDataDirectory(files, parsed.path));

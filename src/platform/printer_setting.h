@@ -14,7 +14,8 @@ inline constexpr std::string_view kSpoolFile = "PRINTOUT.PRN";
 
 // The printer destination named by the KIVARO61_PRINTER setting:
 //   unset or empty          the spool file PRINTOUT.PRN in the data directory
-//   file:PATH               the spool file PATH (relative to the data directory)
+//   file:PATH               the spool file PATH (a name in the data directory, matched without
+//                           regard to case, unless it is an absolute path)
 //   device:PATH             the printer device PATH, for example device:/dev/usb/lp0
 //   command:PROGRAM ARG...  a command that gets each printout on its standard input, for
 //                           example command:lp -o raw
@@ -34,7 +35,6 @@ PrinterSetting parsePrinterSetting(std::string_view setting);
 
 // The destination itself. Paths that are not absolute are taken in the data directory, at the
 // moment each printout is delivered.
-std::unique_ptr<PrinterPort> printerPortFromSetting(std::string_view setting,
-                                                    const FileSystem& files);
+std::unique_ptr<PrinterPort> printerPortFromSetting(std::string_view setting, FileSystem& files);
 
 }  // namespace kv

@@ -31,13 +31,13 @@ std::string headingLine(const RunState& state, std::string_view margin) {
 
 std::string namesAndAddresses(const PermitRecord& r, std::string_view margin) {
     std::string out = line(margin, "APPLICANT:" + repeat(' ', 29) + "OWNER:");
-    out += twoColumnLine(margin, r.applicantFirstName.trimmed() + " " + r.applicantLastName.str(),
-                         r.ownerFirstName.trimmed() + " " + r.ownerLastName.str());
-    out += twoColumnLine(margin, r.applicantAddress.str(), r.ownerAddress.str());
+    out += twoColumnLine(margin, r.applicant.fullName(), r.owner.fullName());
+    out += twoColumnLine(margin, r.applicant.address.str(), r.owner.address.str());
     out += twoColumnLine(
         margin,
-        r.applicantCity.trimmed() + " " + r.applicantState.trimmed() + " " + r.applicantZip.str(),
-        r.ownerCity.trimmed() + " " + r.ownerState.trimmed() + " " + r.ownerZip.str());
+        r.applicant.city.trimmed() + " " + r.applicant.state.trimmed() + " " +
+            r.applicant.zip.str(),
+        r.owner.city.trimmed() + " " + r.owner.state.trimmed() + " " + r.owner.zip.str());
     return out;
 }
 

@@ -1,11 +1,28 @@
 #include "records/permit_file.h"
 
+#include <algorithm>
 #include <limits>
+#include <span>
 
 #include "common/numeric.h"
 #include "platform/failure.h"
 
 namespace kv {
+
+// The slots of a scan's block: records[0] is slot first.
+struct PermitFile::ScanWindow {
+    PermitRecord* records = nullptr;
+    std::int64_t first = 0;
+    std::int64_t count = 0;
+};
+
+namespace {
+
+std::span<char> bytesOf(PermitRecord* records, std::size_t count) {
+    return {reinterpret_cast<char*>(records), count * kPermitRecordSize};
+}
+
+}  // namespace
 
 std::int32_t slotOf(std::int32_t permitNumber, std::int32_t recordBase) {
     return permitNumber - recordBase;
@@ -25,31 +42,61 @@ std::int32_t slotForValue(double value, std::int32_t recordBase) {
 }
 
 void PermitFile::open() {
-    files_.touch(name_);
+    file_ = files_.open(name_, OpenMode::ReadWrite);
+}
+
+OpenFile& PermitFile::file() const {
+    if (!file_.isOpen()) file_ = files_.open(name_, OpenMode::ReadWrite);
+    return file_;
 }
 
 PermitRecord PermitFile::read(std::int32_t slot) const {
-    if (slot < 1) throw Failure{failure::kBadRecordNumber};
-    return PermitRecord::fromBytes(files_.readAt(name_, slotOffset(slot), kPermitRecordSize));
+    PermitRecord record;
+    readInto(slot, record);
+    return record;
 }
 
 void PermitFile::readInto(std::int32_t slot, PermitRecord& record) const {
-    record = read(slot);
+    if (slot < 1) throw Failure{failure::kBadRecordNumber};
+    file().readAt(slotOffset(slot), bytesOf(&record, 1));
+}
+
+void PermitFile::write(std::int32_t slot, const PermitRecord& record) {
+    if (slot < 1) throw Failure{failure::kBadRecordNumber};
+    file().writeAt(slotOffset(slot), {reinterpret_cast<const char*>(&record), kPermitRecordSize});
+    for (ScanWindow* scan : scans_) {
+        const std::int64_t index = slot - scan->first;
+        if (index < 0 || index >= scan->count) continue;
+        scan->records[index] = record;
+    }
 }
 
 void PermitFile::scanDown(std::int32_t highSlot, std::int32_t lowSlot,
                           const SlotVisitor& visit) const {
     if (lowSlot < 1) throw Failure{failure::kBadRecordNumber};
-    PermitRecord record;
-    for (std::int32_t slot = highSlot; slot >= lowSlot; --slot) {
-        readInto(slot, record);
-        if (!visit(slot, record)) return;
-    }
-}
+    if (highSlot < lowSlot) return;
+    // A scan started by a visitor keeps the block of the scan around it intact.
+    std::vector<PermitRecord> own;
+    std::vector<PermitRecord>& block = scans_.empty() ? block_ : own;
+    block.resize(kScanBlockSlots);
+    ScanWindow window{block.data()};
+    scans_.push_back(&window);
+    struct Unregister {
+        std::vector<ScanWindow*>& scans;
+        ~Unregister() { scans.pop_back(); }
+    } unregister{scans_};
 
-void PermitFile::write(std::int32_t slot, const PermitRecord& record) {
-    if (slot < 1) throw Failure{failure::kBadRecordNumber};
-    files_.writeAt(name_, slotOffset(slot), record.bytes());
+    for (std::int64_t top = highSlot; top >= lowSlot; top = window.first - 1) {
+        window.count = std::min<std::int64_t>(kScanBlockSlots, top - lowSlot + 1);
+        window.first = top - window.count + 1;
+        const auto first = static_cast<std::int32_t>(window.first);
+        file().readAt(slotOffset(first),
+                      bytesOf(block.data(), static_cast<std::size_t>(window.count)));
+        for (std::int64_t slot = top; slot >= window.first; --slot) {
+            const auto index = static_cast<std::size_t>(slot - window.first);
+            if (!visit(static_cast<std::int32_t>(slot), block[index])) return;
+        }
+    }
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 #include "records/permit_record.h"
@@ -26,7 +27,9 @@ class PermitFile {
     // dosName: data drive + data path + "BUILDING.DBF".
     PermitFile(FileSystem& files, std::string dosName) : files_(files), name_(std::move(dosName)) {}
 
-    // Creates an empty file when there is none: every slot then reads as never written.
+    // Opens the file for the step (again, when it is open), creating an empty one when there is
+    // none: every slot then reads as never written. The other operations open it themselves
+    // when it is not open, as after all files were closed.
     void open();
     // A slot past the end reads as 512 zero bytes. Failure 63 for a slot below 1.
     PermitRecord read(std::int32_t slot) const;
@@ -42,9 +45,19 @@ class PermitFile {
     using SlotVisitor = std::function<bool(std::int32_t slot, const PermitRecord& record)>;
     void scanDown(std::int32_t highSlot, std::int32_t lowSlot, const SlotVisitor& visit) const;
 
+    // A scan reads this many slots at a time into one buffer, kept from scan to scan.
+    static constexpr std::int32_t kScanBlockSlots = 256;
+
   private:
+    struct ScanWindow;
+    OpenFile& file() const;
+
     FileSystem& files_;
     std::string name_;
+    mutable OpenFile file_;
+    mutable std::vector<PermitRecord> block_;
+    // The scans under way (one, or more when a visitor scans too): a write reaches their blocks.
+    mutable std::vector<ScanWindow*> scans_;
 };
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "records/fixed_text.h"
+#include "records/party_record.h"
 
 namespace kv {
 
@@ -23,19 +24,9 @@ struct PermitRecord {
     FixedText<8> constructionValue;  // whole dollars
     FixedText<2> stories;
     FixedText<6> buildingArea;  // square feet
-    FixedText<15> ownerFirstName;
-    FixedText<15> ownerLastName;
-    FixedText<36> ownerAddress;
-    FixedText<24> ownerCity;
-    FixedText<2> ownerState;
-    FixedText<10> ownerZip;
-    FixedText<15> applicantFirstName;
-    FixedText<15> applicantLastName;
-    FixedText<36> applicantAddress;
-    FixedText<24> applicantCity;
-    FixedText<2> applicantState;
-    FixedText<10> applicantZip;
-    FixedText<10> dateIssued;  // mm-dd-yyyy
+    PartyRecord owner;          // offset 99
+    PartyRecord applicant;      // offset 201
+    FixedText<10> dateIssued;   // mm-dd-yyyy
     FixedText<2> constructionType;
     FixedText<2> useGroup;
     FixedText<5> permitFee;

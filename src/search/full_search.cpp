@@ -7,6 +7,7 @@
 
 #include "common/menu_screen.h"
 #include "common/numeric.h"
+#include "common/screen_texts.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "entry/edit_field.h"
@@ -39,11 +40,12 @@ class FullSearchDialog {
         : ctx_(ctx), screen_(ctx.screen()), state_(ctx.state), c_(conditions) {}
 
     bool chooseRange() {
-        drawMenu(screen_, " SELECT NUMBER RANGE TO SEARCH", 6, 39, 30,
-                 {{10, "A - ALL PERMITS"},
-                  {11, "N - NORMAL RANGE ( LAST" + numberText(state_.config.normalRangeSize) + ")"},
-                  {12, "S - SELECT A RANGE"},
-                  {13, kQuitEntry}});
+        drawMenu(
+            screen_, " SELECT NUMBER RANGE TO SEARCH", 6, 39,
+            {{10, 30, "A - ALL PERMITS"},
+             {11, 30, "N - NORMAL RANGE ( LAST" + numberText(state_.config.normalRangeSize) + ")"},
+             {12, 30, "S - SELECT A RANGE"},
+             {13, 30, kQuitEntry}});
         // Before the first permit is saved no number can be typed into a range, and the range
         // screen has no way out: S waits like a key not offered.
         const bool anyPermit = state_.highestPermitNumber >= state_.firstPermitNumber();
@@ -68,10 +70,10 @@ class FullSearchDialog {
     bool chooseDates() {
         c_.searchRangeHigh = boundText(c_.upperBound);
         c_.searchRangeLow = boundText(c_.lowerBound);
-        drawMenu(screen_, "SELECT DATES TO SEARCH", 6, 49, 21,
-                 {{11, "A - ALL DATES WITHIN PERMIT NUMBER RANGE"},
-                  {12, "S - SELECT A RANGE OF DATES TO SEARCH"},
-                  {13, kQuitEntry}});
+        drawMenu(screen_, "SELECT DATES TO SEARCH", 6, 49,
+                 {{11, 21, "A - ALL DATES WITHIN PERMIT NUMBER RANGE"},
+                  {12, 21, "S - SELECT A RANGE OF DATES TO SEARCH"},
+                  {13, 21, kQuitEntry}});
         switch (ctx_.keyboard().choice("ASQ")) {
             case 'A':
                 c_.dateTestOn = false;
@@ -88,10 +90,10 @@ class FullSearchDialog {
     // All permits of the range, or those that meet the values of the parameter screen; either
     // way with no value given the user is warned first.
     bool chooseParameters() {
-        drawMenu(screen_, "SELECT ALL OR SOME PERMITS WITHIN RANGE", 6, 49, 21,
-                 {{11, "A - ALL PERMITS WITHIN CHOSEN RANGE"},
-                  {12, "S - SELECTED PERMITS WITHIN RANGE"},
-                  {13, kQuitEntry}});
+        drawMenu(screen_, "SELECT ALL OR SOME PERMITS WITHIN RANGE", 6, 49,
+                 {{11, 21, "A - ALL PERMITS WITHIN CHOSEN RANGE"},
+                  {12, 21, "S - SELECTED PERMITS WITHIN RANGE"},
+                  {13, 21, kQuitEntry}});
         switch (ctx_.keyboard().choice("ASQ")) {
             case 'A':
                 c_.searchParameters = {};
@@ -193,9 +195,9 @@ class FullSearchDialog {
         screen_.color(15, 9);
         screen_.printAt(2, 30, "  SEARCH PARAMETERS  ");
         screen_.color(1, 7);
-        screen_.printAt(4, 8,
-                        "ENTER ONLY INFORMATION THAT IS ACCURATE AND PERTAINS TO YOUR SEARCH.");
-        screen_.printAt(5, 8, "PARTIAL INFORMATION MAY BE ENTERED FROM THE LEFT.");
+        printTexts(screen_,
+                   {{4, 8, "ENTER ONLY INFORMATION THAT IS ACCURATE AND PERTAINS TO YOUR SEARCH."},
+                    {5, 8, "PARTIAL INFORMATION MAY BE ENTERED FROM THE LEFT."}});
         screen_.color(4, 7);
         for (const SearchParameter& parameter : kSearchParameters) {
             screen_.printAt(parameter.labelRow, parameter.labelColumn, parameter.label);
@@ -226,14 +228,13 @@ class FullSearchDialog {
     // range (and of the dates, when chosen).
     bool proceedWithoutValues() {
         screen_.cls();
-        screen_.printAt(5, 5,
-                        "NO SEARCH VALUES HAVE BEEN ENTERED. IF YOU PROCEED WITH THIS SEARCH, ALL");
-        screen_.printAt(6, 5,
-                        "PERMITS WITHIN THE SELECTED RANGE WILL BE PRINTED. ALTHOUGH THERE ARE");
-        screen_.printAt(7, 5, "TIMES WHEN THIS FEATURE IS USEFUL, YOU MAY NOT WISH TO PROCEED.");
+        printTexts(
+            screen_,
+            {{5, 5, "NO SEARCH VALUES HAVE BEEN ENTERED. IF YOU PROCEED WITH THIS SEARCH, ALL"},
+             {6, 5, "PERMITS WITHIN THE SELECTED RANGE WILL BE PRINTED. ALTHOUGH THERE ARE"},
+             {7, 5, "TIMES WHEN THIS FEATURE IS USEFUL, YOU MAY NOT WISH TO PROCEED."}});
         screen_.color(4, 7);
-        screen_.printAt(9, 30, "A - ABORT THE SEARCH");
-        screen_.printAt(10, 30, "C - CONTINUE");
+        printTexts(screen_, {{9, 30, "A - ABORT THE SEARCH"}, {10, 30, "C - CONTINUE"}});
         if (ctx_.keyboard().choice("AC") == 'C') return true;
         closeAllFiles(ctx_.machine);
         return false;
@@ -254,12 +255,13 @@ FullSearchEnd quitSearch(Context& ctx) {
 
 FullSearchEnd fullSearch(Context& ctx, ResultList& results, SearchConditions& conditions) {
     Screen& screen = ctx.screen();
-    drawMenu(screen, "FULL SEARCH ", 6, 35, 30,
-             {{11, "S - SCREEN ONLY."}, {12, "P - PRINTER AND SCREEN"}, {13, kQuitEntry}});
+    drawMenu(
+        screen, "FULL SEARCH ", 6, 35,
+        {{11, 30, "S - SCREEN ONLY."}, {12, 30, "P - PRINTER AND SCREEN"}, {13, 30, kQuitEntry}});
     screen.color(1, 7);
-    screen.printAt(17, 5,
-                   "SEARCH RESULTS WILL BE DISPLAYED ON SCREEN, BUT MAY ALSO BE PRINTED. IF");
-    screen.printAt(18, 5, "YOU EXPECT MORE THAN 20 PERMITS TO BE RETURNED, CHOOSE PRINTER OPTION.");
+    printTexts(screen,
+               {{17, 5, "SEARCH RESULTS WILL BE DISPLAYED ON SCREEN, BUT MAY ALSO BE PRINTED. IF"},
+                {18, 5, "YOU EXPECT MORE THAN 20 PERMITS TO BE RETURNED, CHOOSE PRINTER OPTION."}});
     switch (ctx.keyboard().choice("SPQ")) {
         case 'S':
             ctx.state.printSearchResults = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/numeric.h"
+#include "common/screen_texts.h"
 #include "common/title_box.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -25,16 +26,17 @@ OwnerName askForNames(Context& ctx) {
     screen.cls();
     closeAllFiles(ctx.machine);
     titleBox(screen, "NAME SEARCH", 10, 70);
-    screen.printAt(8, 8, "NAME MUST MATCH EXACTLY, BUT YOU MAY USE A FIRST INITIAL WITHOUT A");
-    screen.printAt(9, 8, "PERIOD, OR PARTIAL NAMES IF YOU AREN'T SURE OF THE SPELLING. THE");
-    screen.printAt(10, 8,
-                   "LAST " + numberText(ctx.state.config.normalRangeSize) +
-                       " PERMITS WILL BE SEARCHED. SEARCH IS NOT CASE SENSITIVE.");
+    const std::string rangeLine = "LAST " + numberText(ctx.state.config.normalRangeSize) +
+                                  " PERMITS WILL BE SEARCHED. SEARCH IS NOT CASE SENSITIVE.";
+    printTexts(screen,
+               {{8, 8, "NAME MUST MATCH EXACTLY, BUT YOU MAY USE A FIRST INITIAL WITHOUT A"},
+                {9, 8, "PERIOD, OR PARTIAL NAMES IF YOU AREN'T SURE OF THE SPELLING. THE"},
+                {10, 8, rangeLine}});
     screen.color(4, 7);
-    screen.printAt(13, 22, "OWNERS FIRST NAME");
-    screen.printAt(14, 42, "***************");
-    screen.printAt(15, 22, "OWNERS LAST NAME");
-    screen.printAt(16, 42, "***************");
+    printTexts(screen, {{13, 22, "OWNERS FIRST NAME"},
+                        {14, 42, "***************"},
+                        {15, 22, "OWNERS LAST NAME"},
+                        {16, 42, "***************"}});
     screen.color(15, 0);
     screen.printAt(25, 20, " ENTER BOTH BLANK TO RETURN TO MAIN MENU ");
     screen.color(4, 7);
@@ -76,8 +78,8 @@ NameSearchEnd nameSearch(Context& ctx, ResultList& results) {
     ctx.recovery.run(Step::NameSearchReadSlots, [&] {
         results.start();  // a repeated scan lists its hits afresh
         file.scanDown(highSlot, lowSlot, [&](std::int32_t, const PermitRecord& permit) {
-            if (matches(MatchRule::PrefixAnyCase, name.first, permit.ownerFirstName.view()) &&
-                matches(MatchRule::PrefixAnyCase, name.last, permit.ownerLastName.view())) {
+            if (matches(MatchRule::PrefixAnyCase, name.first, permit.owner.firstName.view()) &&
+                matches(MatchRule::PrefixAnyCase, name.last, permit.owner.lastName.view())) {
                 ctx.recovery.run(Step::SearchWriteResult, [&] { results.add(permit); });
             }
             return true;

@@ -27,8 +27,8 @@ std::string printedResultsHeading() {
 
 std::string printedResultLine(std::int32_t permitNumber, const PermitRecord& permit) {
     const std::string number = std::to_string(permitNumber);
-    const std::string first = permit.ownerFirstName.trimmed();
-    const std::string last = permit.ownerLastName.trimmed();
+    const std::string first = permit.owner.firstName.trimmed();
+    const std::string last = permit.owner.lastName.trimmed();
     const std::string streetNumber = permit.streetNumber.trimmed();
     const std::string streetName = permit.streetName.trimmed();
     return repeat(' ', kIndent) + numberText(permitNumber) + blanksUntil(8, number.size()) + first +

@@ -1,6 +1,7 @@
 #include "search/result_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace kv {
@@ -17,8 +18,8 @@ std::uint64_t recordOffset(std::int32_t n) {
 SearchResultRecord SearchResultRecord::of(const PermitRecord& permit) {
     SearchResultRecord hit;
     hit.permitNumber = permit.permitNumber;
-    hit.ownerFirstName = permit.ownerFirstName;
-    hit.ownerLastName = permit.ownerLastName;
+    hit.ownerFirstName = permit.owner.firstName;
+    hit.ownerLastName = permit.owner.lastName;
     hit.streetNumber = permit.streetNumber;
     hit.streetName = permit.streetName;
     hit.improvementType = permit.improvementType;
@@ -43,26 +44,32 @@ ResultList::ResultList(const Context& ctx)
     : files_(ctx.files()), name_(ctx.state.dataFile(kResultListFile)) {}
 
 void ResultList::start() {
-    files_.touch(name_);
+    file_ = files_.open(name_, OpenMode::ReadWrite);
     next_ = 1;
 }
 
+OpenFile& ResultList::file() const {
+    if (!file_.isOpen()) file_ = files_.open(name_, OpenMode::ReadWrite);
+    return file_;
+}
+
 void ResultList::add(const PermitRecord& permit) {
-    files_.writeAt(name_, recordOffset(next_), SearchResultRecord::of(permit).bytes());
+    file().writeAt(recordOffset(next_), SearchResultRecord::of(permit).bytes());
     ++next_;
 }
 
 SearchResultRecord ResultList::read(std::int32_t n) const {
-    return SearchResultRecord::fromBytes(files_.readAt(name_, recordOffset(n), kSearchResultSize));
+    std::array<char, kSearchResultSize> bytes{};
+    file().readAt(recordOffset(n), bytes);
+    return SearchResultRecord::fromBytes(std::string_view(bytes.data(), bytes.size()));
 }
 
 void ResultList::visitDescending(
     const std::function<void(const SearchResultRecord&)>& visit) const {
     for (std::int32_t last = hits(); last >= 1; last -= kRecordsPerBlock) {
         const std::int32_t first = std::max(last - kRecordsPerBlock + 1, 1);
-        const std::string block =
-            files_.readAt(name_, recordOffset(first),
-                          static_cast<std::size_t>(last - first + 1) * kSearchResultSize);
+        std::string block(static_cast<std::size_t>(last - first + 1) * kSearchResultSize, '\0');
+        file().readAt(recordOffset(first), block);
         for (std::int32_t n = last; n >= first; --n) {
             visit(SearchResultRecord::fromBytes(std::string_view(block).substr(
                 static_cast<std::size_t>(n - first) * kSearchResultSize, kSearchResultSize)));
@@ -71,6 +78,7 @@ void ResultList::visitDescending(
 }
 
 void ResultList::remove() {
+    if (file_.isOpen()) file_.close();
     files_.remove(name_);
 }
 

@@ -36,14 +36,15 @@ struct SearchResultRecord {
 
 static_assert(sizeof(SearchResultRecord) == kSearchResultSize);
 
-// The result list file and its count. The file is opened without truncation, so records of an
-// earlier search may stand beyond the count; only records 1 to hits() belong to this search.
+// The result list file and its count. The file is held open from start() and opened without
+// truncation, so records of an earlier search may stand beyond the count; only records 1 to
+// hits() belong to this search. After all files were closed it is opened again when used.
 class ResultList {
   public:
     // The list of the run's data directory.
     explicit ResultList(const Context& ctx);
 
-    // Creates the file when there is none and starts the count afresh.
+    // Opens the file (creating it when there is none) and starts the count afresh.
     void start();
     // Writes the permit's fields as record nextResultRecord, then counts it.
     void add(const PermitRecord& permit);
@@ -58,8 +59,11 @@ class ResultList {
     std::int32_t hits() const { return next_ - 1; }
 
   private:
+    OpenFile& file() const;
+
     FileSystem& files_;
     std::string name_;
+    mutable OpenFile file_;
     std::int32_t next_ = 1;
 };
 

@@ -125,10 +125,7 @@ ResultView resultKeys(Context& ctx, ResultList& results, const ResultBars& bars)
                 return view;
             case 'V':
                 choosePermitToView(ctx, results);
-                screen.color(0, 3, 1);
-                screen.cls();
-                permitSummary(ctx);
-                drawBar(screen, bars.permit);
+                showSummaryPage(screen, state.record, bars.permit.column, bars.permit.text);
                 state.returnCode = 0;
                 view = ResultView::Permit;
                 break;

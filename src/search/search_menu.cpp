@@ -33,10 +33,10 @@ Came runSearch(Context& ctx, char key, ResultList& results) {
 void searchMenu(Context& ctx) {
     RunState& state = ctx.state;
     for (;;) {
-        drawMenu(ctx.screen(), " SELECT TYPE OF SEARCH", 8, 35, 30,
-                 {{10, "N - NAME SEARCH (QUICK)"},
-                  {11, "F - FULL SEARCH"},
-                  {13, "Q - QUIT THIS SECTION"}});
+        drawMenu(ctx.screen(), " SELECT TYPE OF SEARCH", 8, 35,
+                 {{10, 30, "N - NAME SEARCH (QUICK)"},
+                  {11, 30, "F - FULL SEARCH"},
+                  {13, 30, "Q - QUIT THIS SECTION"}});
         closeAllFiles(ctx.machine);
         const char key = ctx.keyboard().choice("NFQ");
         if (key == 'Q') returnToMainLoop(ctx.machine);

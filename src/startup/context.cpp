@@ -4,6 +4,7 @@ namespace kv {
 
 void closeAllFiles(Machine& machine) {
     machine.printer.abandonJob();
+    machine.files.closeAll();
 }
 
 void returnToMainLoop(Machine& machine) {

@@ -21,7 +21,8 @@ struct Context {
     Processes& processes() const { return machine.processes; }
 };
 
-// Closes every file the program holds open (the printout being composed is dropped).
+// Closes every file the program holds open (every file opened through machine.files, and the
+// printout being composed, which is dropped).
 void closeAllFiles(Machine& machine);
 
 // Gives up the flow's screen: closes all files and returns to the main loop, which runs its

@@ -1,6 +1,7 @@
 #include "startup/other_modules.h"
 
 #include "common/press_any_key.h"
+#include "common/screen_texts.h"
 #include "common/title_box.h"
 
 namespace kv {
@@ -11,10 +12,8 @@ void otherPermitModulesScreen(Context& ctx) {
     screen.cls();
     titleBox(screen, "OTHER PERMIT MODULES", 12, 60);
     screen.color(4, 7);
-    screen.locate(10, 18);
-    screen.print("MODULES FOR PLUMBING, ELECTRICAL AND MECHANICAL");
-    screen.locate(12, 18);
-    screen.print("PERMITS ARE NOT PART OF THIS SYSTEM YET.");
+    printTexts(screen, {{10, 18, "MODULES FOR PLUMBING, ELECTRICAL AND MECHANICAL"},
+                        {12, 18, "PERMITS ARE NOT PART OF THIS SYSTEM YET."}});
     pressAnyKey(screen, ctx.keyboard());
 }
 

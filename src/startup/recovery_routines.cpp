@@ -1,6 +1,7 @@
 #include "startup/recovery_routines.h"
 
 #include "platform/failure.h"
+#include "records/inspection_files.h"
 #include "startup/fault_screens.h"
 
 namespace kv {
@@ -15,6 +16,9 @@ Outcome generalFileNotFound(Context& ctx, const Failure& failure, Step step) {
         case Step::DeleteTemporaryFiles:
         case Step::DeleteHistoryFile:
             return Outcome::next();
+        case Step::DueReadSchedule:  // no call was ever scheduled
+            ctx.files().touch(ctx.state.dataFile(kScheduleFile));
+            return Outcome::repeat();
         default:
             return genericErrorScreen(ctx, failure, step);
     }
@@ -27,6 +31,10 @@ RecoveryRoutine generalRoutine(Context& ctx) {
         switch (failure.code) {
             case failure::kFileNotFound:
                 return generalFileNotFound(ctx, failure, step);
+            case failure::kPathNotFound:
+                // Without a history folder a deleted permit has no history file either.
+                if (step == Step::DeleteHistoryFile) return Outcome::next();
+                return genericErrorScreen(ctx, failure, step);
             case failure::kDeviceFault:
             case failure::kOutOfPaper:
             case failure::kNotReady:

@@ -11,7 +11,6 @@
 namespace kv {
 namespace {
 
-constexpr std::string_view kInspectorList = "inspectr.lst";
 constexpr std::size_t kInspectorLinePrefix = 7;  // "01-----" in front of each name
 
 void readInspectorList(Context& ctx) {
@@ -55,9 +54,11 @@ void readPrinterResource(Context& ctx) {
     });
 }
 
-void enterDataDirectory(Context& ctx) {
+}  // namespace
+
+void enterDataDirectory(Context& ctx, Step step) {
     const RunState& state = ctx.state;
-    ctx.recovery.run(Step::EnterDataDirectory, [&] {
+    ctx.recovery.run(step, [&] {
         std::string path = state.config.dataDrive + state.config.dataPath;
         if (!path.empty() && path.back() == '\\') path.pop_back();
         ctx.files().changeToDriveRoot();
@@ -65,11 +66,9 @@ void enterDataDirectory(Context& ctx) {
     });
 }
 
-}  // namespace
-
 void prepareDataDirectory(Context& ctx) {
     RunState& state = ctx.state;
-    enterDataDirectory(ctx);
+    enterDataDirectory(ctx, Step::EnterDataDirectory);
     ctx.recovery.putInForce(generalRoutine(ctx));
     ctx.recovery.run(Step::DeleteTemporaryFiles,
                      [&] { ctx.files().removeMatching(state.dataFile("*.tmp")); });

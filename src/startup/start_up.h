@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string_view>
+
+#include "common/steps.h"
 #include "startup/context.h"
 
 namespace kv {
+
+// The inspector list of the data directory, read at every start-up.
+inline constexpr std::string_view kInspectorList = "inspectr.lst";
 
 // The start-up steps: the inspector list, the configuration and the printer resource file read
 // into the run state, the data directory entered, leftover temporary files deleted, the
@@ -12,5 +18,9 @@ void startUp(Context& ctx);
 // The steps that also follow the other-permit-modules screen: into the data directory, the
 // general recovery in force, leftover temporary files deleted, the highest permit number read.
 void prepareDataDirectory(Context& ctx);
+
+// Changes to the root of the current drive, then to data drive + data path without its
+// trailing backslash, as step.
+void enterDataDirectory(Context& ctx, Step step);
 
 }  // namespace kv

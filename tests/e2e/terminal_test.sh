@@ -41,22 +41,6 @@ check_menu() {
     done
 }
 
-# The parameters of the SGR sequences right before text on the -e capture, one per line.
-sgr_before() {
-    local text=$1 line
-    while IFS= read -r line; do
-        if [[ "$line" =~ ((\[[0-9\;]*m)+)"$text" ]]; then
-            tr -c '0-9;' ' ' <<<"${BASH_REMATCH[1]}" | tr ' ;' '\n\n' | grep .
-            return
-        fi
-    done < <(tmux_ capture-pane -p -e -t S | tr -d '\033')
-}
-
-has_sgr() {
-    local text=$1 code=$2
-    sgr_before "$text" | grep -qx "$code"
-}
-
 # --- The main menu, keys it does not offer, and the way out. --------------------------------
 DATA="$WORK/data"
 make_data_dir "$DATA" "CITY OF SPRINGFIELD"
@@ -90,7 +74,7 @@ if kill -0 "$PROGRAM_PID" 2>/dev/null; then
 fi
 [[ "$(tmux_ list-panes -t S -F '#{pane_current_command}')" == "sleep" ]] ||
     fail "the terminal did not go back to the shell"
-tmux_ kill-server
+stop
 
 # --- H hands the terminal over to the HELP program in the data directory. ------------------
 # It replaces kivaro61 (same process) once the terminal is back, in the data directory, although
@@ -107,7 +91,7 @@ PROGRAM_PID=$(pgrep -P "$(tmux_ list-panes -t S -F '#{pane_pid}')" | head -n 1)
 keys H
 wait_for_row 1 "HELP pid $PROGRAM_PID in $HELPING" || fail "H does not hand over to HELP"
 wait_for_row 2 "EXIT=0" || fail "HELP's status is not the program's"
-tmux_ kill-server
+stop
 
 # --- Stored bytes are shown as glyphs, never sent to the terminal as they are. ---------------
 # The title holds "clear the screen" and "set the window title" sequences and a bell.
@@ -117,6 +101,6 @@ start "$HOSTILE"
 wait_for_row 2 "                                 ←[2J←]0;X•CITY" ||
     fail "control bytes in a stored title are not shown as their glyphs"
 wait_for_row 1 "    $TODAY" || fail "the title's bytes disturbed the screen"
-tmux_ kill-server
+stop
 
 echo "terminal test passed"

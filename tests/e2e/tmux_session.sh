@@ -36,11 +36,27 @@ make_data_dir() {
         "$dos" "$title" >"$dir/KIVARO61.cfg"
 }
 
-# Starts kivaro61 in dir; when it ends the pane shows EXIT=status and stays open.
+# Starts kivaro61 in dir, with the environment settings NAME=VALUE given after it; when it ends
+# the pane shows EXIT=status and stays open.
 start() {
-    local dir=$1
+    local dir=$1 settings=""
+    shift
+    (($#)) && settings="env $(printf "'%s' " "$@")"
     tmux_ new-session -d -s S -x 80 -y 25 -c "$dir" \
-        "'$KIVARO61'; echo EXIT=\$?; exec sleep 600"
+        "$settings'$KIVARO61'; echo EXIT=\$?; exec sleep 600"
+}
+
+# Ends the tmux server and waits until it is gone, so that the next start() gets a fresh one
+# rather than the one still shutting down ("server exited unexpectedly").
+stop() {
+    local pid i
+    pid=$(tmux_ display-message -p '#{pid}' 2>/dev/null)
+    tmux_ kill-server 2>/dev/null
+    [[ -n "$pid" ]] || return 0
+    for ((i = 0; i < 100; i++)); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.05
+    done
 }
 
 keys() { tmux_ send-keys -t S "$@"; }
@@ -55,4 +71,20 @@ wait_for_row() {
         sleep 0.1
     done
     return 1
+}
+
+# The parameters of the SGR sequences right before text on the -e capture, one per line.
+sgr_before() {
+    local text=$1 line
+    while IFS= read -r line; do
+        if [[ "$line" =~ ((\[[0-9\;]*m)+)"$text" ]]; then
+            tr -c '0-9;' ' ' <<<"${BASH_REMATCH[1]}" | tr ' ;' '\n\n' | grep .
+            return
+        fi
+    done < <(tmux_ capture-pane -p -e -t S | tr -d '\033')
+}
+
+has_sgr() {
+    local text=$1 code=$2
+    sgr_before "$text" | grep -qx "$code"
 }

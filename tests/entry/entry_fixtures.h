@@ -3,20 +3,11 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 
-// Key scripts that answer the pages of a new permit, and screen rows written from a layout.
+#include "support/screen_rows.h"
+
+// Key scripts that answer the pages of a new permit.
 namespace kv::test {
-
-// An 80-column screen row holding each text at its column (counted from 1), later texts over
-// earlier ones, blanks elsewhere.
-inline std::string line(std::initializer_list<std::pair<int, std::string_view>> texts) {
-    std::string row(80, ' ');
-    for (const auto& [column, text] : texts) {
-        row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-    }
-    return row;
-}
 
 // A key script put together from its parts.
 inline std::string script(std::initializer_list<std::string_view> parts) {

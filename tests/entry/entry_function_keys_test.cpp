@@ -4,16 +4,13 @@
 
 #include "entry_fixtures.h"
 #include "support/replay_run.h"
+#include "support/screen_checks.h"
 
 namespace kv::test {
 namespace {
 
-bool showsMainMenu(const ScreenSnapshot& screen) {
-    return screen.bytes(3, 33, 15) == "BUILDING PERMIT" && screen.bytes(4, 36, 9) == "MAIN MENU";
-}
-
-bool showsPageOne(const ScreenSnapshot& screen) {
-    return screen.bytes(2, 10, 23) == "ENTER PERMIT NUMBER. - ";
+::testing::AssertionResult showsPageOne(const ScreenSnapshot& screen) {
+    return shows(screen, {{2, 10, "ENTER PERMIT NUMBER. - "}});
 }
 
 TEST(EntryFunctionKeys, F8LeavesForTheMainMenuWithoutWritingAnything) {

@@ -170,7 +170,7 @@ TEST(HighestNumber, AnEmptyOrGarbledFileCountsAsMissing) {
 
 TEST(InspectionMenu, ShowsItsEntriesAndQReturnsToTheMainMenu) {
     DataDir dir;
-    const ReplayRun run = replay(dir, "I<snap>N<snap>Q<snap>");
+    const ReplayRun run = replay(dir, "I<snap>X<snap>Q<snap>");
     const ScreenSnapshot& menu = run.screen(1);
     const auto entry = [](const std::string& text) {
         return at(22, "║" + std::string(7, ' ') + text + std::string(30 - text.size(), ' ') + "║");

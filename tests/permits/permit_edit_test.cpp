@@ -17,13 +17,21 @@ constexpr int kUntouched = 5;
 constexpr std::string_view kRemark80 =
     "0123456789ABCDEFGHIJ0123456789ABCDEFGHIJ0123456789ABCDEFGHIJ0123456789ABCDEFGHIJ";
 
+struct EditRun : FlowRun {
+    bool changed = false;  // what the edit told its caller
+};
+
 // The edit run on its own on the sample permit in the record buffer.
-FlowRun edit(std::string_view keys) {
+EditRun edit(std::string_view keys) {
     DataDir dir;
-    return runFlow(dir, keys, editPermit, [](RunState& state) {
-        state.record = samplePermit();
-        state.returnCode = kUntouched;
-    });
+    EditRun result;
+    static_cast<FlowRun&>(result) = runFlow(
+        dir, keys, [&result](Context& ctx) { result.changed = editPermit(ctx); },
+        [](RunState& state) {
+            state.record = samplePermit();
+            state.returnCode = kUntouched;
+        });
+    return result;
 }
 
 std::string row(const ScreenSnapshot& s, int r) {
@@ -39,10 +47,11 @@ TEST(PermitEdit, LetterPromptIgnoresEverythingButTheItemLetters) {
     EXPECT_EQ(row(run.screen(2), 5).substr(4, 24), " EDIT LEGAL DESCRIPTION ");
 }
 
-TEST(PermitEdit, ZAndALeaveTheRecordAloneWithReturnCodeOne) {
+TEST(PermitEdit, ZAndALeaveTheRecordAloneAndSayNothingChanged) {
     for (const std::string_view keys : {"z", "Z", "a ", "A<F3>"}) {
-        const FlowRun run = edit(keys);
-        EXPECT_EQ(run.state.returnCode, kEditChangedNothing) << keys;
+        const EditRun run = edit(keys);
+        EXPECT_FALSE(run.changed) << keys;
+        EXPECT_EQ(run.state.returnCode, kUntouched) << keys;
         EXPECT_EQ(run.state.record.bytes(), samplePermit().bytes()) << keys;
     }
 }
@@ -232,28 +241,28 @@ TEST(PermitEdit, StoresEachAnswerIntoItsFieldOnly) {
         // "Redo from start" for the comma, then the name again.
         {"JANN,MARIE<Enter>ANN<Enter>MONTGOMERY-WALLACE<Enter>",
          [](PermitRecord& r) {
-             r.ownerFirstName.set("ANN");
-             r.ownerLastName.set("MONTGOMERY-WALL");
+             r.owner.firstName.set("ANN");
+             r.owner.lastName.set("MONTGOMERY-WALL");
          }},
         {"K1 MAIN ST, APT 2<Enter>",
-         [](PermitRecord& r) { r.ownerAddress.set("1 MAIN ST, APT 2"); }},
+         [](PermitRecord& r) { r.owner.address.set("1 MAIN ST, APT 2"); }},
         {"LPEORIA<Enter>il<Enter>61602<Enter>",
          [](PermitRecord& r) {
-             r.ownerCity.set("PEORIA");
-             r.ownerState.set("il");
-             r.ownerZip.set("61602");
+             r.owner.city.set("PEORIA");
+             r.owner.state.set("il");
+             r.owner.zip.set("61602");
          }},
         {"M\"SMITH, JR\"<Enter>BOB<Enter>",
          [](PermitRecord& r) {
-             r.applicantFirstName.set("SMITH, JR");
-             r.applicantLastName.set("BOB");
+             r.applicant.firstName.set("SMITH, JR");
+             r.applicant.lastName.set("BOB");
          }},
-        {"N9 PINE ROAD<Enter>", [](PermitRecord& r) { r.applicantAddress.set("9 PINE ROAD"); }},
+        {"N9 PINE ROAD<Enter>", [](PermitRecord& r) { r.applicant.address.set("9 PINE ROAD"); }},
         {"OURBANA<Enter>IL<Enter>61801<Enter>",
          [](PermitRecord& r) {
-             r.applicantCity.set("URBANA");
-             r.applicantState.set("IL");
-             r.applicantZip.set("61801");
+             r.applicant.city.set("URBANA");
+             r.applicant.state.set("IL");
+             r.applicant.zip.set("61801");
          }},
         {"P3A<Enter>", [](PermitRecord& r) { r.constructionType.set("3A"); }},
         {"QB<Enter>", [](PermitRecord& r) { r.useGroup.set("B"); }},
@@ -274,10 +283,11 @@ TEST(PermitEdit, StoresEachAnswerIntoItsFieldOnly) {
         {"YC-2<Enter>", [](PermitRecord& r) { r.zoningDistrict.set("C-2"); }},
     };
     for (const auto& c : cases) {
-        const FlowRun run = edit(c.keys);
+        const EditRun run = edit(c.keys);
         PermitRecord expected = samplePermit();
         c.change(expected);
         EXPECT_EQ(run.state.record.bytes(), expected.bytes()) << c.keys;
+        EXPECT_TRUE(run.changed) << c.keys;
         EXPECT_EQ(run.state.returnCode, c.returnCode) << c.keys;
         EXPECT_FALSE(run.logged("beep")) << c.keys;
     }

@@ -27,7 +27,7 @@ SummaryRun showSummary(const PermitRecord& record) {
         [&result](Context& ctx) {
             ctx.screen().color(0, 3, 1);
             ctx.screen().cls();
-            permitSummary(ctx);
+            permitSummary(ctx.screen(), ctx.state.record);
             result.foregroundAfter = ctx.screen().foreground();
             result.backgroundAfter = ctx.screen().background();
         },

@@ -4,6 +4,7 @@
 
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
+#include "support/screen_checks.h"
 
 // Printing the permit shown by the permit view, with the printer working and failing.
 namespace kv::test {
@@ -33,14 +34,10 @@ ReplayOptions deviceFaultOnce() {
     return options;
 }
 
-bool showsSampleWithKeyLine(const ScreenSnapshot& s) {
-    return s.bytes(1, 10, 61) == "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO.01234B   " &&
-           s.bytes(25, 5, 72) ==
-               " V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK ";
-}
-
-bool showsMainMenu(const ScreenSnapshot& s) {
-    return s.bytes(4, 36, 9) == "MAIN MENU";
+::testing::AssertionResult showsSampleWithKeyLine(const ScreenSnapshot& s) {
+    return shows(
+        s, {{1, 10, "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO.01234B   "},
+            {25, 5, " V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK "}});
 }
 
 std::size_t occurrences(const std::string& text, std::string_view part) {

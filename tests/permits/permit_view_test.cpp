@@ -4,6 +4,7 @@
 
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
+#include "support/screen_checks.h"
 
 namespace kv::test {
 namespace {
@@ -24,19 +25,16 @@ class PermitView : public ::testing::Test {
     DataDir dir;
 };
 
-bool showsPromptScreen(const ScreenSnapshot& s) {
-    return s.bytes(9, 31, 20) == "VIEW BUILDING PERMIT" && s.bytes(10, 22, 1) == "\xC9" &&
-           s.bytes(12, 27, 23) == "REVIEW PERMIT NUMBER ? ";
+::testing::AssertionResult showsPromptScreen(const ScreenSnapshot& s) {
+    return shows(
+        s,
+        {{9, 31, "VIEW BUILDING PERMIT"}, {10, 22, "\xC9"}, {12, 27, "REVIEW PERMIT NUMBER ? "}});
 }
 
-bool showsSampleWithKeyLine(const ScreenSnapshot& s) {
-    return s.bytes(1, 10, 61) == "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO.01234B   " &&
-           s.bytes(25, 5, 72) ==
-               " V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK ";
-}
-
-bool showsMainMenu(const ScreenSnapshot& s) {
-    return s.bytes(4, 36, 9) == "MAIN MENU";
+::testing::AssertionResult showsSampleWithKeyLine(const ScreenSnapshot& s) {
+    return shows(
+        s, {{1, 10, "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO.01234B   "},
+            {25, 5, " V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK "}});
 }
 
 TEST_F(PermitView, PromptScreenShowsTheRangeAndAsksForANumber) {
@@ -104,7 +102,7 @@ TEST_F(PermitView, ShowsThePermitOnTheSummaryPageWithItsKeyLine) {
 }
 
 TEST_F(PermitView, KeyLineIgnoresKeysItDoesNotOfferAndLeavesWithM) {
-    const ReplayRun run = view("1234<Enter><snap>Bx<F1><Enter><snap>m<snap>");
+    const ReplayRun run = view("1234<Enter><snap>Ox<F1><Enter><snap>m<snap>");
     EXPECT_EQ(run.screen(2).text, run.screen(1).text);
     EXPECT_TRUE(showsMainMenu(run.screen(3)));
 }

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/failure.h"
 #include "support/data_dir.h"
+#include "support/open_descriptors.h"
 
 namespace kv {
 namespace {
@@ -95,6 +98,114 @@ TEST_F(FilesTest, ReadsPastTheEndAsZeroBytesAndWritesInPlace) {
     EXPECT_EQ(files.readAt("R.DBF", 0, 16), std::string(10, '\0') + "abc" + std::string(3, '\0'));
     files.writeAt("R.DBF", 11, "X");
     EXPECT_EQ(files.readAt("R.DBF", 10, 3), "aXc");
+}
+
+// Drive C is the data directory of the fixture; the test directory around it is off the drive.
+struct DrivePathsTest : FilesTest {
+    DrivePathsTest() {
+        fs::create_directories(dir.path() / "Data" / "SUB");
+        fs::create_directory(dir.path() / "etc");
+        fs::create_directory(dir.outside("D"));
+        DriveMap drives;
+        drives.map('C', dir.path());
+        drives.map('D', dir.outside("D"));
+        onC.emplace(dir.path(), drives);
+        onC->changeDirectory("C:\\DATA");
+    }
+    std::optional<FileSystem> onC;
+};
+
+TEST_F(DrivePathsTest, GoingUpStopsAtTheRootOfTheDrive) {
+    const fs::path c = dir.path();
+    const fs::path d = dir.outside("D");
+    // The DOS names are taken from C:\DATA.
+    struct Case {
+        const char* dosName;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"C:\\..\\..\\..\\..\\etc\\passwd", c / "etc" / "passwd"},
+        {"\\..\\X", c / "X"},
+        {"..\\X", c / "X"},
+        {"..\\..\\..\\X", c / "X"},
+        {"C:..\\..\\X", c / "X"},
+        {"SUB\\..\\..\\..\\X", c / "X"},
+        {"C:\\DATA\\..\\HINUM.SAV", c / "HINUM.SAV"},
+        {"C:\\DATA\\.\\SUB\\..\\X", c / "Data" / "X"},
+        {"sub\\..\\SUB\\x", c / "Data" / "SUB" / "x"},
+        {"C:\\DATA\\SUB\\..\\..\\..", c},
+        {".", c / "Data"},
+        {"D:\\..\\X", d / "X"},
+        {"D:..\\..\\X", d / "X"},
+        {"C:/../../X", c / "X"},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(onC->hostPath(each.dosName), each.expected) << each.dosName;
+    }
+}
+
+TEST_F(DrivePathsTest, AFileBesideTheDriveIsOutOfReach) {
+    std::ofstream(dir.outside("secret.txt")) << "not on drive C";
+    EXPECT_EQ(failureOf([&] { onC->readAll("C:\\..\\secret.txt"); }), failure::kFileNotFound);
+    EXPECT_EQ(failureOf([&] { onC->readAll("..\\..\\secret.txt"); }), failure::kFileNotFound);
+    onC->changeDirectory("..\\..\\..");
+    EXPECT_EQ(onC->currentDirectory(), dir.path());
+
+    // Started in a directory off the drive, ".." stops there.
+    DriveMap drives;
+    drives.map('C', dir.path() / "Data");
+    FileSystem offDrive(dir.path(), drives);
+    EXPECT_EQ(offDrive.hostPath("..\\secret.txt"), dir.path() / "secret.txt");
+    EXPECT_EQ(offDrive.hostPath("C:\\..\\x"), dir.path() / "Data" / "x");
+}
+
+TEST_F(FilesTest, AnOpenFileReadsAndWritesAtOffsetsUntilAllFilesAreClosed) {
+    dir.write("building.dbf", "0123456789");
+    OpenFile file = files.open("BUILDING.DBF", OpenMode::ReadWrite);
+    OpenFile list = files.open("INSPCALL.FIL", OpenMode::Append);
+    EXPECT_TRUE(dir.exists("INSPCALL.FIL"));
+    file.writeAt(12, "ab");
+    list.append("\"x\"\r\n");
+    list.append("\"y\"\r\n");
+    std::string bytes(16, '?');
+    EXPECT_EQ(file.readAt(8, bytes), 6u);
+    EXPECT_EQ(bytes, std::string("89\0\0ab", 6) + std::string(10, '\0'));
+    EXPECT_EQ(file.size(), 14u);
+    EXPECT_EQ(dir.read("INSPCALL.FIL"), "\"x\"\r\n\"y\"\r\n");
+    EXPECT_EQ(test::openDescriptorsOn(dir.path() / "building.dbf"), 1);
+
+    files.closeAll();
+    EXPECT_EQ(test::openDescriptorsOn(dir.path() / "building.dbf"), 0);
+    EXPECT_EQ(test::openDescriptorsOn(dir.path() / "INSPCALL.FIL"), 0);
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(failureOf([&] { file.readAt(0, bytes); }), failure::kBadFileNumber);
+    EXPECT_EQ(failureOf([&] { list.append("z"); }), failure::kBadFileNumber);
+    EXPECT_EQ(dir.read("building.dbf"), std::string("0123456789\0\0ab", 14));
+
+    EXPECT_EQ(failureOf([&] { files.open("NOSUCH.DBF", OpenMode::Read); }), failure::kFileNotFound);
+    { const OpenFile gone = files.open("BUILDING.DBF", OpenMode::Read); }
+    EXPECT_EQ(test::openDescriptorsOn(dir.path() / "building.dbf"), 0);
+}
+
+TEST_F(FilesTest, ADirectoryMovedAfterItWasFoundIsLookedUpAgain) {
+    fs::create_directory(dir.path() / "Inspect.fil");
+    dir.write("Inspect.fil/01001", "first");
+    EXPECT_EQ(files.readAll("INSPECT.FIL\\01001"), "first");
+    EXPECT_TRUE(files.exists("INSPECT.FIL\\01001"));
+
+    fs::rename(dir.path() / "Inspect.fil", dir.path() / "old");
+    fs::create_directory(dir.path() / "INSPECT.FIL");
+    dir.write("INSPECT.FIL/01001", "second");
+    EXPECT_EQ(files.readAll("INSPECT.FIL\\01001"), "second");
+    fs::rename(dir.path() / "INSPECT.FIL", dir.path() / "older");
+    fs::rename(dir.path() / "old", dir.path() / "inspect.fil");
+    EXPECT_TRUE(files.exists("INSPECT.FIL\\01001"));
+    files.append("INSPECT.FIL\\01002", "new");
+    EXPECT_EQ(dir.read("inspect.fil/01002"), "new");
+
+    fs::remove_all(dir.path() / "inspect.fil");
+    EXPECT_FALSE(files.exists("INSPECT.FIL\\01001"));
+    EXPECT_EQ(failureOf([&] { files.append("INSPECT.FIL\\01002", "x"); }), failure::kPathNotFound);
 }
 
 TEST_F(FilesTest, ChangesIntoDirectoriesFromTheDriveRoot) {

@@ -1,9 +1,13 @@
 #include "platform/printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <filesystem>
 #include <string>
 
+#include "platform/child_process.h"
 #include "platform/failure.h"
 #include "platform/printer_file_port.h"
 #include "support/data_dir.h"
@@ -75,13 +79,84 @@ TEST(Printer, AnAbandonedPrintoutNeverReachesThePaper) {
 
 TEST(FilePrinterPort, AppendsEachPrintoutToTheSpoolFile) {
     test::DataDir dir;
-    FilePrinterPort port([&] { return dir.path() / "PRINTOUT.PRN"; });
+    FileSystem files(dir.path(), DriveMap{});
+    FilePrinterPort port(files, "PRINTOUT.PRN");
     Printer printer(port);
     printer.send("one\f");
     printer.endJob();
     printer.send("two\f");
     printer.endJob();
     EXPECT_EQ(dir.read("PRINTOUT.PRN"), "one\ftwo\f");
+}
+
+TEST(FilePrinterPort, FindsTheSpoolFileWhateverTheCaseOfItsName) {
+    struct Case {
+        const char* onDisk;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"printout.prn", "PRINTOUT.PRN"},
+        {"Printout.Prn", "printout.prn"},
+        {"spool/out.prn", "SPOOL\\OUT.PRN"},
+    };
+    for (const Case& c : cases) {
+        test::DataDir dir;
+        std::filesystem::create_directory(dir.path() / "spool");
+        dir.write(c.onDisk, "EARLIER\f");
+        FileSystem files(dir.path(), DriveMap{});
+        FilePrinterPort port(files, c.named);
+        std::size_t delivered = 0;
+        port.deliver("NEXT\f", delivered);
+        EXPECT_EQ(dir.read(c.onDisk), "EARLIER\fNEXT\f") << c.named;
+        const auto folder = (dir.path() / c.onDisk).parent_path();
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}),
+                  folder == dir.path() ? 3 : 1)  // beside KIVARO61.cfg and spool/
+            << c.named;
+    }
+}
+
+// Files of this process may not grow past limit bytes while it lives.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t limit) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit lower = saved_;
+        lower.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    // Past the limit a write fails with EFBIG instead of ending the process.
+    SignalsIgnored signals_{SIGXFSZ};
+};
+
+TEST(FilePrinterPort, APrintoutCutShortIsTakenBackOutOfTheSpoolFile) {
+    test::DataDir dir;
+    const std::string earlier(1000, 'e');
+    const std::string job(4000, 'j');
+    dir.write("PRINTOUT.PRN", earlier);
+    FileSystem files(dir.path(), DriveMap{});
+    FilePrinterPort port(files, "PRINTOUT.PRN");
+    std::size_t delivered = 0;
+    {
+        const FileSizeLimit limit(1500);  // room for half a kilobyte of the printout
+        try {
+            port.deliver(job, delivered);
+            ADD_FAILURE() << "the cut printout went unnoticed";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.code, failure::kDeviceFault);
+        }
+    }
+    EXPECT_EQ(delivered, 0u);
+    EXPECT_EQ(dir.read("PRINTOUT.PRN"), earlier);
+
+    port.deliver(job, delivered);
+    EXPECT_EQ(delivered, job.size());
+    EXPECT_EQ(dir.read("PRINTOUT.PRN"), earlier + job);
 }
 
 }  // namespace

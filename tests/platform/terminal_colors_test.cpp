@@ -22,11 +22,62 @@ std::string hex(int attribute) {
     return text;
 }
 
-// ANSI numbers: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white.
-TEST(TerminalColors, PcColoursBecomeTheirAnsiNumbers) {
-    const int ansiForPc[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-    for (int pc = 0; pc < 16; ++pc)
-        EXPECT_EQ(terminalColor(pc), ansiForPc[pc]) << "PC colour " << pc;
+// The terminal's colour numbers (ANSI X3.64 / ECMA-48 SGR 30-37, and their bright forms 8-15).
+enum Ansi {
+    Black,
+    Red,
+    Green,
+    Yellow,
+    Blue,
+    Magenta,
+    Cyan,
+    White,
+    BrightBlack,
+    BrightRed,
+    BrightGreen,
+    BrightYellow,
+    BrightBlue,
+    BrightMagenta,
+    BrightCyan,
+    BrightWhite,
+};
+
+// A cell shows each of the PC's sixteen colours, as foreground and (the first eight) as
+// background, in the terminal colour of the same name: brown is the terminal's dark yellow,
+// grey its bright black.
+TEST(TerminalColors, EveryPcColourShowsAsTheTerminalColourOfItsName) {
+    const struct {
+        int pc;
+        const char* name;
+        int shown;
+    } cases[] = {
+        {0, "black", Black},
+        {1, "blue", Blue},
+        {2, "green", Green},
+        {3, "cyan", Cyan},
+        {4, "red", Red},
+        {5, "magenta", Magenta},
+        {6, "brown", Yellow},
+        {7, "white", White},
+        {8, "grey", BrightBlack},
+        {9, "light blue", BrightBlue},
+        {10, "light green", BrightGreen},
+        {11, "light cyan", BrightCyan},
+        {12, "light red", BrightRed},
+        {13, "light magenta", BrightMagenta},
+        {14, "yellow", BrightYellow},
+        {15, "bright white", BrightWhite},
+    };
+    for (const auto& c : cases) {
+        const auto foreground = cellLook(static_cast<std::uint8_t>(c.pc), ColorDepth::Sixteen,
+                                         BlinkStyle::Terminal, true);
+        EXPECT_EQ(foreground.foreground, c.shown) << c.name << " as foreground";
+        if (c.pc < 8) {
+            const auto background = cellLook(static_cast<std::uint8_t>(c.pc << 4),
+                                             ColorDepth::Sixteen, BlinkStyle::Terminal, true);
+            EXPECT_EQ(background.background, c.shown) << c.name << " as background";
+        }
+    }
 }
 
 TEST(TerminalColors, AttributesLookAsOnThePc) {

@@ -52,36 +52,52 @@ TEST(PermitPrintout, PlainPrinterGetsNoControlStringButEmphasisOff) {
     EXPECT_EQ(dir.read("bpermit.txt"), kNoticeFile);
 }
 
-TEST(PermitPrintout, ThreeLineResourceFileSendsOnlyTheOpeningAndClosingStrings) {
-    DataDir dir(withPrinter("THREE.PRS"));
-    dir.write("THREE.PRS", kThreeLinePrs);
-    dir.write("bpermit.txt", kNoticeFile);
-    const FlowRun run = printSample(dir, "1<Enter>");
-    // Opening order 2, 3, 1; the heading line carries no control bytes.
-    const SentLines sent{kReset + kPica + kSixthInch, "", "", ""};
-    EXPECT_EQ(run.printed, sampleBody(sent) + sampleNotice(kNotice, sent) + kReset);
+// The resource file's lines go to their places in every copy; the closing string comes once.
+TEST(PermitPrintout, PrinterLinesGoToTheirPlacesInEveryCopy) {
+    const std::string marked = [] {
+        std::string prs;
+        for (int n = 1; n <= 20; ++n) prs += "<" + std::to_string(n) + ">\r\n";
+        return prs;
+    }();
+    const struct {
+        const char* what;
+        std::string prs;
+        const char* copies;
+        SentLines sent;
+        std::string closing;
+    } cases[] = {
+        // Opening order 2, 3, 1; the heading line carries no control bytes.
+        {"three lines, one copy",
+         kThreeLinePrs,
+         "1",
+         {kReset + kPica + kSixthInch, "", "", ""},
+         kReset},
+        {"every role marked, no other line sent",
+         marked,
+         "1",
+         {"<2><3><1>", "<12>", "<9>", "<13>"},
+         "<2>"},
+        {"two copies", kThreeLinePrs, "2", {kReset + kPica + kSixthInch, "", "", ""}, kReset},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataDir dir(withPrinter("TEST.PRS"));
+        dir.write("TEST.PRS", c.prs);
+        dir.write("bpermit.txt", kNoticeFile);
+        const FlowRun run = printSample(dir, std::string(c.copies) + "<Enter><snap>");
+        const std::string copy = sampleBody(c.sent) + sampleNotice(kNotice, c.sent);
+        std::string expected;
+        for (int n = std::stoi(c.copies); n > 0; --n) expected += copy;
+        EXPECT_EQ(run.printed, expected + c.closing);
+    }
 }
 
-TEST(PermitPrintout, EveryRoleLineGoesToItsPlaceAndNoOtherLineIsSent) {
-    DataDir dir(withPrinter("MARKED.PRS"));
-    std::string prs;
-    for (int n = 1; n <= 20; ++n) prs += "<" + std::to_string(n) + ">\r\n";
-    dir.write("MARKED.PRS", prs);
-    dir.write("bpermit.txt", kNoticeFile);
-    const FlowRun run = printSample(dir, "1<Enter>");
-    const SentLines sent{"<2><3><1>", "<12>", "<9>", "<13>"};
-    EXPECT_EQ(run.printed, sampleBody(sent) + sampleNotice(kNotice, sent) + "<2>");
-}
-
-TEST(PermitPrintout, TwoCopiesEachEndWithAFormFeedAndTheClosingStringComesOnce) {
+// The second copy's screen is cleared in the white on black the first one left.
+TEST(PermitPrintout, SecondCopyClearsTheScreenInTheColoursTheFirstLeft) {
     DataDir dir(withPrinter("THREE.PRS"));
     dir.write("THREE.PRS", kThreeLinePrs);
     dir.write("bpermit.txt", kNoticeFile);
     const FlowRun run = printSample(dir, "2<Enter><snap>");
-    const SentLines sent{kReset + kPica + kSixthInch, "", "", ""};
-    const std::string copy = sampleBody(sent) + sampleNotice(kNotice, sent);
-    EXPECT_EQ(run.printed, copy + copy + kReset);
-    // The second copy's screen is cleared in the white on black the first one left.
     EXPECT_EQ(run.last().attr(1, 1), 0x07);
     EXPECT_EQ(run.last().bytes(10, 32, 12), "PRINTING ...");
 }
@@ -210,7 +226,7 @@ TEST(PermitPrintout, MarginOf13MovesTheOwnerAddressUnderAFullApplicantAddress) {
     DataDir dir(config);
     dir.write("bpermit.txt", kNoticeFile);
     PermitRecord record = samplePermit();
-    record.applicantAddress.set("123456 NORTH INDUSTRIAL PARK AVENUE#");  // all 36 characters
+    record.applicant.address.set("123456 NORTH INDUSTRIAL PARK AVENUE#");  // all 36 characters
     const std::string printed = printSample(dir, "1<Enter>", {}, record).printed;
     const std::string M = B(13);
     EXPECT_EQ(between(printed, M + "APPLICANT:", "\r\n" + M + U(79)),

@@ -258,16 +258,16 @@ class Parameters : public ::testing::Test {
         permit(1005, [](PermitRecord& r) { r.stories.set(" 1"); });
         permit(1006, [](PermitRecord& r) { r.floodHazard.set("Y"); });
         permit(1007, [](PermitRecord& r) {
-            r.ownerLastName.set("Smith");
-            r.applicantZip.set("49503");
+            r.owner.lastName.set("Smith");
+            r.applicant.zip.set("49503");
         });
         permit(1008, [](PermitRecord& r) {
-            r.ownerLastName.set("SMIALEK");
-            r.applicantZip.set("62701");
+            r.owner.lastName.set("SMIALEK");
+            r.applicant.zip.set("62701");
         });
         permit(1009, [](PermitRecord& r) {
-            r.ownerLastName.set("JONES");
-            r.applicantZip.set("49501");
+            r.owner.lastName.set("JONES");
+            r.applicant.zip.set("49501");
         });
         permit(1010, [](PermitRecord& r) { r.censusCode.set("434001"); });
         image.writeTo(dir, 1010);

@@ -19,8 +19,8 @@ std::string padded(std::string_view text, std::size_t width) {
 PermitRecord ownedBy(std::int32_t permitNumber, std::string_view first, std::string_view last) {
     PermitRecord r = samplePermit();
     r.permitNumber.set(fiveDigits(permitNumber));
-    r.ownerFirstName.set(first);
-    r.ownerLastName.set(last);
+    r.owner.firstName.set(first);
+    r.owner.lastName.set(last);
     return r;
 }
 

@@ -11,12 +11,12 @@ namespace {
 
 std::unique_ptr<PrinterPort> destinationFor(const ReplayOptions& options,
                                             const std::filesystem::path& startDirectory,
-                                            const FileSystem& files) {
+                                            FileSystem& files) {
     if (options.printerFile) {
         const std::filesystem::path path = options.printerFile->is_absolute()
                                                ? *options.printerFile
                                                : startDirectory / *options.printerFile;
-        return std::make_unique<FilePrinterPort>([path] { return path; });
+        return std::make_unique<FilePrinterPort>(files, path.string());
     }
     const char* setting = std::getenv("KIVARO61_PRINTER");
     return printerPortFromSetting(setting ? setting : "", files);

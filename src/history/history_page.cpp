@@ -1,0 +1,190 @@
+#include "history/history_page.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/numeric.h"
+#include "common/permit_numbers.h"
+#include "common/recovery.h"
+#include "common/text.h"
+#include "history/data_string.h"
+#include "history/history_file.h"
+#include "history/printed_history.h"
+#include "history/wrap_text.h"
+#include "platform/failure.h"
+#include "records/inspection_files.h"
+#include "startup/recovery_routines.h"
+
+namespace kv {
+namespace {
+
+// Entries go on while the cursor stands above this row.
+constexpr int kPageFullRow = 20;
+const std::string kEndOfRecord = repeat(' ', 31) + "END OF RECORD";
+
+// The general routine, except that opening the history file may find no file (an empty
+// history) or no folder (made once, then the file is opened again).
+RecoveryRoutine historyRoutine(Context& ctx, bool& folderMade) {
+    return [&ctx, &folderMade, general = generalRoutine(ctx)](const Failure& failure, Step step) {
+        if (step == Step::HistoryOpen) {
+            if (failure.code == failure::kFileNotFound) return Outcome::next();
+            if (failure.code == failure::kPathNotFound && !folderMade) {
+                folderMade = true;
+                const std::string folder = ctx.state.dataFile(kHistoryFolder);
+                if (!ctx.files().exists(folder)) ctx.files().makeDirectory(folder);
+                return Outcome::repeat();
+            }
+        }
+        return general(failure, step);
+    };
+}
+
+// What a key on one of the bars leads to.
+enum class Choice { Top, NextPage, Over };
+
+class HistoryPage {
+  public:
+    HistoryPage(Context& ctx, std::string_view storedPermitNumber)
+        : ctx_(ctx),
+          stored_(storedPermitNumber),
+          historyFile_(ctx.state.historyFile(permitNumberValue(storedPermitNumber))),
+          recovery_(ctx.recovery, historyRoutine(ctx, folderMade_)) {}
+
+    void run() {
+        Choice choice = Choice::Top;
+        while (choice != Choice::Over) {
+            if (choice == Choice::Top) {
+                readHistory();
+                page_ = 1;
+                shown_ = 0;
+                next_ = 0;
+            } else {
+                ++page_;
+            }
+            drawHeading();
+            choice = showEntries();
+        }
+    }
+
+  private:
+    void readHistory() {
+        history_.reset();
+        ctx_.recovery.run(Step::HistoryOpen,
+                          [&] { history_ = parseHistory(ctx_.files().readAll(historyFile_)); });
+    }
+
+    void drawHeading() {
+        Screen& screen = ctx_.screen();
+        screen.color(0, 3, 1);
+        screen.cls();
+        // The blanks run one column past row 1, so row 2 stays empty.
+        screen.printLine("   PAGE 2 - PERMIT NO. " + stored_ + " --- INSPECTION RECORD ---" +
+                         repeat(' ', 27));
+    }
+
+    // From where the listing stopped until a bar is answered.
+    Choice showEntries() {
+        Screen& screen = ctx_.screen();
+        if (!history_) {
+            screen.locate(4, 1);
+            return endOfHistory();
+        }
+        for (;;) {
+            // The end comes before the page-full test.
+            if (next_ == history_->size()) return endOfHistory();
+            if (screen.row() >= kPageFullRow) return pageFull();
+            showEntry((*history_)[next_++]);
+        }
+    }
+
+    void showEntry(const HistoryEntry& entry) {
+        Screen& screen = ctx_.screen();
+        screen.print(numberText(++shown_) + ") " + keyDate(entry.key) + "  ");
+        if (entry.isTextLine()) {
+            printLines(wrapText(entry.text, kScreenTextLine));
+        } else {
+            const DataString data(entry.key);
+            screen.printLine(std::string(purposeText(data.purpose())) +
+                             std::string(purposeText(data.secondPurpose())) + " - " +
+                             numberText(codeValue(data.violations())) + " VIOLATION(S), " +
+                             numberText(codeValue(data.corrections())) + " CORRECTION(S)");
+            screen.printLine(std::string(historyNoticeText(data.notice())) +
+                             std::string(historyActionText(data.action())) + "INSP. BY " +
+                             inspectorName(ctx_.state.inspectors, data.inspector()));
+            printLines(wrapText(entry.text, kScreenNotes));
+        }
+        screen.printLine();
+    }
+
+    void printLines(const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) ctx_.screen().printLine(line);
+    }
+
+    void drawBar(int column, std::string_view text) {
+        Screen& screen = ctx_.screen();
+        screen.color(15, 0);
+        screen.printAt(25, column, text);
+        screen.color(0, 3);
+    }
+
+    Choice endOfHistory() {
+        ctx_.screen().print(kEndOfRecord);
+        const bool severalPages = page_ > 1;
+        drawBar(25, severalPages ? "  P - PRINT  T - TOP  O - OVER  "
+                                 : "    P - PRINT       O - OVER    ");
+        switch (ctx_.keyboard().choice(severalPages ? "PTO" : "PO")) {
+            case 'T':
+                return Choice::Top;
+            case 'O':
+                return Choice::Over;
+            default:
+                return printedFromTheTop() ? Choice::Top : pageFullKeys();
+        }
+    }
+
+    Choice pageFull() {
+        ctx_.screen().print("                                  == MORE ==");
+        drawBar(20, "   P - PRINT    O - OVER     M - MORE   ");
+        return pageFullKeys();
+    }
+
+    Choice pageFullKeys() {
+        for (;;) {
+            switch (ctx_.keyboard().choice("PMO")) {
+                case 'M':
+                    return Choice::NextPage;
+                case 'O':
+                    return Choice::Over;
+                default:
+                    if (printedFromTheTop()) return Choice::Top;
+                    break;
+            }
+        }
+    }
+
+    // Prints the history. True when it is then shown again from the top, as after a single
+    // page; after several pages the page-full keys apply, without their bar drawn again.
+    bool printedFromTheTop() {
+        printHistory(ctx_, stored_, ctx_.state.leftMargin);
+        return page_ == 1;
+    }
+
+    Context& ctx_;
+    std::string stored_;
+    std::string historyFile_;
+    bool folderMade_ = false;
+    RecoveryScope recovery_;
+    History history_;
+    std::size_t next_ = 0;  // the entry to show next
+    int shown_ = 0;         // the number of the last entry shown
+    int page_ = 1;
+};
+
+}  // namespace
+
+void historyPage(Context& ctx, std::string_view storedPermitNumber) {
+    HistoryPage(ctx, storedPermitNumber).run();
+}
+
+}  // namespace kv

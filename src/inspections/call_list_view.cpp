@@ -1,0 +1,106 @@
+#include "inspections/call_list_view.h"
+
+#include <string>
+#include <vector>
+
+#include "common/numeric.h"
+#include "common/text.h"
+#include "history/data_string.h"
+#include "history/history_file.h"
+#include "history/wrap_text.h"
+#include "records/inspection_files.h"
+
+namespace kv {
+namespace {
+
+// A new entry starts only while the cursor stands on this row or above.
+constexpr int kLastEntryRow = 19;
+// A key whose twelfth character is not "*" is not a call's: its text is always broken.
+constexpr WrapRule kOddCallText{0, kCallListText.firstLimit, kCallListText.blankAdded};
+
+class CallListView {
+  public:
+    explicit CallListView(Context& ctx) : ctx_(ctx), callList_(ctx.state.dataFile(kCallListFile)) {}
+
+    void run() {
+        ctx_.recovery.run(Step::CallListViewCreate, [&] { ctx_.files().touch(callList_); });
+        while (shownFromTheTop()) {
+        }
+    }
+
+  private:
+    // True when T asks for the list from call 1 again.
+    bool shownFromTheTop() {
+        std::vector<std::string> lines;
+        ctx_.recovery.run(Step::CallListViewRead,
+                          [&] { lines = ctx_.files().readLines(callList_); });
+        std::vector<HistoryEntry> calls;
+        for (const std::string& line : lines) {
+            if (!line.empty()) calls.push_back(parseHistoryLine(line));
+        }
+        int page = 1;
+        int shown = 0;
+        drawHeading();
+        Screen& screen = ctx_.screen();
+        for (;;) {
+            screen.printLine();
+            if (static_cast<std::size_t>(shown) == calls.size()) return endOfList(page);
+            if (screen.row() > kLastEntryRow) {
+                screen.print("                                  == MORE ==");
+                drawBar(20, "    E - EXIT                M - MORE    ");
+                if (ctx_.keyboard().choice("EM") == 'E') return false;
+                ++page;
+                drawHeading();
+                continue;
+            }
+            showCall(shown + 1, calls[static_cast<std::size_t>(shown)]);
+            ++shown;
+        }
+    }
+
+    void drawHeading() {
+        Screen& screen = ctx_.screen();
+        screen.color(0, 3, 1);
+        screen.cls();
+        // The blanks run past row 1, so row 2 stays empty.
+        screen.printAt(1, 21, "      --- CALLS FOR INSPECTION ---" + repeat(' ', 27));
+        screen.printLine();
+    }
+
+    void showCall(int number, const HistoryEntry& call) {
+        Screen& screen = ctx_.screen();
+        const std::string& key = call.key;
+        screen.print(numberText(number) + ") #" + key.substr(0, 5) + "  " + keyDate(key) + "  ");
+        const WrapRule& rule = call.isTextLine() ? kCallListText : kOddCallText;
+        for (const std::string& line : wrapText(call.text, rule)) screen.printLine(line);
+    }
+
+    void drawBar(int column, std::string_view text) {
+        Screen& screen = ctx_.screen();
+        screen.color(15, 0);
+        screen.printAt(25, column, text);
+        screen.color(0, 3);
+    }
+
+    bool endOfList(int page) {
+        ctx_.screen().print(repeat(' ', 31) + "END OF RECORD");
+        if (page == 1) {
+            drawBar(28, " PRESS ANY KEY TO EXIT ");
+            ctx_.keyboard().getKey();
+            return false;
+        }
+        drawBar(18, "   E - EXIT             T - TOP OF RECORD   ");
+        return ctx_.keyboard().choice("ET") == 'T';
+    }
+
+    Context& ctx_;
+    std::string callList_;
+};
+
+}  // namespace
+
+void viewCallList(Context& ctx) {
+    CallListView(ctx).run();
+}
+
+}  // namespace kv

@@ -1,0 +1,211 @@
+#include "inspections/inspection_report.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "common/numeric.h"
+#include "common/permit_numbers.h"
+#include "common/text.h"
+#include "common/title_box.h"
+#include "history/data_string.h"
+#include "history/history_file.h"
+#include "inspections/schedule.h"
+#include "printouts/certificate.h"
+#include "records/permit_file.h"
+
+namespace kv {
+namespace {
+
+const std::string kPeriods(80, '.');
+
+// The entry screen until a data string is taken; empty for Q.
+std::string askForDataString(Context& ctx) {
+    Screen& screen = ctx.screen();
+    const RunState& state = ctx.state;
+    for (;;) {
+        screen.color(4, 7, 1);
+        screen.cls();
+        screen.color(1, 7);
+        screen.printAt(4, 28, "  ENTER INSPECTION RECORD  ");
+        screen.color(4, 7);
+        screen.printAt(7, 40, repeat('*', kDataStringLength));
+        screen.printAt(6, 40, repeat(' ', 18));
+        screen.printAt(8, 38, "(enter all 19 digits)");
+        screen.color(15, 0);
+        screen.printAt(25, 30, " Q - QUIT THIS SECTION ");
+        screen.color(4, 7);
+        screen.locate(6, 20);
+        const std::string typed = ctx.keyboard().lineAnswer("ENTER DATA STRING - ");
+        if (upper(typed) == "Q") return {};
+        if (dataStringAccepted(typed, state.firstPermitNumber(), state.highestPermitNumber)) {
+            return typed;
+        }
+    }
+}
+
+void showDecodedReport(Context& ctx, const std::string& typed) {
+    Screen& screen = ctx.screen();
+    const DataString data(typed);
+    screen.locate(8, 1);
+    screen.printLine(kPeriods);
+    screen.printLine(" PERMIT NO. " + data.permit() + "B" + "     DATE: " + keyDate(typed) +
+                     "        PURPOSE: " + std::string(purposeText(data.purpose())) +
+                     std::string(listedPurposeText(data.secondPurpose())));
+    screen.printLine(" " + std::string(1, data.violations()) + "  VIOLATION(S)      " +
+                     numberText(codeValue(data.corrections())) + " CORRECTION(S)      " +
+                     std::string(reportNoticeText(data.notice())));
+    screen.printLine(" ACTION: " + std::string(reportActionText(data.action())) + "   INSP. BY " +
+                     inspectorName(ctx.state.inspectors, data.inspector()));
+    screen.printLine(kPeriods);
+    screen.printAt(25, 30, repeat(' ', 23));
+}
+
+// The notes as stored: typed double quotes become "~" when the line is written; empty notes
+// are "No comment.".
+std::string readNotes(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.color(20, 7);
+    screen.locate(14, 1);
+    screen.printLine(" ENTER NOTES (MAX. 3 LINES)");
+    screen.printLine();
+    const std::string notes = ctx.keyboard().lineInput();
+    return notes.empty() ? "No comment." : notes;
+}
+
+bool askYesNo(Context& ctx, std::string_view prompt) {
+    Screen& screen = ctx.screen();
+    screen.color(15, 0);
+    screen.printAt(25, 21, prompt);
+    screen.color(7, 0);
+    return ctx.keyboard().choice("YN") == 'Y';
+}
+
+// The framed screens of the report, in blue on white with their texts in red on white.
+void messageScreen(Context& ctx, std::string_view title) {
+    Screen& screen = ctx.screen();
+    screen.color(1, 7, 1);
+    screen.cls();
+    titleBox(screen, title, 6, 50);
+    screen.color(4, 7);
+}
+
+bool offerReinspection(Context& ctx) {
+    Screen& screen = ctx.screen();
+    messageScreen(ctx, "SCHEDULE FOR REINSPECTION");
+    screen.printAt(11, 20, "CODE VIOLATIONS WERE NOTED. DO YOU WISH TO");
+    screen.printAt(12, 20, "SCHEDULE A REINSPECTION AT THIS TIME ? ");
+    screen.color(20, 7);
+    screen.printAt(14, 37, "(Y / N)");
+    screen.color(4, 7);
+    return ctx.keyboard().choice("YN") == 'Y';
+}
+
+void refuseCertificate(Context& ctx) {
+    Screen& screen = ctx.screen();
+    messageScreen(ctx, "PRINT CERTIFICATE OF OCCUPANCY");
+    ctx.speaker().beep();
+    screen.printAt(11, 20, "CODE VIOLATIONS WERE NOTED. A CERTIFICATE ");
+    screen.printAt(12, 20, "OF OCCUPANCY CANNOT BE PRINTED AT THIS TIME.");
+    screen.printAt(13, 20, "PERMIT STATUS WILL REMAIN 'PERMIT OPEN'.");
+}
+
+void showEntered(Context& ctx) {
+    messageScreen(ctx, "INSPECTION REPORT");
+    ctx.screen().printAt(12, 29, "INSPECTION REPORT ENTERED.");
+}
+
+// One saved report, its effects in this order: the permit's status, the history line, the
+// reinspection offer, the certificate or its refusal.
+class SavedReport {
+  public:
+    SavedReport(Context& ctx, const std::string& typed, const std::string& notes)
+        : ctx_(ctx),
+          typed_(typed),
+          notes_(notes),
+          data_(typed_),
+          permitNumber_(permitNumberValue(data_.permit())),
+          slot_(slotOf(permitNumber_, ctx.state.recordBase)),
+          permits_(ctx.files(), ctx.state.dataFile(kPermitFile)) {}
+
+    void store() {
+        if (codeValue(data_.action()) > 0) setStatus();
+        ctx_.recovery.run(Step::ReportAppendHistory, [&] {
+            appendHistoryLine(ctx_.files(), ctx_.state.historyFile(permitNumber_), typed_, notes_);
+        });
+        const bool violations = codeValue(data_.violations()) > 0;
+        if (violations && offerReinspection(ctx_)) {
+            scheduleInspection(ctx_, ScheduleCaller::Reinspection, {permitNumber_, "", ""});
+        }
+        if (data_.action() != '3') {
+            showEntered(ctx_);
+        } else if (!violations) {
+            // The record buffer holds the permit, read when its status was set.
+            printCertificate(ctx_, ctx_.state.leftMargin);
+            showEntered(ctx_);
+        } else {
+            refuseCertificate(ctx_);
+            keepPermitOpen();
+        }
+    }
+
+  private:
+    void setStatus() {
+        RunState& state = ctx_.state;
+        ctx_.recovery.run(Step::ReportReadPermit, [&] { permits_.readInto(slot_, state.record); });
+        const std::string status(1, data_.action());
+        if (state.record.permitStatus.str() == status) return;
+        state.record.permitStatus.set(status);
+        ctx_.recovery.run(Step::ReportWritePermit, [&] { permits_.write(slot_, state.record); });
+    }
+
+    void keepPermitOpen() {
+        RunState& state = ctx_.state;
+        ctx_.recovery.run(Step::ReportRefusalReadPermit,
+                          [&] { permits_.readInto(slot_, state.record); });
+        state.record.permitStatus.set("1");
+        ctx_.recovery.run(Step::ReportRefusalWritePermit,
+                          [&] { permits_.write(slot_, state.record); });
+    }
+
+    Context& ctx_;
+    const std::string& typed_;
+    const std::string& notes_;
+    DataString data_;
+    std::int32_t permitNumber_;
+    std::int32_t slot_;
+    PermitFile permits_;
+};
+
+}  // namespace
+
+bool dataStringAccepted(std::string_view typed, std::int32_t firstPermitNumber,
+                        std::int32_t highestPermitNumber) {
+    if (typed.size() != kDataStringLength) return false;
+    const std::string_view digits = typed.substr(0, 5);
+    if (!std::all_of(digits.begin(), digits.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        return false;
+    }
+    const std::int32_t number = permitNumberValue(digits);
+    return number >= 1 && number >= firstPermitNumber && number <= highestPermitNumber;
+}
+
+void inspectionReport(Context& ctx) {
+    for (;;) {
+        const std::string typed = askForDataString(ctx);
+        if (typed.empty()) return;
+        showDecodedReport(ctx, typed);
+        const std::string notes = readNotes(ctx);
+        if (askYesNo(ctx, "               SAVE (Y/N)                ")) {
+            SavedReport(ctx, typed, notes).store();
+        }
+        if (askYesNo(ctx, "               QUIT (Y/N)                ")) {
+            ctx.screen().color(1, 7);
+            ctx.screen().cls();
+            return;
+        }
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,84 @@
+#include "inspections/schedule.h"
+
+#include "common/numeric.h"
+#include "common/quoted_lines.h"
+#include "common/title_box.h"
+#include "history/history_file.h"
+#include "records/inspection_files.h"
+#include "search/date_range.h"
+
+namespace kv {
+namespace {
+
+bool valueWithin(std::string_view text, double low, double high) {
+    const double value = numericValue(text);
+    return value >= low && value <= high;
+}
+
+std::string askForDueDate(Context& ctx) {
+    Screen& screen = ctx.screen();
+    const std::string today = dateText(ctx.clock().today());
+    for (;;) {
+        screen.color(1, 7, 1);
+        screen.cls();
+        titleBox(screen, "SCHEDULE INSPECTION", 4, 50);
+        screen.color(4, 7);
+        screen.printAt(12, 21, "POST TO INSPECTION LIST ON ");
+        screen.printAt(13, 49, "** ** ****");
+        screen.locate(12, 49);
+        if (auto due = acceptedDueDate(ctx.keyboard().itemAnswer("", false), today)) return *due;
+    }
+}
+
+bool askToSave(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.color(31, 0);
+    screen.printAt(25, 29, "       SAVE? (Y/N)      ");
+    screen.color(7, 0);
+    return ctx.keyboard().choice("YN") == 'Y';
+}
+
+}  // namespace
+
+std::optional<std::string> acceptedDueDate(std::string_view typed, std::string_view today) {
+    if (typed.size() != 10) return std::nullopt;
+    if (!valueWithin(typed.substr(0, 2), 1, 12) || !valueWithin(typed.substr(3, 2), 1, 31) ||
+        !valueWithin(typed.substr(6, 4), 1994, 2099)) {
+        return std::nullopt;
+    }
+    if (!dateInRange(typed, today, kLastDueDate)) return std::nullopt;
+    std::string due(typed);
+    due[2] = '-';
+    due[5] = '-';
+    return due;
+}
+
+std::string scheduledCallText(ScheduleCaller caller, std::string_view dueDate,
+                              const ScheduleRequest& request) {
+    const std::string date(dueDate);
+    if (caller == ScheduleCaller::Reinspection) {
+        return "Scheduled reinspection of violations for " + date + ". ";
+    }
+    std::string text = "Inspection call. Post on " + date + ". ";
+    if (!request.phone.empty()) text += "Call " + request.phone + " for appointment. ";
+    return text + request.comment;
+}
+
+void scheduleInspection(Context& ctx, ScheduleCaller caller, const ScheduleRequest& request) {
+    const std::string due = askForDueDate(ctx);
+    if (askToSave(ctx)) {
+        const RunState& state = ctx.state;
+        const std::string key = entryKey(request.permitNumber, ctx.clock().today());
+        const std::string text = scheduledCallText(caller, due, request);
+        ctx.recovery.run(Step::ScheduleAppendEntry, [&] {
+            ctx.files().append(state.dataFile(kScheduleFile), quotedLine({due, key, text}));
+        });
+        // The history shows the scheduling on the day it was made.
+        ctx.recovery.run(Step::ScheduleAppendHistory, [&] {
+            appendHistoryLine(ctx.files(), state.historyFile(request.permitNumber), key, text);
+        });
+    }
+    ctx.state.returnCode = 0;
+}
+
+}  // namespace kv

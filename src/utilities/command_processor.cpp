@@ -1,0 +1,42 @@
+#include "utilities/command_processor.h"
+
+#include <string>
+
+#include "platform/failure.h"
+#include "startup/recovery_routines.h"
+#include "startup/start_up.h"
+
+namespace kv {
+namespace {
+
+RecoveryRoutine commandProcessorRoutine(Context& ctx) {
+    return [general = generalRoutine(ctx)](const Failure& failure, Step step) {
+        if (failure.code == failure::kCommandProcessor) return Outcome::mainLoop();
+        return general(failure, step);
+    };
+}
+
+}  // namespace
+
+void dosPrompt(Context& ctx) {
+    ctx.recovery.putInForce(commandProcessorRoutine(ctx));
+    ctx.screen().color(7, 0);
+    ctx.screen().cls();
+    closeAllFiles(ctx.machine);
+    ctx.recovery.run(Step::RunShell,
+                     [&] { ctx.processes().runShell(ctx.files().currentDirectory()); });
+    // Into the data directory again, which the user may have moved or removed at the prompt.
+    enterDataDirectory(ctx, Step::ReenterDataDirectory);
+}
+
+void backUpDatabase(Context& ctx) {
+    ctx.recovery.putInForce(commandProcessorRoutine(ctx));
+    closeAllFiles(ctx.machine);
+    ctx.screen().cls();
+    ctx.recovery.run(Step::RunBackup, [&] {
+        const std::string program = ctx.files().hostPath(ctx.state.dataFile("backup")).string();
+        ctx.processes().run(ctx.files().currentDirectory(), {program, "*.*", "a:/s"});
+    });
+}
+
+}  // namespace kv

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "startup/context.h"
+
+// INSPECTR.LST in the data directory: one line per inspector, in the order they were added, the
+// line's position being the inspector's number: 30 blanks, the number as two digits, "-----",
+// the name, CR LF. The list is read item by item (a comma ends an item), so no name holds a
+// comma.
+namespace kv {
+
+// The list in the text viewer, its lines with their leading blanks.
+void viewInspectorList(Context& ctx);
+
+// Asks for the name of a new inspector and appends the line that numbers it next. The names
+// of the run state are not refreshed: the inspector is known after the next main-loop entry.
+// Once 99 inspectors are numbered the list is full and nothing is added.
+void addInspector(Context& ctx);
+
+}  // namespace kv

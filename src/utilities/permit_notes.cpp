@@ -1,0 +1,83 @@
+#include "utilities/permit_notes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/numeric.h"
+#include "common/screen_texts.h"
+#include "common/text.h"
+#include "common/title_box.h"
+#include "history/history_file.h"
+#include "records/permit_file.h"
+
+namespace kv {
+namespace {
+
+// The permit a note is for, or nothing when the user quits.
+std::optional<std::int32_t> askPermit(Context& ctx) {
+    Screen& screen = ctx.screen();
+    const RunState& state = ctx.state;
+    const double lowest = std::max(1, state.firstPermitNumber());
+    const double highest = std::min(state.highestPermitNumber, kHighestPermitNumber);
+    screen.color(1, 7, 1);
+    screen.cls();
+    for (;;) {
+        titleBox(screen, "WRITE NOTE ON PERMIT", 4, 39);
+        screen.color(15, 0);
+        screen.printAt(25, 30, " Q - QUIT THIS SECTION ");
+        screen.color(4, 7);
+        screen.printAt(13, 47, "*****");
+        screen.locate(12, 27);
+        const std::string answer = ctx.keyboard().itemAnswer("    PERMIT NUMBER ", true);
+        if (answer.empty() || upper(answer) == "Q") return std::nullopt;
+        // The number's value names the file and the key, whatever was typed around it, so that
+        // "012345" is permit 12345 and no text can lead out of the history folder.
+        const double value = numericValue(answer);
+        if (value >= lowest && value <= highest) {
+            return static_cast<std::int32_t>(roundHalfEven(value));
+        }
+        ctx.speaker().beep();
+        screen.color(4, 7);
+        screen.cls();
+        screen.printAt(8, 26, "NUMBER OUT OF RANGE - TRY AGAIN");
+        screen.printAt(12, 41, repeat(' ', 6));
+    }
+}
+
+std::string askNote(Context& ctx) {
+    Screen& screen = ctx.screen();
+    printTexts(screen, {{16, 28, "COMMENT (MAX. THREE LINES)"}, {17, 28, repeat('*', 26)}});
+    screen.color(15, 0);
+    screen.printAt(25, 30, "PRESS ENTER WHEN DONE ");
+    screen.color(4, 7);
+    screen.locate(18, 1);
+    return ctx.keyboard().lineInput();
+}
+
+char askOnLastRow(Context& ctx, int column, std::string_view question) {
+    ctx.screen().color(31, 0);
+    ctx.screen().printAt(25, column, question);
+    ctx.screen().color(1, 7, 1);
+    return ctx.keyboard().choice("YN");
+}
+
+}  // namespace
+
+void writeNote(Context& ctx) {
+    for (;;) {
+        const auto permit = askPermit(ctx);
+        if (!permit) return;
+        const std::string note = askNote(ctx);
+        if (askOnLastRow(ctx, 30, "     SAVE (Y/N)      ") == 'Y') {
+            ctx.recovery.run(Step::WriteNote, [&] {
+                appendHistoryLine(ctx.files(), ctx.state.historyFile(*permit),
+                                  entryKey(*permit, ctx.clock().today()), note);
+            });
+        }
+        if (askOnLastRow(ctx, 33, "  QUIT (Y/N)  ") == 'Y') return;
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,86 @@
+// kivaro61-pdf on what the program really printed: a permit printout through the demo's ESC/P
+// resource file, read back with the PDF tools of poppler-utils.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "support/data_dir.h"
+#include "support/replay_run.h"
+#include "support/sample_permit.h"
+
+namespace kv::test {
+namespace {
+
+// The standard output of a command line built from the test's own paths.
+std::string output(const std::string& command) {
+    std::string out;
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+        out.append(buffer, n);
+    return out;
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(PdfProgram, PermitPrintoutBecomesOnePagePerFormFeedWithItsHeadingsBold) {
+    ConfigValues config;
+    config.printerFile = "ESCP.PRS";
+    DataDir dir(config);
+    std::ifstream prs(std::string(KIVARO61_SOURCE_DIR) + "/demo/ESCP.PRS", std::ios::binary);
+    dir.write("ESCP.PRS", std::string(std::istreambuf_iterator<char>(prs), {}));
+    dir.write("HINUM.SAV", "1234\r\n");
+    dir.write("bpermit.txt", "KEEP THIS PERMIT POSTED ON THE SITE.\r\n");
+    storePermits(dir, {samplePermit()});
+
+    const ReplayRun run = replay(dir, "V1234<Enter>P2<Enter>");
+    ASSERT_EQ(count(run.printed, "\f"), 2u) << "two copies, a form feed each";
+    const auto spool = dir.outside("permit.prn");
+    const auto pdf = dir.outside("permit.pdf");
+    std::ofstream(spool, std::ios::binary) << run.printed;
+
+    ASSERT_EQ(std::system((std::string(KIVARO61_PDF_PROGRAM) + " '" + spool.string() + "' '" +
+                           pdf.string() + "'")
+                              .c_str()),
+              0);
+    EXPECT_NE(output("pdfinfo '" + pdf.string() + "'").find("Pages:           2"),
+              std::string::npos);
+    const std::string text = output("pdftotext -layout '" + pdf.string() + "' -");
+    EXPECT_EQ(count(text, "\f"), 2u);
+    EXPECT_EQ(count(text, "BUILDING PERMIT - NO. 01234"), 2u) << text;
+    EXPECT_EQ(count(text, "KEEP THIS PERMIT POSTED ON THE SITE."), 2u);
+    const std::string xml = output("pdftohtml -xml -i -stdout '" + pdf.string() + "'");
+    // pdftohtml marks emphasized text with <b>; the margin blanks stand inside the heading.
+    const std::regex boldHeading("<b> *NOTICE TO PERMIT HOLDER</b>");
+    EXPECT_EQ(std::distance(std::sregex_iterator(xml.begin(), xml.end(), boldHeading),
+                            std::sregex_iterator()),
+              2)
+        << xml;
+    EXPECT_EQ(xml.find("<b>KEEP THIS PERMIT"), std::string::npos) << "the notice is not bold";
+    EXPECT_NE(xml.find("KEEP THIS PERMIT"), std::string::npos);
+}
+
+TEST(PdfProgram, RefusesAMissingSpoolFile) {
+    DataDir dir;
+    const auto pdf = dir.outside("none.pdf");
+    EXPECT_NE(
+        std::system((std::string(KIVARO61_PDF_PROGRAM) + " '" +
+                     dir.outside("missing.prn").string() + "' '" + pdf.string() + "' 2>/dev/null")
+                        .c_str()),
+        0);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/inspection_data.h"
+#include "support/replay_run.h"
+
+namespace kv::test {
+namespace {
+
+bool showsInspectionMenu(const ScreenSnapshot& s) {
+    return s.bytes(7, 32, 18) == " INSPECTION RECORD" && s.bytes(9, 30, 18) == "N - NOTE IN RECORD";
+}
+
+// Each choice comes back to the menu drawn again, without the due pass: a call that comes due
+// meanwhile moves only when the menu is entered from the main menu again.
+TEST(InspectionMenu, ChoicesComeBackToTheMenuWithoutTheDuePass) {
+    const struct {
+        std::string_view choice;
+        std::string_view opened;  // a text of the screen it opens
+        int row;
+        int column;
+        std::string_view leave;
+    } cases[] = {
+        {"r", "ENTER DATA STRING - ", 6, 20, "Q<Enter>"},
+        {"V", "--- CALLS FOR INSPECTION ---", 1, 27, " "},
+        {"p", "NO REQUESTS FOR INSPECTION ON FILE.", 11, 23, " "},
+    };
+    const std::string due = quoted("12-22-2026", "01234120126*", "Inspection call. Post on ");
+    const std::string call = quoted("01234120126*", "Inspection call. Post on ");
+    for (const auto& c : cases) {
+        DataDir dir;
+        prepareInspections(dir);
+        std::string callListBack;  // the call list when the menu is back
+        const ReplayRun run = replay(
+            dir,
+            "I<snap>" + std::string(c.choice) + "<snap>" + std::string(c.leave) +
+                "<snap>Q<snap>I<snap>",
+            {}, [&](const ScreenSnapshot& s) {
+                if (s.number == 1) dir.write("schedule.fil", due);
+                if (s.number == 3)
+                    callListBack = dir.exists("INSPCALL.FIL") ? dir.read("INSPCALL.FIL") : "";
+            });
+        EXPECT_TRUE(showsInspectionMenu(run.screen(1))) << c.choice;
+        EXPECT_EQ(run.screen(2).bytes(c.row, c.column, static_cast<int>(c.opened.size())), c.opened)
+            << c.choice;
+        EXPECT_TRUE(showsInspectionMenu(run.screen(3))) << c.choice;
+        EXPECT_EQ(callListBack, "") << c.choice;
+        EXPECT_EQ(run.screen(4).bytes(4, 36, 9), "MAIN MENU") << c.choice;
+        EXPECT_TRUE(showsInspectionMenu(run.screen(5))) << c.choice;
+        EXPECT_EQ(dir.read("INSPCALL.FIL"), call) << c.choice;
+        EXPECT_EQ(dir.read("schedule.fil"), "") << c.choice;
+    }
+}
+
+}  // namespace
+}  // namespace kv::test
