@@ -10,6 +10,7 @@
 #include "records/permit_file.h"
 #include "search/date_range.h"
 #include "search/printed_results.h"
+#include "search/result_screen.h"
 
 namespace kv {
 namespace {
@@ -39,14 +40,6 @@ PermitRecord repairedSlot(const PermitRecord& record) {
     PermitRecord repaired = PermitRecord::blank();
     repaired.inUseMark = record.inUseMark;
     return repaired;
-}
-
-void showWorking(Screen& screen) {
-    screen.cls();
-    screen.color(31, 0);
-    screen.printAt(25, 34, " WORKING...");
-    screen.color(1, 7);
-    screen.locate(1, 1);
 }
 
 class Scan {
@@ -134,7 +127,7 @@ class Scan {
 }  // namespace
 
 void fullSearchScan(Context& ctx, ResultList& results, const SearchConditions& conditions) {
-    showWorking(ctx.screen());
+    showScanIndicator(ctx.screen(), " WORKING...");
     Scan(ctx, results, conditions).run();
 }
 

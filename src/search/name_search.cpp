@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "records/permit_file.h"
 #include "search/match_rules.h"
+#include "search/result_screen.h"
 
 namespace kv {
 namespace {
@@ -48,14 +49,6 @@ OwnerName askForNames(Context& ctx) {
     return name;
 }
 
-void showSearching(Screen& screen) {
-    screen.cls();
-    screen.color(31, 0);
-    screen.printAt(25, 34, " SEARCHING ");
-    screen.color(1, 7);
-    screen.locate(1, 1);
-}
-
 }  // namespace
 
 NameSearchEnd nameSearch(Context& ctx, ResultList& results) {
@@ -65,7 +58,7 @@ NameSearchEnd nameSearch(Context& ctx, ResultList& results) {
         state.returnCode = 1;
         return NameSearchEnd::BothBlank;
     }
-    showSearching(ctx.screen());
+    showScanIndicator(ctx.screen(), " SEARCHING ");
 
     ctx.recovery.run(Step::SearchOpenResults, [&] { results.start(); });
     PermitFile file(ctx.files(), state.dataFile(kPermitFile));

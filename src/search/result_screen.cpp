@@ -65,6 +65,14 @@ std::string searchCompletedLine(std::int32_t hits) {
            ") --------";
 }
 
+void showScanIndicator(Screen& screen, std::string_view indicator) {
+    screen.cls();
+    screen.color(31, 0);
+    screen.printAt(25, 34, indicator);
+    screen.color(1, 7);
+    screen.locate(1, 1);
+}
+
 void showResultList(Context& ctx, const ResultList& results) {
     Screen& screen = ctx.screen();
     screen.color(1, 7);

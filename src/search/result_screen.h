@@ -33,6 +33,10 @@ enum class ResultView {
 // "            -------- SEARCH COMPLETED - ITEMS RECOVERED ( 3 ) --------", on screen and paper.
 std::string searchCompletedLine(std::int32_t hits);
 
+// What a scan shows while it runs: the screen cleared, the indicator blinking at row 25, column
+// 34, then blue on white and the cursor at the top left.
+void showScanIndicator(Screen& screen, std::string_view indicator);
+
 // Blue on white, the screen cleared: the heading row, then one line per hit from the last record
 // to the first (ascending permit order), then the count line. There is no paging: a long list
 // scrolls and its first lines leave the screen.

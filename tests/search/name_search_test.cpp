@@ -95,7 +95,7 @@ TEST(NameSearch, MatchesTypedNamesAsPrefixesInAnyCase) {
         .add(ownedBy(1003, "JAMES", "SMYTHE"))
         .add(ownedBy(1004, "MARY", "ASMITH"))
         .add(ownedBy(1005, "JOHNNY", "JOHNSON"))
-        .add(ownedBy(1006, "J.", "DOE"))
+        .add(ownedBy(1006, "JR", "DOE"))
         .inSlot(1, PermitRecord::blank())  // permit 1000, deleted
         .writeTo(dir, 1010);
     const struct {
@@ -106,7 +106,7 @@ TEST(NameSearch, MatchesTypedNamesAsPrefixesInAnyCase) {
         {"", "smi", {"01002", "01001"}},
         {"", "SMITH", {"01001"}},
         {"j", "", {"01006", "01005", "01003", "01001"}},
-        {"J.", "", {"01006"}},  // only the owner stored with the period
+        {"J.", "", {}},  // a period is compared like any character
         {"JOHN", "JOHNS", {"01005"}},
         {"john", "smith", {"01001"}},
         {"", "SMITHSONIANWOODS", {}},  // longer than the field
@@ -117,17 +117,6 @@ TEST(NameSearch, MatchesTypedNamesAsPrefixesInAnyCase) {
         const NameSearchRun search = nameSearchOn(dir, names(c.first, c.last));
         EXPECT_EQ(search.hits, c.hits) << c.first << " / " << c.last;
     }
-}
-
-TEST(NameSearch, AnInitialWithAPeriodFindsNothingWhereTheBareInitialFindsEveryJ) {
-    DataDir dir;
-    PermitFileImage()
-        .add(ownedBy(1001, "JOHN", "SMITH"))
-        .add(ownedBy(1002, "JAMES", "BROWN"))
-        .add(ownedBy(1003, "ANN", "JONES"))
-        .writeTo(dir, 1003);
-    EXPECT_EQ(nameSearchOn(dir, names("J", "")).hits, (std::vector<std::string>{"01002", "01001"}));
-    EXPECT_TRUE(nameSearchOn(dir, names("J.", "")).hits.empty());
 }
 
 // The bytes this process has read so far, this reading included in the next count.
