@@ -101,6 +101,25 @@ enum class Step : int {
     CurrentFormScan = 6730,
     CurrentFormWrite = 6740,
     CurrentFormDeliver = 6750,
+
+    // Search menu and result list
+    SearchOpenResults = 5110,
+    SearchWriteResult = 5120,
+    SearchReadResult = 5130,
+    SearchDeleteResults = 5140,
+    SearchOpenPermitFile = 5150,
+    SearchReadChosenPermit = 5160,
+
+    // Name search
+    NameSearchOpenPermitFile = 5210,
+    NameSearchReadSlots = 5220,
+
+    // Full search
+    FullSearchOpenPermitFile = 5310,
+    FullSearchReadSlots = 5320,
+    FullSearchSaveRepairedSlot = 5330,
+    FullSearchRepairSlot = 5340,
+    FullSearchPrintList = 5350,
 };
 
 // The named places a recovery may continue at.

@@ -9,6 +9,7 @@
 #include "menus/inspection_menu.h"
 #include "permits/permit_view.h"
 #include "reports/report_menu.h"
+#include "search/search_menu.h"
 #include "startup/exit_confirmation.h"
 #include "startup/hand_over.h"
 #include "startup/other_modules.h"
@@ -78,6 +79,8 @@ MenuExit mainMenu(Context& ctx) {
         case 'R':
             reportMenu(ctx);
             break;
+        case 'S':
+            searchMenu(ctx);
         case 'I':
             inspectionMenu(ctx);
             break;

@@ -26,6 +26,9 @@ struct RunState {
     std::vector<std::string> inspectors;  // inspector n is inspectors[n - 1]
     int returnCode = 0;                   // where the main loop resumes (2, 3, 4)
     PermitRecord record;                  // the permit last read or built
+    // The full search's output choice: the custom report's search prints the hits as well when
+    // the last full search of the run chose the printer.
+    bool printSearchResults = false;
 
     std::int32_t firstPermitNumber() const { return config.firstPermitNumber; }
     // Data drive + data path + name: the DOS name of a file of the data directory.
