@@ -6,6 +6,9 @@ SKIP=77
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit $SKIP; }
 
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# The program reads its drive map and printer from the environment: the tests give it none of
+# the settings of whoever runs them.
+while IFS= read -r setting; do unset "$setting"; done < <(compgen -e | grep '^KIVARO61_')
 SOCKET="kivaro61-$NAME-$$"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/kivaro61-$NAME-XXXXXX")
 tmux_() { tmux -u -L "$SOCKET" -f /dev/null "$@"; }

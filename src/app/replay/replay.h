@@ -8,6 +8,7 @@
 
 #include "app/replay/snapshot.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 
 // The test machine as one call: the whole program run on a key script, with the screen kept in
 // memory, a fixed date, the printer captured and everything else logged. kivaro61-replay is
@@ -23,6 +24,10 @@ struct ReplayOptions {
     int faultCount = 0;                                // ... at its first faultCount attempts
     std::optional<std::filesystem::path> logFile;
     std::string keys;  // the key script itself
+    // The settings the real program takes from its environment, given here explicitly: the
+    // replay's main fills them from its own environment, a test leaves them at their defaults.
+    DriveMap drives;             // drive letters not mapped stand for the file system root
+    std::string printerSetting;  // as KIVARO61_PRINTER; used when printerFile is not given
 };
 
 // Reads the command line of kivaro61-replay (without the program name). KEYS names a file
