@@ -26,6 +26,10 @@ struct RunState {
     std::vector<std::string> inspectors;  // inspector n is inspectors[n - 1]
     int returnCode = 0;                   // where the main loop resumes (2, 3, 4)
     PermitRecord record;                  // the permit last read or built
+    // With returnCode 2: the slot the permit in the record buffer was read from, so that the
+    // permit view resumed by the main loop goes on with that slot, whatever number the record
+    // holds; 0 when the flow that set the code read the slot of the record's own number.
+    std::int32_t resumeSlot = 0;
 
     std::int32_t firstPermitNumber() const { return config.firstPermitNumber; }
     // Data drive + data path + name: the DOS name of a file of the data directory.
