@@ -150,6 +150,28 @@ TEST(MissingConfiguration, ShowsForAFileTheProgramCannotRunOn) {
     }
 }
 
+// Permit numbers and the range size are numbers of at most five digits: the program cannot run
+// on a range it cannot count with.
+TEST(MissingConfiguration, ShowsForARangeBeyondFiveDigits) {
+    const struct {
+        std::string_view firstNumber;
+        std::string_view rangeSize;
+    } cases[] = {
+        {"-2147483648", "500"}, {"-1", "500"},      {"100000", "500"},       {"2147483647", "500"},
+        {"1000", "-1"},         {"1000", "100000"}, {"1000", "-2147483648"},
+    };
+    for (const auto& c : cases) {
+        ConfigValues config;
+        config.firstPermitNumber = std::string(c.firstNumber);
+        config.normalRangeSize = std::string(c.rangeSize);
+        DataDir dir(config);
+        const ReplayRun run = replay(dir, "<snap>xE");
+        const std::string label = std::string(c.firstNumber) + "," + std::string(c.rangeSize);
+        EXPECT_EQ(run.screen(1).text[9].substr(9, 26), "MISSING CONFIGURATION FILE") << label;
+        EXPECT_EQ(run.screens.size(), 2u) << label;
+    }
+}
+
 TEST(MissingConfiguration, ShowsForAMissingPrinterResourceFile) {
     ConfigValues config;
     config.printerFile = "ascii.prs";  // letter case counts: this is not the plain printer
@@ -164,6 +186,19 @@ TEST(HighestNumber, AnEmptyOrGarbledFileCountsAsMissing) {
         dir.write("HINUM.SAV", contents);
         const ReplayRun run = replay(dir, "<snap>");
         EXPECT_EQ(run.screen(1).text[6], boxRow("      E - ENTER NEW PERMIT   ")) << contents;
+        EXPECT_EQ(dir.read("HINUM.SAV"), contents);
+    }
+}
+
+// HINUM.SAV holds a permit number of at most five digits; any other number is no highest
+// number, and the first number of the range is offered.
+TEST(HighestNumber, ANumberBeyondFiveDigitsCountsAsMissing) {
+    for (const char* contents : {"2147483647\r\n", "100000\r\n", "-1\r\n", "-2147483648\r\n"}) {
+        DataDir dir;
+        dir.write("HINUM.SAV", contents);
+        const ReplayRun run = replay(dir, "E<snap>");
+        EXPECT_EQ(run.screen(1).bytes(2, 33, 5), " 1000") << contents;
+        EXPECT_EQ(run.screen(1).bytes(2, 45, 24), "( RANGE  1000  to  999 )") << contents;
         EXPECT_EQ(dir.read("HINUM.SAV"), contents);
     }
 }
