@@ -41,7 +41,9 @@ void useUtf8Locale() {
 
 // Runs the program until it ends; the terminal is put back before this returns or throws.
 kv::ProgramEnd runOnTerminal(kv::FileSystem& files, kv::PrinterPort& port) {
-    kv::Terminal terminal(kv::terminalOptionsFromEnvironment());
+    const char* type = std::getenv("TERM");
+    kv::Terminal terminal(kv::terminalOptionsFromEnvironment(),
+                          kv::TerminalDevice{STDIN_FILENO, STDOUT_FILENO, type ? type : ""});
     kv::Screen screen;
     kv::TerminalKeySource keys(terminal, screen);
     kv::Keyboard keyboard(keys, screen);
@@ -95,6 +97,8 @@ int main(int argc, char** argv) {
         end = runOnTerminal(*files, *port);
     } catch (const kv::TerminalGone&) {
         return 1;
+    } catch (const kv::TerminalLeft&) {
+        return 1;  // left at the too-small message: the program did not do its work
     } catch (const std::exception& error) {
         std::cerr << "kivaro61: " << error.what() << "\n";
         return 1;
@@ -106,6 +110,8 @@ int main(int argc, char** argv) {
     switch (end.kind) {
         case kv::ProgramEnd::Kind::Exit:
             return 0;
+        case kv::ProgramEnd::Kind::CannotRun:
+            return 1;  // for scripts and the shell's prompt: the program did not run
         case kv::ProgramEnd::Kind::Handover:
             return handOver(files->currentDirectory(), end.program.string(), end.program.string());
         case kv::ProgramEnd::Kind::Restart:

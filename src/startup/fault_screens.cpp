@@ -43,7 +43,7 @@ void missingConfigurationScreen(Context& ctx) {
     screen.print("PRESS ANY KEY TO EXIT THIS PROGRAM....");
     pressAnyKey(screen, ctx.keyboard());
     closeAllFiles(ctx.machine);
-    throw ProgramEnd{};
+    throw ProgramEnd{ProgramEnd::Kind::CannotRun, {}};
 }
 
 }  // namespace kv

@@ -39,10 +39,16 @@ make_data_dir() {
         "$dos" "$title" >"$dir/KIVARO61.cfg"
 }
 
-# Starts kivaro61 in dir; when it ends the pane shows EXIT=status and stays open.
+# Starts kivaro61 in dir on a terminal of 80 columns and rows rows (25 unless given); when it
+# ends the pane shows EXIT=status and stays open.
 start() {
-    local dir=$1
-    tmux_ new-session -d -s S -x 80 -y 25 -c "$dir" \
+    local dir=$1 rows=${2:-25} i
+    # A server killed a moment ago may still be going away: a new session would reach it.
+    for ((i = 0; i < 50; i++)); do
+        [[ -S "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$SOCKET" ]] || break
+        sleep 0.1
+    done
+    tmux_ new-session -d -s S -x 80 -y "$rows" -c "$dir" \
         "'$KIVARO61'; echo EXIT=\$?; exec sleep 600"
 }
 

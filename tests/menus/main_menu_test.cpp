@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/replay/test_machine.h"
+#include "menus/main_loop.h"
 #include "support/replay_run.h"
 
 namespace kv::test {
@@ -137,6 +139,25 @@ TEST(MissingConfiguration, EndsTheProgramAfterOneKey) {
     EXPECT_EQ(snap.attr(10, 10), 0x74);
     EXPECT_EQ(snap.border, 1);
     EXPECT_EQ(run.events.back(), "end");
+}
+
+// The program's exit status follows how it ended: the missing configuration is a program that
+// could not run, the exit confirmed with Y one that ended well.
+TEST(MissingConfiguration, EndsAsAProgramThatCouldNotRun) {
+    const struct {
+        bool configured;
+        std::string_view keys;
+        ProgramEnd::Kind end;
+    } cases[] = {
+        {false, "x", ProgramEnd::Kind::CannotRun},
+        {true, "QY", ProgramEnd::Kind::Exit},
+    };
+    for (const auto& c : cases) {
+        DataDir dir;
+        if (!c.configured) dir.remove("KIVARO61.cfg");
+        TestMachine test(testOptions(dir, c.keys, {}), dir.path(), [](const ScreenSnapshot&) {});
+        EXPECT_EQ(runProgram(test.startRun()).kind, c.end) << c.keys;
+    }
 }
 
 TEST(MissingConfiguration, ShowsForAFileTheProgramCannotRunOn) {
