@@ -237,12 +237,12 @@ bool Terminal::present(const Screen& screen, bool blinkPhaseOn) {
 // frame its descriptor points at a memory file, so that the frame can go out whole.
 std::string Terminal::composeFrame(const Screen& screen, bool blinkPhaseOn) {
     const int cursesFd = ::fileno(cursesOutput_);
-    if (::dup2(frameFile_, cursesFd) < 0) return {};
+    if (::dup3(frameFile_, cursesFd, O_CLOEXEC) < 0) return {};
     softBlinking_ = painter_->paint(screen, blinkPhaseOn);
     wnoutrefresh(stdscr);
     doupdate();
     std::fflush(cursesOutput_);
-    ::dup2(device_.output, cursesFd);
+    ::dup3(device_.output, cursesFd, O_CLOEXEC);
     return takeAll(frameFile_);
 }
 
