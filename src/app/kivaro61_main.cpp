@@ -19,6 +19,7 @@
 #include "common/control_flow.h"
 #include "menus/main_loop.h"
 #include "platform/clock.h"
+#include "platform/escaped_exception.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
         std::cerr << "kivaro61: " << error.what() << "\n";
         return 1;
     } catch (...) {
-        std::cerr << "kivaro61: stopped by an unexpected error\n";
+        // The terminal is back as it was (the stack unwound to here): the message stays.
+        std::cerr << "kivaro61: stopped by an unexpected error: " << kv::escapedException() << "\n";
         return 1;
     }
 
