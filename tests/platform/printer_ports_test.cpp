@@ -6,6 +6,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +115,38 @@ TEST_F(PrinterPorts, CommandThatFailsIsADeviceFaultAndPrintsNothing) {
             EXPECT_EQ(failure.code, failure::kDeviceFault) << "the command " << c.what;
         }
         EXPECT_EQ(delivered, 0u) << "the command " << c.what;
+    }
+}
+
+// A command that hangs does not hang the program: past its time limit it is a device fault, and
+// the command is stopped.
+TEST_F(PrinterPorts, CommandThatHangsIsADeviceFaultAtItsTimeLimit) {
+    const std::string bigJob(1 << 20, 'x');  // more than a pipe holds
+    struct Case {
+        const char* what;
+        std::string body;
+        std::string job;
+    };
+    const Case cases[] = {
+        {"neither reads nor ends", "exec sleep 600", kFirstJob},
+        {"reads but does not end", "cat > /dev/null; exec sleep 600", kFirstJob},
+        {"stops reading half way", "head -c 1000 > /dev/null; exec sleep 600", bigJob},
+    };
+    for (const Case& c : cases) {
+        const fs::path pidFile = path("pid");
+        CommandPrinterPort port(
+            {script("hangs", "echo $$ > \"$1\"; " + c.body).string(), pidFile.string()},
+            std::chrono::milliseconds(200));
+        std::size_t delivered = 0;
+        try {
+            port.deliver(c.job, delivered);
+            ADD_FAILURE() << "no failure when the command " << c.what;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.code, failure::kDeviceFault) << "the command " << c.what;
+        }
+        EXPECT_EQ(delivered, 0u) << "the command " << c.what;
+        const pid_t pid = std::stoi(read(pidFile));
+        EXPECT_NE(::kill(pid, 0), 0) << "the command " << c.what << " still runs";
     }
 }
 
