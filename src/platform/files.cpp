@@ -30,21 +30,34 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool deniedAccess(const std::error_code& ec) {
+    return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
+}
+
 // The entry of dir named name without regard to case: the exact name when it exists, else the
-// first match in name order, else name itself (to be created as named).
+// first match in name order, else name itself (to be created as named). A directory that may
+// not be searched or listed is Failure 70: whether the name is there cannot be told.
 fs::path matchEntry(const fs::path& dir, const std::string& name) {
     std::error_code ec;
     if (name == "." || name == ".." || fs::exists(fs::symlink_status(dir / name, ec))) {
         return dir / name;
     }
+    if (deniedAccess(ec)) throw Failure{failure::kPermissionDenied};
     std::string best;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    fs::directory_iterator it(dir, ec);
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         const std::string candidate = it->path().filename().string();
         if (sameIgnoringCase(candidate, name) && (best.empty() || candidate < best)) {
             best = candidate;
         }
     }
+    if (deniedAccess(ec)) throw Failure{failure::kPermissionDenied};
     return dir / (best.empty() ? name : best);
+}
+
+// The failure for a directory that could not be used: denied, or not there.
+[[noreturn]] void directoryFailure(const std::error_code& ec) {
+    throw Failure{deniedAccess(ec) ? failure::kPermissionDenied : failure::kPathNotFound};
 }
 
 struct Fd {
@@ -159,7 +172,7 @@ fs::path FileSystem::hostPath(std::string_view dosName) const {
         path = matchEntry(path, cp437ToUtf8(parts[i]));
         if (i + 1 < parts.size()) {
             std::error_code ec;
-            if (!fs::is_directory(path, ec)) throw Failure{failure::kPathNotFound};
+            if (!fs::is_directory(path, ec)) directoryFailure(ec);
         }
     }
     return path;
@@ -251,7 +264,7 @@ void FileSystem::removeMatching(std::string_view dosPattern) {
         if (::unlink(it->path().c_str()) != 0) failFromErrno();
         any = true;
     }
-    if (ec) throw Failure{failure::kPathNotFound};
+    if (ec) directoryFailure(ec);
     if (!any) throw Failure{failure::kFileNotFound};
 }
 
@@ -294,7 +307,7 @@ void FileSystem::writeAt(std::string_view dosName, std::uint64_t offset, std::st
 void FileSystem::changeDirectory(std::string_view dosPath) {
     const fs::path target = hostPath(dosPath);
     std::error_code ec;
-    if (!fs::is_directory(target, ec)) throw Failure{failure::kPathNotFound};
+    if (!fs::is_directory(target, ec)) directoryFailure(ec);
     current_ = target.lexically_normal();
     if (!current_.has_filename() && current_ != current_.root_path()) {
         current_ = current_.parent_path();
