@@ -91,6 +91,18 @@ TEST_F(PrinterPorts, CommandIsNeverReadByAShell) {
     EXPECT_FALSE(fs::exists(path("x")));
 }
 
+// The printout is a device fault, and nothing of it counts as printed.
+void expectDeviceFault(PrinterPort& port, const std::string& job, std::string_view what) {
+    std::size_t delivered = 0;
+    try {
+        port.deliver(job, delivered);
+        ADD_FAILURE() << "no failure when the command " << what;
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.code, failure::kDeviceFault) << "the command " << what;
+    }
+    EXPECT_EQ(delivered, 0u) << "the command " << what;
+}
+
 TEST_F(PrinterPorts, CommandThatFailsIsADeviceFaultAndPrintsNothing) {
     const std::string bigJob(1 << 20, 'x');  // more than a pipe holds: the write meets EPIPE
     struct Case {
@@ -107,14 +119,7 @@ TEST_F(PrinterPorts, CommandThatFailsIsADeviceFaultAndPrintsNothing) {
     };
     for (const Case& c : cases) {
         CommandPrinterPort port(c.command);
-        std::size_t delivered = 0;
-        try {
-            port.deliver(c.job, delivered);
-            ADD_FAILURE() << "no failure when the command " << c.what;
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.code, failure::kDeviceFault) << "the command " << c.what;
-        }
-        EXPECT_EQ(delivered, 0u) << "the command " << c.what;
+        expectDeviceFault(port, c.job, c.what);
     }
 }
 
@@ -137,14 +142,7 @@ TEST_F(PrinterPorts, CommandThatHangsIsADeviceFaultAtItsTimeLimit) {
         CommandPrinterPort port(
             {script("hangs", "echo $$ > \"$1\"; " + c.body).string(), pidFile.string()},
             std::chrono::milliseconds(200));
-        std::size_t delivered = 0;
-        try {
-            port.deliver(c.job, delivered);
-            ADD_FAILURE() << "no failure when the command " << c.what;
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.code, failure::kDeviceFault) << "the command " << c.what;
-        }
-        EXPECT_EQ(delivered, 0u) << "the command " << c.what;
+        expectDeviceFault(port, c.job, c.what);
         const pid_t pid = std::stoi(read(pidFile));
         EXPECT_NE(::kill(pid, 0), 0) << "the command " << c.what << " still runs";
     }
