@@ -3,8 +3,8 @@
 // whatever numbers and names the two files hold.
 //
 // The input is KIVARO61.cfg, a zero byte, HINUM.SAV (no file when the zero byte is missing), a
-// zero byte and the keys typed after E: line ends are Enter, Backspace and Delete take back a
-// character, other control bytes are not typed.
+// zero byte and the keys typed on the entry's pages: line ends are Enter, Backspace and Delete take
+// back a character, other control bytes are not typed.
 #include <stdlib.h>
 
 #include <cstddef>
@@ -76,7 +76,7 @@ bool staysInside(std::string_view configuration) {
 }
 
 std::deque<kv::ScriptItem> keysOf(std::string_view bytes) {
-    std::deque<kv::ScriptItem> keys = {kv::Key::character('E')};
+    std::deque<kv::ScriptItem> keys;
     for (const char byte : bytes.substr(0, kMostKeys)) {
         const auto c = static_cast<std::uint8_t>(byte);
         if (c == '\r' || c == '\n') {
