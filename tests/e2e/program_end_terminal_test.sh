@@ -54,8 +54,9 @@ kill -0 "$PID" 2>/dev/null || fail "a key other than Q ended the program"
 wait_for_row 1 "$MESSAGE1" || fail "after other keys the message is gone"
 keys q
 expect_ended 1 "$PID" "after Q at 80x24"
-# Nothing ran behind the message: the start-up did not even delete the temporary files.
-[[ -e "$DATA/~x.tmp" ]] || fail "the program went on behind the message"
+# The keys typed at the message reached no screen: none of them ran the start-up again (which
+# deletes the temporary files), none started an entry.
+[[ -e "$DATA/~x.tmp" ]] || fail "a key typed at the message was acted on"
 tmux_ kill-server
 
 # --- Ctrl-C leaves the message as well. ---------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/screen.h"
 #include "platform/terminal/terminal_options.h"
