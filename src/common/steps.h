@@ -12,6 +12,7 @@ enum class Step : int {
     ReadConfiguration = 1050,
     ReadPrinterResource = 1070,
     EnterDataDirectory = 1080,
+    LockDataDirectory = 1085,
     DeleteTemporaryFiles = 1090,
     ReadHighestNumber = 1110,
     ShowAboutText = 1210,

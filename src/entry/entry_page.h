@@ -21,10 +21,14 @@ struct EntryField {
     int row;
     int column;
     int width;
+    Overlong overlong = Overlong::Cut;
 };
 
 // Turns an answer into the value kept, or refuses it.
 using AnswerRule = std::function<std::optional<std::string>(const std::string& answer)>;
+
+// moneyDigits for an amount stored in the field's width.
+AnswerRule moneyRule(const EntryField& field);
 
 enum class Refusal {
     Silent,  // the field is simply asked again

@@ -43,9 +43,20 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool deniedAccess(const std::error_code& ec) {
+    return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
+}
+
 bool isDirectory(const fs::path& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
+}
+
+// Throws unless path is a directory: Failure 70 when it may not be used, 76 when it is not there.
+void requireDirectory(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return;
+    throw Failure{deniedAccess(ec) ? failure::kPermissionDenied : failure::kPathNotFound};
 }
 
 // "/srv/permits/" and "/srv/permits" name one directory; keep the form without the separator.
@@ -68,17 +79,21 @@ std::optional<std::vector<std::string>> namesBelow(const fs::path& path, const f
 }
 
 // The entry of dir named name without regard to case: the exact name when it exists, else the
-// first match in name order, else name itself (to be created as named).
+// first match in name order, else name itself (to be created as named). A directory that may
+// not be searched or listed is Failure 70: whether the name is there cannot be told.
 fs::path matchEntry(const fs::path& dir, const std::string& name) {
     std::error_code ec;
     if (fs::exists(fs::symlink_status(dir / name, ec))) return dir / name;
+    if (deniedAccess(ec)) throw Failure{failure::kPermissionDenied};
     std::string best;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    fs::directory_iterator it(dir, ec);
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         const std::string candidate = it->path().filename().string();
         if (sameIgnoringCase(candidate, name) && (best.empty() || candidate < best)) {
             best = candidate;
         }
     }
+    if (deniedAccess(ec)) throw Failure{failure::kPermissionDenied};
     return dir / (best.empty() ? name : best);
 }
 
@@ -309,7 +324,7 @@ FileSystem::Resolved FileSystem::resolve(std::string_view dosName) const {
         path = matchEntry(path, parts[i]);
         parts[i] = path.filename().string();
         if (directory) {
-            if (!isDirectory(path)) throw Failure{failure::kPathNotFound};
+            requireDirectory(path);
             directories_.emplace(key, path);
         }
     }
@@ -466,7 +481,8 @@ void FileSystem::removeMatching(std::string_view dosPattern) {
             if (::unlink(it->path().c_str()) != 0) failFromErrno();
             any = true;
         }
-        if (ec) throw Failure{failure::kPathNotFound};
+        if (ec)
+            throw Failure{deniedAccess(ec) ? failure::kPermissionDenied : failure::kPathNotFound};
         if (!any) throw Failure{failure::kFileNotFound};
     });
 }
@@ -496,7 +512,7 @@ void FileSystem::writeAt(std::string_view dosName, std::uint64_t offset, std::st
 
 void FileSystem::changeDirectory(std::string_view dosPath) {
     Resolved target = onResolved(dosPath, [](const Resolved& resolved) {
-        if (!isDirectory(resolved.path)) throw Failure{failure::kPathNotFound};
+        requireDirectory(resolved.path);
         return resolved;
     });
     currentDrive_ = driveLetter(dosPath).value_or(currentDrive_);

@@ -1,6 +1,7 @@
 #include "platform/printer_command_port.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,15 +17,23 @@ namespace {
     throw Failure{failure::kDeviceFault};
 }
 
-// Everything of bytes into fd; false when the reader went away first.
-bool writeAll(int fd, std::string_view bytes) {
+enum class Written { All, ReaderGone, TimedOut };
+
+// Everything of bytes into fd, which does not block, as long as the reader takes some of them
+// within timeLimit.
+Written writeAll(int fd, std::string_view bytes, std::chrono::milliseconds timeLimit) {
     while (!bytes.empty()) {
+        pollfd room{fd, POLLOUT, 0};
+        const int ready = ::poll(&room, 1, static_cast<int>(timeLimit.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) return Written::TimedOut;
+        if (ready < 0) return Written::ReaderGone;
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) return Written::ReaderGone;
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    return Written::All;
 }
 
 }  // namespace
@@ -35,6 +44,7 @@ void CommandPrinterPort::deliver(std::string_view job, std::size_t& delivered) {
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) deviceFault();
     const int readEnd = pipeEnds[0];
     const int writeEnd = pipeEnds[1];
+    ::fcntl(writeEnd, F_SETFL, ::fcntl(writeEnd, F_GETFL) | O_NONBLOCK);
     const pid_t pid = startChild(command_, ChildSetup{std::nullopt, readEnd, true});
     ::close(readEnd);
     if (pid < 0) {
@@ -42,17 +52,19 @@ void CommandPrinterPort::deliver(std::string_view job, std::size_t& delivered) {
         deviceFault();
     }
 
-    bool written = false;
+    Written written = Written::ReaderGone;
     {
         // A command that ends before it has read the whole printout must not end this program
         // with SIGPIPE: the write fails with EPIPE instead.
         const SignalsIgnored brokenPipe({SIGPIPE});
-        written = writeAll(writeEnd, job.substr(delivered));
+        written = writeAll(writeEnd, job.substr(delivered), timeLimit_);
     }
     ::close(writeEnd);
-    const bool ended = waitForChild(pid) == 0;
+    // A command that stopped taking the printout, or does not end with it, is stopped.
+    const auto status = written == Written::TimedOut ? std::nullopt : waitForChild(pid, timeLimit_);
+    if (!status) endChild(pid);
     // Only a command that took the whole printout and said so has printed it.
-    if (!written || !ended) deviceFault();
+    if (written != Written::All || status != 0) deviceFault();
     delivered = job.size();
 }
 

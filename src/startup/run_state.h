@@ -29,6 +29,10 @@ struct RunState {
     // The full search's output choice: the custom report's search prints the hits as well when
     // the last full search of the run chose the printer.
     bool printSearchResults = false;
+    // With returnCode 2: the slot the permit in the record buffer was read from, so that the
+    // permit view resumed by the main loop goes on with that slot, whatever number the record
+    // holds; 0 when the flow that set the code read the slot of the record's own number.
+    std::int32_t resumeSlot = 0;
 
     std::int32_t firstPermitNumber() const { return config.firstPermitNumber; }
     // Data drive + data path + name: the DOS name of a file of the data directory.
