@@ -9,6 +9,15 @@
 
 namespace kv {
 
+std::string blanks(const EntryField& field) {
+    return repeat(' ', static_cast<std::size_t>(field.width));
+}
+
+void showAgain(Screen& screen, const EntryField& field, std::string_view value) {
+    screen.printAt(field.row, field.column, repeat(' ', kShownAgainWidth));
+    screen.printAt(field.row, field.column, value);
+}
+
 std::string askField(Context& ctx, const EntryField& field, std::string_view defaultAnswer, F10 f10,
                      const AnswerRule& rule, Refusal refusal) {
     Screen& screen = ctx.screen();

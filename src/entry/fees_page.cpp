@@ -21,13 +21,9 @@ constexpr EntryField kFloodHazard{15, 2, "FLOOD PLAIN ? (Y/N) - ", 15, 24, 1};
 constexpr EntryField kPlansApproved{15, 36, "PLANS APPROVED ? (Y/N) - ", 15, 59, 1};
 constexpr EntryField kPermitStatus{19, 17, " PERMIT STATUS. -  ", 19, 34, 1};
 
-// A fee is shown again over this many blanks.
-constexpr std::size_t kShownAgainWidth = 8;
-
 std::string askFee(Context& ctx, const EntryField& field) {
     std::string fee = askField(ctx, field, "0    ", F10::RedoPage, moneyRule(field));
-    ctx.screen().printAt(field.row, field.column, repeat(' ', kShownAgainWidth));
-    ctx.screen().printAt(field.row, field.column, fee);
+    showAgain(ctx.screen(), field, fee);
     return fee;
 }
 

@@ -25,22 +25,11 @@ constexpr EntryField kCensusCode{17, 46, "ENTER CENSUS CODE. - ", 17, 67, 6};
 constexpr EntryField kStories{20, 2, "ENTER NUMBER OF STORIES. - ", 20, 29, 2};
 constexpr EntryField kBuildingArea{20, 38, "ENTER BUILDING AREA. - ", 20, 61, 6};
 
-// A value that a later answer is written over is blanked this wide first.
-constexpr std::size_t kShownAgainWidth = 8;
 // The census code is asked over nine blanks, three more than its width.
 constexpr std::size_t kCensusBlankWidth = 9;
 
-std::string blanks(const EntryField& field) {
-    return repeat(' ', static_cast<std::size_t>(field.width));
-}
-
 std::optional<std::string> acceptedIf(bool ok, const std::string& answer) {
     return ok ? std::optional<std::string>(answer) : std::nullopt;
-}
-
-void showAgain(Screen& screen, const EntryField& field, std::string_view value) {
-    screen.printAt(field.row, field.column, repeat(' ', kShownAgainWidth));
-    screen.printAt(field.row, field.column, value);
 }
 
 // The permitNumber kept in a slot of the permit file.
