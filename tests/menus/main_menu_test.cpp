@@ -201,25 +201,17 @@ TEST(MissingConfiguration, ShowsForAMissingPrinterResourceFile) {
     EXPECT_EQ(run.screen(1).text[9].substr(9, 26), "MISSING CONFIGURATION FILE");
 }
 
-TEST(HighestNumber, AnEmptyOrGarbledFileCountsAsMissing) {
-    for (const char* contents : {"", "garbage\r\n"}) {
+// An empty or garbled HINUM.SAV, or one whose number no permit can have, counts as missing: the
+// first permit number is offered, and the file stays as it was.
+TEST(HighestNumber, AFileWithoutAUsableNumberCountsAsMissing) {
+    for (const char* contents :
+         {"", "garbage\r\n", "2147483647\r\n", "100000\r\n", "-1\r\n", "-2147483648\r\n"}) {
         DataDir dir;
         dir.write("HINUM.SAV", contents);
-        const ReplayRun run = replay(dir, "<snap>");
+        const ReplayRun run = replay(dir, "<snap>E<snap>");
         EXPECT_EQ(run.screen(1).text[6], boxRow("      E - ENTER NEW PERMIT   ")) << contents;
-        EXPECT_EQ(dir.read("HINUM.SAV"), contents);
-    }
-}
-
-// HINUM.SAV holds a permit number of at most five digits; any other number is no highest
-// number, and the first number of the range is offered.
-TEST(HighestNumber, ANumberBeyondFiveDigitsCountsAsMissing) {
-    for (const char* contents : {"2147483647\r\n", "100000\r\n", "-1\r\n", "-2147483648\r\n"}) {
-        DataDir dir;
-        dir.write("HINUM.SAV", contents);
-        const ReplayRun run = replay(dir, "E<snap>");
-        EXPECT_EQ(run.screen(1).bytes(2, 33, 5), " 1000") << contents;
-        EXPECT_EQ(run.screen(1).bytes(2, 45, 24), "( RANGE  1000  to  999 )") << contents;
+        EXPECT_EQ(run.screen(2).bytes(2, 33, 5), " 1000") << contents;
+        EXPECT_EQ(run.screen(2).bytes(2, 45, 24), "( RANGE  1000  to  999 )") << contents;
         EXPECT_EQ(dir.read("HINUM.SAV"), contents);
     }
 }
