@@ -71,6 +71,49 @@ TEST(PdfProgram, PermitPrintoutBecomesOnePagePerFormFeedWithItsHeadingsBold) {
     EXPECT_NE(xml.find("KEEP THIS PERMIT"), std::string::npos);
 }
 
+// The census report of an empty period: eight pages and the "No permits over" page, each ended by
+// a form feed, each a page of the PDF with its own heading.
+TEST(PdfProgram, CensusReportBecomesOnePagePerFormFeed) {
+    ConfigValues config;
+    config.printerFile = "ESCP.PRS";
+    DataDir dir(config);
+    std::ifstream prs(std::string(KIVARO61_SOURCE_DIR) + "/demo/ESCP.PRS", std::ios::binary);
+    dir.write("ESCP.PRS", std::string(std::istreambuf_iterator<char>(prs), {}));
+    dir.write("HINUM.SAV", "1234\r\n");
+    storePermits(dir, {samplePermit()});
+
+    const ReplayRun run = replay(dir, "RCY12-01-2026<Enter>12-31-2026<Enter><Enter><Enter> N");
+    const std::size_t feeds = count(run.printed, "\f");
+    ASSERT_EQ(feeds, 9u) << "pages 1 to 8 and section VI";
+    const auto spool = dir.outside("census.prn");
+    const auto pdf = dir.outside("census.pdf");
+    std::ofstream(spool, std::ios::binary) << run.printed;
+    ASSERT_EQ(std::system((std::string(KIVARO61_PDF_PROGRAM) + " '" + spool.string() + "' '" +
+                           pdf.string() + "'")
+                              .c_str()),
+              0);
+    EXPECT_NE(output("pdfinfo '" + pdf.string() + "'").find("Pages:           9"),
+              std::string::npos);
+    const std::string text = output("pdftotext -layout '" + pdf.string() + "' -");
+    for (int page = 2; page <= 9; ++page) {
+        EXPECT_EQ(count(text, "Building Permit Activity Report - page " + std::to_string(page)), 1u)
+            << "page " << page;
+    }
+    // Each heading stands on the page the form feeds give it.
+    std::size_t start = 0;
+    for (int page = 1; page <= 9; ++page) {
+        const std::size_t end = text.find('\f', start);
+        ASSERT_NE(end, std::string::npos) << "page " << page;
+        if (page >= 2) {
+            EXPECT_NE(text.substr(start, end - start)
+                          .find("Building Permit Activity Report - page " + std::to_string(page)),
+                      std::string::npos)
+                << "page " << page;
+        }
+        start = end + 1;
+    }
+}
+
 TEST(PdfProgram, RefusesAMissingSpoolFile) {
     DataDir dir;
     const auto pdf = dir.outside("none.pdf");
