@@ -84,12 +84,15 @@ enum class Step : int {
     FormsDeliver = 4550,
     FormsEmptyCallList = 4560,
 
-    // Census pass, summary and census report
+    // Census pass, summary, census report, inspection activity and custom reports
     CensusScan = 6210,
     CensusDeleteWorkFiles = 6220,
     SummaryDeliver = 6310,
     InspectionActivityReadHistory = 6410,
     InspectionActivityDeliver = 6420,
+    CustomReportReadResult = 6510,
+    CustomReportReadPermit = 6520,
+    CustomReportDeliver = 6530,
     CensusReadHighValues = 6610,
     CensusReadHighValuePermit = 6620,
     CensusReportDeliver = 6630,

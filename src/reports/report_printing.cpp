@@ -6,7 +6,11 @@ void printAsOneJob(Context& ctx, Step deliver, std::string_view bytes) {
     Printer& printer = ctx.printer();
     printer.beginJob();
     printer.send(bytes);
-    ctx.recovery.run(deliver, [&] { printer.endJob(); });
+    deliverJob(ctx, deliver);
+}
+
+void deliverJob(Context& ctx, Step deliver) {
+    ctx.recovery.run(deliver, [&] { ctx.printer().endJob(); });
 }
 
 }  // namespace kv
