@@ -57,6 +57,13 @@ enum class Step : int {
     // Permit notes
     WriteNote = 3510,
 
+    // Inspection requests
+    RequestReadPermit = 4110,
+    RequestReadResult = 4120,
+    RequestDeleteResults = 4130,
+    RequestAppendCall = 4140,
+    RequestAppendHistory = 4150,
+
     // Scheduled inspections and the due pass
     ScheduleAppendEntry = 4210,
     ScheduleAppendHistory = 4220,

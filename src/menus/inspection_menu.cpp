@@ -6,6 +6,7 @@
 #include "inspections/due_pass.h"
 #include "inspections/field_forms.h"
 #include "inspections/inspection_report.h"
+#include "inspections/inspection_request.h"
 #include "utilities/permit_notes.h"
 
 namespace kv {
@@ -34,9 +35,12 @@ void inspectionMenu(Context& ctx) {
     duePass(ctx);
     for (;;) {
         drawInspectionMenu(ctx);
-        switch (ctx.keyboard().choice("NPRVQ")) {
+        switch (ctx.keyboard().choice("NCPRVQ")) {
             case 'N':
                 writeNote(ctx);
+                break;
+            case 'C':
+                inspectionRequest(ctx);
                 break;
             case 'P':
                 printCallList(ctx, ctx.state.leftMargin);

@@ -113,10 +113,6 @@ class FullSearchDialog {
         return state_.highestPermitNumber - state_.config.normalRangeSize;
     }
 
-    bool inPermitRange(std::int32_t number) const {
-        return number >= state_.firstPermitNumber() && number <= state_.highestPermitNumber;
-    }
-
     // Both numbers must lie in the permit range; the larger is the upper bound.
     void askForRange() {
         screen_.color(1, 7);
@@ -129,7 +125,7 @@ class FullSearchDialog {
             screen_.printAt(13, 36, "*****");
             from =
                 wholeValue(editField(ctx_, std::to_string(state_.highestPermitNumber), 5, 12, 36));
-        } while (!inPermitRange(from));
+        } while (!state_.inPermitRange(from));
         screen_.printAt(12, 36, std::to_string(from) + repeat(' ', 7));
 
         const std::int32_t bottom = normalRangeBottom();
@@ -139,7 +135,7 @@ class FullSearchDialog {
             screen_.printAt(12, 47, "TO:             ");
             screen_.printAt(13, 51, "*****");
             to = wholeValue(editField(ctx_, toDefault, 5, 12, 51));
-        } while (!inPermitRange(to));
+        } while (!state_.inPermitRange(to));
         screen_.printAt(12, 51, std::to_string(to) + repeat(' ', 3));
         c_.upperBound = std::max(from, to);
         c_.lowerBound = std::min(from, to);

@@ -2,6 +2,7 @@
 
 #include "common/numeric.h"
 #include "common/text.h"
+#include "history/history_page.h"
 #include "permits/permit_summary.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -39,10 +40,6 @@ void drawBar(Screen& screen, const KeyBar& bar) {
     screen.printAt(25, bar.column, bar.text);
 }
 
-bool inPermitRange(const RunState& state, double number) {
-    return number >= state.firstPermitNumber() && number <= state.highestPermitNumber;
-}
-
 // The number typed at "VIEW WHICH PERMIT ? " under the list, asked until it is in the range.
 double askWhichPermit(Context& ctx, const ResultList& results) {
     Screen& screen = ctx.screen();
@@ -53,7 +50,7 @@ double askWhichPermit(Context& ctx, const ResultList& results) {
         screen.locate(25, 30);
         const double number = numericValue(ctx.keyboard().itemAnswer("VIEW WHICH PERMIT ", true));
         screen.color(1, 7);
-        if (inPermitRange(ctx.state, number)) return number;
+        if (ctx.state.inPermitRange(number)) return number;
         screen.printAt(25, 30, repeat(' ', 25));
     }
 }
@@ -109,7 +106,7 @@ void choosePermitToView(Context& ctx, const ResultList& results) {
     }
     // A single hit without a number of the range (a slot the full search repaired) is asked
     // for like several, rather than read from a slot that does not exist.
-    if (results.hits() != 1 || !inPermitRange(state, number)) number = askWhichPermit(ctx, results);
+    if (results.hits() != 1 || !state.inPermitRange(number)) number = askWhichPermit(ctx, results);
 
     PermitFile file(ctx.files(), state.dataFile(kPermitFile));
     ctx.recovery.run(Step::SearchOpenPermitFile, [&] { file.open(); });
@@ -117,7 +114,8 @@ void choosePermitToView(Context& ctx, const ResultList& results) {
                      [&] { file.readInto(slotForValue(number, state.recordBase), state.record); });
 }
 
-ResultView resultKeys(Context& ctx, ResultList& results, const ResultBars& bars) {
+ResultView resultKeys(Context& ctx, ResultList& results, const ResultBars& bars,
+                      ResultCaller caller) {
     Screen& screen = ctx.screen();
     RunState& state = ctx.state;
     showResultList(ctx, results);
@@ -125,15 +123,16 @@ ResultView resultKeys(Context& ctx, ResultList& results, const ResultBars& bars)
     screen.color(1, 7);
     state.returnCode = 1;
     ResultView view = ResultView::ListOnly;
+    const auto showPermit = [&] {
+        showSummaryPage(screen, state.record, bars.permit.column, bars.permit.text);
+    };
     for (;;) {
-        // Page 2 (B) of a permit opened from the list is not reached from here yet: B waits
-        // like any key not offered.
-        switch (ctx.keyboard().choice("SVM")) {
+        switch (ctx.keyboard().choice("SVMB")) {
             case 'S':
                 return view;
             case 'V':
                 choosePermitToView(ctx, results);
-                showSummaryPage(screen, state.record, bars.permit.column, bars.permit.text);
+                showPermit();
                 state.returnCode = 0;
                 view = ResultView::Permit;
                 break;
@@ -142,6 +141,13 @@ ResultView resultKeys(Context& ctx, ResultList& results, const ResultBars& bars)
                 state.returnCode = 0;
                 ctx.recovery.run(Step::SearchDeleteResults, [&] { results.remove(); });
                 returnToMainLoop(ctx.machine);
+            case 'B':
+                // With only the list on screen there is no permit to turn over.
+                if (view == ResultView::ListOnly) break;
+                state.returnCode = static_cast<int>(caller);
+                historyPage(ctx, state.record.permitNumber.str());
+                showPermit();
+                break;
             default:
                 break;
         }

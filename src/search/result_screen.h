@@ -24,6 +24,13 @@ struct ResultBars {
     KeyBar permit;
 };
 
+// Who shows the result; the numbers are the returnCode while page 2 of a permit opened from the
+// list is open.
+enum class ResultCaller {
+    Search = 2,   // the search menu
+    Request = 3,  // the inspection request
+};
+
 // What is on screen when the result keys hand back to their caller.
 enum class ResultView {
     ListOnly,  // no permit was opened from the list (returnCode 1)
@@ -52,8 +59,11 @@ void showResultList(Context& ctx, const ResultList& results);
 void choosePermitToView(Context& ctx, const ResultList& results);
 
 // The result keys: the list with its bar (returnCode 1); V chooses a permit and shows it on the
-// summary page with the permit bar (returnCode 0); M deletes the list and returns to the main
-// loop. S hands back to the caller, saying what is on screen.
-ResultView resultKeys(Context& ctx, ResultList& results, const ResultBars& bars);
+// summary page with the permit bar (returnCode 0); B, once a permit is on view, opens its page 2
+// (returnCode the caller's number, kept after it) and shows the permit again when page 2
+// returns; M deletes the list and returns to the main loop. S hands back to the caller, saying
+// what is on screen.
+ResultView resultKeys(Context& ctx, ResultList& results, const ResultBars& bars,
+                      ResultCaller caller);
 
 }  // namespace kv

@@ -48,7 +48,7 @@ void searchMenu(Context& ctx) {
         }
         ctx.speaker().beep();
         if (results.hits() == 0) notFoundScreen(ctx);
-        resultKeys(ctx, results, kSearchBars);
+        resultKeys(ctx, results, kSearchBars, ResultCaller::Search);
         // S on the list: a new search.
         closeAllFiles(ctx.machine);
         ctx.recovery.run(Step::SearchDeleteResults, [&] { results.remove(); });

@@ -35,6 +35,10 @@ struct RunState {
     std::int32_t resumeSlot = 0;
 
     std::int32_t firstPermitNumber() const { return config.firstPermitNumber; }
+    // A number from firstPermitNumber through highestPermitNumber: one that can have been issued.
+    bool inPermitRange(double number) const {
+        return number >= firstPermitNumber() && number <= highestPermitNumber;
+    }
     // Data drive + data path + name: the DOS name of a file of the data directory.
     std::string dataFile(std::string_view name) const;
     // Data drive + data path + historyPrefix + the permit number as five digits: the permit's

@@ -1,6 +1,7 @@
 // The search menu and the result list, driven from the main menu's S through the name search.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "search_fixtures.h"
@@ -108,7 +109,7 @@ TEST_F(ResultList, ThreeHitsAreStoredHighestFirstInSeventyTwoByteRecords) {
 
 TEST_F(ResultList, OneHitOpensAtOnceAndBWaitsWhileOnlyTheListIsShown) {
     PermitFileImage().add(ownedBy(1000, "JOHN", "SMITH")).writeTo(dir, 1000);
-    const ReplayRun run = search("smith", "<snap>b<snap>v<snap>b<snap>");
+    const ReplayRun run = search("smith", "<snap>b<snap>v<snap>");
     EXPECT_TRUE(showsListBar(run.screen(1)));
     EXPECT_EQ(run.screen(2).text, run.screen(1).text);
     const ScreenSnapshot& permit = run.screen(3);
@@ -117,8 +118,32 @@ TEST_F(ResultList, OneHitOpensAtOnceAndBWaitsWhileOnlyTheListIsShown) {
     EXPECT_EQ(permit.attr(10, 1), 0x30);
     EXPECT_EQ(permit.attr(25, 6), 0x0F);
     EXPECT_EQ(permit.border, 1);
-    // Page 2 is not reached from the list yet: B leaves the permit on screen.
-    EXPECT_EQ(run.screen(4).text, permit.text);
+}
+
+// Page 2 of a permit opened from the list, with ten calls: O at the MORE prompt and at the end
+// comes back to the permit with the search's bar, B opens page 2 again, S a new search.
+TEST_F(ResultList, PageTwoOfAPermitComesBackToTheResult) {
+    PermitFileImage()
+        .add(ownedBy(1000, "JOHN", "SMITH"))
+        .add(ownedBy(1001, "ANN", "SMITH"))
+        .writeTo(dir, 1001);
+    std::filesystem::create_directory(dir.path() / "inspect.fil");
+    std::string history;
+    for (int n = 10; n <= 19; ++n) {
+        history += "\"0100112" + std::to_string(n) + "26*\",\"CALL " + std::to_string(n) + "\"\r\n";
+    }
+    dir.write("inspect.fil/01001", history);
+    const ReplayRun run = search("smith", "V1001<Enter>B<snap>O<snap>bM<snap>o<snap>S<snap>");
+    const ScreenSnapshot& page = run.screen(1);
+    EXPECT_EQ(page.bytes(1, 1, 54), "   PAGE 2 - PERMIT NO. 01001 --- INSPECTION RECORD ---");
+    EXPECT_EQ(page.bytes(3, 1, 22), " 1 ) 12-10-26  CALL 10");
+    EXPECT_EQ(page.bytes(21, 35, 10), "== MORE ==");
+    EXPECT_TRUE(showsPermit(run.screen(2), "01001"));
+    EXPECT_EQ(run.screen(2).bytes(10, 1, 13), "(J) ANN SMITH");
+    EXPECT_EQ(run.screen(3).bytes(3, 1, 23), " 10 ) 12-19-26  CALL 19");
+    EXPECT_TRUE(showsPermit(run.screen(4), "01001"));
+    EXPECT_TRUE(showsSearchMenu(run.screen(5)));
+    EXPECT_FALSE(dir.exists("~search.tmp"));
 }
 
 TEST_F(ResultList, FortyHitsScrollAndTheCountLineSaysForty) {
