@@ -81,6 +81,7 @@ MenuExit mainMenu(Context& ctx) {
             break;
         case 'S':
             searchMenu(ctx);
+            break;
         case 'I':
             inspectionMenu(ctx);
             break;
@@ -92,6 +93,7 @@ MenuExit mainMenu(Context& ctx) {
             break;
         case 'H':
             handOver(ctx, "HELP", Step::HandOverToHelp);
+            break;
         case 'O':
             otherPermitModulesScreen(ctx);
             return MenuExit::EnterDataDirectory;
