@@ -1,5 +1,6 @@
 // kivaro61-replay: the whole program on the test machine, driven by a key script.
 
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
         std::cerr << "kivaro61-replay: " << error.what() << "\n" << replayUsage();
         return 2;
     }
+    // As the real program, the replay takes its drive map and printer from the environment.
+    options.drives = DriveMap::fromEnvironment();
+    if (const char* printer = std::getenv("KIVARO61_PRINTER")) options.printerSetting = printer;
     try {
         std::ofstream screensFile;
         if (options.screensFile) {

@@ -18,6 +18,7 @@
 
 #include "app/companion.h"
 #include "platform/clock.h"
+#include "platform/escaped_exception.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
@@ -42,7 +43,9 @@ void useUtf8Locale() {
 
 // Runs the program until it ends; the terminal is put back before this returns or throws.
 ProgramEnd runProgramOnTerminal(const Program& program, FileSystem& files, PrinterPort& port) {
-    Terminal terminal(terminalOptionsFromEnvironment());
+    const char* type = std::getenv("TERM");
+    Terminal terminal(terminalOptionsFromEnvironment(),
+                      TerminalDevice{STDIN_FILENO, STDOUT_FILENO, type ? type : ""});
     Screen screen;
     TerminalKeySource keys(terminal, screen);
     Keyboard keyboard(keys, screen);
@@ -109,11 +112,14 @@ int runOnTerminal(const char* name, int argc, char** argv, const Program& progra
         end = runProgramOnTerminal(program, *files, *port);
     } catch (const TerminalGone&) {
         return 1;
+    } catch (const TerminalLeft&) {
+        return 1;  // left at the too-small message: the program did not do its work
     } catch (const std::exception& error) {
         std::cerr << name << ": " << error.what() << "\n";
         return 1;
     } catch (...) {
-        std::cerr << name << ": stopped by an unexpected error\n";
+        // The terminal is back as it was (the stack unwound to here): the message stays.
+        std::cerr << name << ": stopped by an unexpected error: " << escapedException() << "\n";
         return 1;
     }
 
@@ -121,6 +127,8 @@ int runOnTerminal(const char* name, int argc, char** argv, const Program& progra
     switch (end.kind) {
         case ProgramEnd::Kind::Exit:
             return 0;
+        case ProgramEnd::Kind::CannotRun:
+            return 1;  // for scripts and the shell's prompt: the program did not run
         case ProgramEnd::Kind::Handover: {
             if (isBackToMainProgram(end)) {
                 const std::string mainProgram = mainProgramPath();

@@ -12,7 +12,12 @@ struct ReturnToMainLoop {};
 // The program ends: by the exit confirmation, after the missing-configuration screen, or to
 // hand the machine over to another program (the help or settings program, or itself afresh).
 struct ProgramEnd {
-    enum class Kind { Exit, Handover, Restart };
+    enum class Kind {
+        Exit,       // the user left it
+        CannotRun,  // the missing-configuration screen: the program could not run
+        Handover,
+        Restart,
+    };
     Kind kind = Kind::Exit;
     std::filesystem::path program;  // for Handover
 };

@@ -12,6 +12,7 @@ enum class Step : int {
     ReadConfiguration = 1050,
     ReadPrinterResource = 1070,
     EnterDataDirectory = 1080,
+    LockDataDirectory = 1085,
     DeleteTemporaryFiles = 1090,
     ReadHighestNumber = 1110,
     ShowAboutText = 1210,
@@ -56,6 +57,13 @@ enum class Step : int {
     // Permit notes
     WriteNote = 3510,
 
+    // Inspection requests
+    RequestReadPermit = 4110,
+    RequestReadResult = 4120,
+    RequestDeleteResults = 4130,
+    RequestAppendCall = 4140,
+    RequestAppendHistory = 4150,
+
     // Scheduled inspections and the due pass
     ScheduleAppendEntry = 4210,
     ScheduleAppendHistory = 4220,
@@ -83,12 +91,15 @@ enum class Step : int {
     FormsDeliver = 4550,
     FormsEmptyCallList = 4560,
 
-    // Census pass, summary and census report
+    // Census pass, summary, census report, inspection activity and custom reports
     CensusScan = 6210,
     CensusDeleteWorkFiles = 6220,
     SummaryDeliver = 6310,
     InspectionActivityReadHistory = 6410,
     InspectionActivityDeliver = 6420,
+    CustomReportReadResult = 6510,
+    CustomReportReadPermit = 6520,
+    CustomReportDeliver = 6530,
     CensusReadHighValues = 6610,
     CensusReadHighValuePermit = 6620,
     CensusReportDeliver = 6630,
@@ -101,6 +112,25 @@ enum class Step : int {
     CurrentFormScan = 6730,
     CurrentFormWrite = 6740,
     CurrentFormDeliver = 6750,
+
+    // Search menu and result list
+    SearchOpenResults = 5110,
+    SearchWriteResult = 5120,
+    SearchReadResult = 5130,
+    SearchDeleteResults = 5140,
+    SearchOpenPermitFile = 5150,
+    SearchReadChosenPermit = 5160,
+
+    // Name search
+    NameSearchOpenPermitFile = 5210,
+    NameSearchReadSlots = 5220,
+
+    // Full search
+    FullSearchOpenPermitFile = 5310,
+    FullSearchReadSlots = 5320,
+    FullSearchSaveRepairedSlot = 5330,
+    FullSearchRepairSlot = 5340,
+    FullSearchPrintList = 5350,
 };
 
 // The named places a recovery may continue at.

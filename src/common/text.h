@@ -13,6 +13,8 @@ std::string trimRight(std::string_view text);
 std::string trim(std::string_view text);
 // Letters a-z made capitals; every other byte kept.
 std::string upper(std::string_view text);
+// The same text when letters a-z are taken as capitals, without making a copy.
+bool sameIgnoringCase(std::string_view a, std::string_view b);
 // Cut at width or filled with blanks on the right to it.
 std::string padRight(std::string_view text, std::size_t width);
 // Cut at width or filled with blanks on the left to it.

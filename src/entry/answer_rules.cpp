@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "common/numeric.h"
 #include "common/permit_numbers.h"
@@ -34,7 +33,8 @@ bool valueWithin(std::string_view text, double low, double high) {
 }  // namespace
 
 std::string defaultPermitNumber(std::int32_t highestPermitNumber) {
-    return padLeft(std::to_string(highestPermitNumber + 1), kPermitNumberWidth);
+    const std::string next = std::to_string(std::int64_t{highestPermitNumber} + 1);
+    return next.size() < kPermitNumberWidth ? padLeft(next, kPermitNumberWidth) : next;
 }
 
 std::string normalisedPermitNumber(std::string_view answer) {
@@ -42,19 +42,23 @@ std::string normalisedPermitNumber(std::string_view answer) {
 }
 
 PermitNumberVerdict permitNumberVerdict(
-    std::string_view normalised, std::int32_t recordBase,
+    std::string_view answer, std::int32_t recordBase,
     const std::function<std::string(std::int32_t slot)>& storedNumberAt) {
-    const double n = numericValue(normalised);
-    // A number with a fraction would be saved in the slot of its rounded neighbour, over the
-    // permit kept there, and no slot could ever be in use by it: it is out of range.
-    if (n != std::floor(n) || n < 1 || n <= recordBase || n > kHighestPermitNumber) {
+    // Only digits stand for the number they show: "1e3" or "+1001" would be stored as typed and
+    // carried into every key and file name, and a fraction saved over its rounded neighbour.
+    const std::string digits = trim(answer);
+    if (!std::all_of(digits.begin(), digits.end(), isDigit)) {
+        return PermitNumberVerdict::OutOfRange;
+    }
+    const double n = numericValue(digits);
+    if (n < 1 || n <= recordBase || n > kHighestPermitNumber) {
         return PermitNumberVerdict::OutOfRange;
     }
     const std::string stored = storedNumberAt(slotForValue(n, recordBase));
     return numericValue(stored) == n ? PermitNumberVerdict::InUse : PermitNumberVerdict::Free;
 }
 
-std::optional<std::string> moneyDigits(std::string_view answer) {
+std::optional<std::string> moneyDigits(std::string_view answer, std::size_t width) {
     std::string digits;
     for (const char c : trimRight(answer)) {
         if (c == ',' || c == '$') continue;
@@ -62,6 +66,8 @@ std::optional<std::string> moneyDigits(std::string_view answer) {
         if (!isDigit(c)) return std::nullopt;
         digits.push_back(c);
     }
+    // Cut to the field, the amount would silently lose its last digits.
+    if (digits.size() > width) return std::nullopt;
     return digits;
 }
 

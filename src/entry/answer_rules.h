@@ -10,7 +10,8 @@
 // verdict or stored text out.
 namespace kv {
 
-// The number offered for a new permit: one above the highest, right-aligned in five ("  124").
+// The number offered for a new permit: one above the highest, right-aligned in five ("  124"),
+// and written in full when it has more digits ("100000", which is out of range when taken).
 std::string defaultPermitNumber(std::int32_t highestPermitNumber);
 
 // The permit number as stored: blanks at both ends removed, "0000" put in front, the rightmost
@@ -19,18 +20,20 @@ std::string normalisedPermitNumber(std::string_view answer);
 
 enum class PermitNumberVerdict { Free, OutOfRange, InUse };
 
-// Judges a normalised permit number. Its value must be a whole number from 1 to 99999 above
-// recordBase; storedNumberAt gives the permitNumber held in a slot, and the number is in use
-// when the one in its own slot has the same value. A slot never written, deleted or holding
-// another number is free.
+// Judges a permit number as typed, the whole answer. Blanks at both ends aside it must be
+// digits only, whose value is a number from 1 to 99999 above recordBase; anything else (a sign,
+// an exponent, a fraction, more than five digits of value) is out of range. storedNumberAt
+// gives the permitNumber held in a slot, and the number is in use when the one in its own slot
+// has the same value. A slot never written, deleted or holding another number is free.
 PermitNumberVerdict permitNumberVerdict(
-    std::string_view normalised, std::int32_t recordBase,
+    std::string_view answer, std::int32_t recordBase,
     const std::function<std::string(std::int32_t slot)>& storedNumberAt);
 
-// Money in whole dollars (value of construction and the fees): trailing blanks dropped, "," and
-// "$" skipped, "." ends the amount (cents are dropped). Any other character that is not a digit
-// refuses the answer. An empty answer gives no digits and is accepted.
-std::optional<std::string> moneyDigits(std::string_view answer);
+// Money in whole dollars (value of construction and the fees) from the whole typed answer:
+// trailing blanks dropped, "," and "$" skipped, "." ends the amount (cents are dropped). Any
+// other character that is not a digit refuses the answer, and so do more digits than width,
+// the field they are stored in. An empty answer gives no digits and is accepted.
+std::optional<std::string> moneyDigits(std::string_view answer, std::size_t width);
 
 // The building area as stored (before it is right-justified): commas skipped, "." ends it,
 // every other character kept. Nothing is refused.

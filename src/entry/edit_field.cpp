@@ -30,7 +30,7 @@ Key firstKey(Keyboard& keyboard) {
 }  // namespace
 
 std::string editField(Context& ctx, std::string_view defaultAnswer, int width, int row, int column,
-                      F10 f10) {
+                      F10 f10, Overlong overlong) {
     Screen& screen = ctx.screen();
     Keyboard& keyboard = ctx.keyboard();
     const auto fieldWidth = static_cast<std::size_t>(width);
@@ -50,27 +50,29 @@ std::string editField(Context& ctx, std::string_view defaultAnswer, int width, i
     screen.locate(row, column);
     screen.print(shown);
 
-    std::string answer;
-    const Key key = firstKey(keyboard);
-    if (key.code == KeyCode::Enter) {
-        answer = shown;
-    } else {
-        screen.locate(row, column);
-        screen.print(repeat(' ', fieldWidth));
-        screen.locate(row, column);
-        const std::string first(1, static_cast<char>(key.ch));
-        screen.print(first);
-        // The first character is already on the screen: Backspace cannot take it back.
-        const std::string typed = first + keyboard.lineInput(LineEnd::Stay);
-        answer = padRight(typed, fieldWidth);
+    const auto showAnswer = [&](std::string_view text) {
         screen.color(kAnswerForeground, kAnswerBackground);
         screen.locate(row, column);
-        screen.print(repeat(' ', typed.size() + 1));
+        screen.print(text);
+    };
+    const Key key = firstKey(keyboard);
+    if (key.code == KeyCode::Enter) {
+        showAnswer(shown);
+        return shown;
     }
 
-    screen.color(kAnswerForeground, kAnswerBackground);
     screen.locate(row, column);
-    screen.print(answer);
+    screen.print(repeat(' ', fieldWidth));
+    screen.locate(row, column);
+    const std::string first(1, static_cast<char>(key.ch));
+    screen.print(first);
+    // The first character is already on the screen: Backspace cannot take it back.
+    const std::string typed = first + keyboard.lineInput(LineEnd::Stay);
+    const std::string answer = overlong == Overlong::Kept && typed.size() > fieldWidth
+                                   ? typed
+                                   : padRight(typed, fieldWidth);
+    showAnswer(repeat(' ', typed.size() + 1));
+    showAnswer(padRight(answer, fieldWidth));
     return answer;
 }
 

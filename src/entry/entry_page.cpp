@@ -3,10 +3,20 @@
 #include <cstddef>
 
 #include "common/text.h"
+#include "entry/answer_rules.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 
 namespace kv {
+
+std::string blanks(const EntryField& field) {
+    return repeat(' ', static_cast<std::size_t>(field.width));
+}
+
+void showAgain(Screen& screen, const EntryField& field, std::string_view value) {
+    screen.printAt(field.row, field.column, repeat(' ', kShownAgainWidth));
+    screen.printAt(field.row, field.column, value);
+}
 
 std::string askField(Context& ctx, const EntryField& field, std::string_view defaultAnswer, F10 f10,
                      const AnswerRule& rule, Refusal refusal) {
@@ -15,12 +25,18 @@ std::string askField(Context& ctx, const EntryField& field, std::string_view def
         screen.printAt(field.row + 1, field.column,
                        repeat('*', static_cast<std::size_t>(field.width)));
         screen.printAt(field.promptRow, field.promptColumn, field.prompt);
-        std::string answer =
-            editField(ctx, defaultAnswer, field.width, field.row, field.column, f10);
+        std::string answer = editField(ctx, defaultAnswer, field.width, field.row, field.column,
+                                       f10, field.overlong);
         if (!rule) return answer;
         if (auto kept = rule(answer)) return *kept;
         if (refusal == Refusal::Beep) ctx.speaker().beep();
     }
+}
+
+AnswerRule moneyRule(const EntryField& field) {
+    return [width = static_cast<std::size_t>(field.width)](const std::string& answer) {
+        return moneyDigits(answer, width);
+    };
 }
 
 void setUpEntryPage(Context& ctx, KeyLine keyLine) {

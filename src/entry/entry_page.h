@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,10 +22,23 @@ struct EntryField {
     int row;
     int column;
     int width;
+    Overlong overlong = Overlong::Cut;
 };
+
+// The field's width in blanks: the default of a field asked empty.
+std::string blanks(const EntryField& field);
+
+// A value that a later answer is written over is blanked this wide first.
+inline constexpr std::size_t kShownAgainWidth = 8;
+
+// Writes value into the field, over kShownAgainWidth blanks.
+void showAgain(Screen& screen, const EntryField& field, std::string_view value);
 
 // Turns an answer into the value kept, or refuses it.
 using AnswerRule = std::function<std::optional<std::string>(const std::string& answer)>;
+
+// moneyDigits for an amount stored in the field's width.
+AnswerRule moneyRule(const EntryField& field);
 
 enum class Refusal {
     Silent,  // the field is simply asked again

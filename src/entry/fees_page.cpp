@@ -13,21 +13,17 @@ namespace {
 
 constexpr EntryField kConstructionType{2, 2, "ENTER CONSTRUCTION TYPE. - ", 2, 29, 2};
 constexpr EntryField kUseGroup{2, 35, "ENTER PRIMARY USE GROUP. - ", 2, 62, 2};
-constexpr EntryField kPermitFee{6, 2, "ENTER PERMIT FEE. - $", 6, 23, 5};
-constexpr EntryField kPlanReviewFee{6, 33, "ENTER PLAN REVIEW FEE. - $", 6, 59, 5};
+constexpr EntryField kPermitFee{6, 2, "ENTER PERMIT FEE. - $", 6, 23, 5, Overlong::Kept};
+constexpr EntryField kPlanReviewFee{6, 33, "ENTER PLAN REVIEW FEE. - $", 6, 59, 5, Overlong::Kept};
 // The prompt's trailing blanks clear the field when the date is asked again.
 constexpr EntryField kDateIssued{10, 22, "ENTER DATE ISSUED. -             ", 10, 43, 10};
 constexpr EntryField kFloodHazard{15, 2, "FLOOD PLAIN ? (Y/N) - ", 15, 24, 1};
 constexpr EntryField kPlansApproved{15, 36, "PLANS APPROVED ? (Y/N) - ", 15, 59, 1};
 constexpr EntryField kPermitStatus{19, 17, " PERMIT STATUS. -  ", 19, 34, 1};
 
-// A fee is shown again over this many blanks.
-constexpr std::size_t kShownAgainWidth = 8;
-
 std::string askFee(Context& ctx, const EntryField& field) {
-    std::string fee = askField(ctx, field, "0    ", F10::RedoPage, moneyDigits);
-    ctx.screen().printAt(field.row, field.column, repeat(' ', kShownAgainWidth));
-    ctx.screen().printAt(field.row, field.column, fee);
+    std::string fee = askField(ctx, field, "0    ", F10::RedoPage, moneyRule(field));
+    showAgain(ctx.screen(), field, fee);
     return fee;
 }
 

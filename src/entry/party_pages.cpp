@@ -17,10 +17,6 @@ constexpr EntryField kCity{12, 20, "CITY:", 12, 32, 24};
 constexpr EntryField kState{14, 20, "STATE:", 14, 32, 2};
 constexpr EntryField kZip{16, 20, "ZIP:", 16, 32, 10};
 
-std::string blanks(const EntryField& field) {
-    return repeat(' ', static_cast<std::size_t>(field.width));
-}
-
 void heading(Screen& screen, int row, std::string_view text) {
     screen.color(1, 7);
     screen.printAt(row, 10, text);

@@ -12,34 +12,24 @@
 namespace kv {
 namespace {
 
-constexpr EntryField kPermitNumber{2, 10, "ENTER PERMIT NUMBER. - ", 2, 33, 5};
+constexpr EntryField kPermitNumber{2, 10, "ENTER PERMIT NUMBER. - ", 2, 33, 5, Overlong::Kept};
 constexpr EntryField kPropertyNumber{5, 10, "ENTER PROPERTY NUMBER      ", 5, 37, 20};
 constexpr EntryField kLegalDescription{8, 10, "ENTER LEGAL DESCRIPTION  ", 8, 35, 20};
 constexpr EntryField kStreetNumber{11, 1, "ENTER ADDRESS - ", 11, 18, 10};
 constexpr EntryField kStreetName{11, 29, "  ENTER STREET. - ", 11, 48, 25};
 constexpr EntryField kImprovementType{14, 2, "ENTER TYPE OF IMPROVEMENT (NUMBER). - ", 14, 40, 2};
 constexpr EntryField kZoningDistrict{14, 44, "ENTER ZONING DISTRICT. - ", 14, 69, 4};
-constexpr EntryField kConstructionValue{17, 2, "ENTER VALUE OF CONSTRUCTION. - $", 17, 34, 8};
+constexpr EntryField kConstructionValue{
+    17, 2, "ENTER VALUE OF CONSTRUCTION. - $", 17, 34, 8, Overlong::Kept};
 constexpr EntryField kCensusCode{17, 46, "ENTER CENSUS CODE. - ", 17, 67, 6};
 constexpr EntryField kStories{20, 2, "ENTER NUMBER OF STORIES. - ", 20, 29, 2};
 constexpr EntryField kBuildingArea{20, 38, "ENTER BUILDING AREA. - ", 20, 61, 6};
 
-// A value that a later answer is written over is blanked this wide first.
-constexpr std::size_t kShownAgainWidth = 8;
 // The census code is asked over nine blanks, three more than its width.
 constexpr std::size_t kCensusBlankWidth = 9;
 
-std::string blanks(const EntryField& field) {
-    return repeat(' ', static_cast<std::size_t>(field.width));
-}
-
 std::optional<std::string> acceptedIf(bool ok, const std::string& answer) {
     return ok ? std::optional<std::string>(answer) : std::nullopt;
-}
-
-void showAgain(Screen& screen, const EntryField& field, std::string_view value) {
-    screen.printAt(field.row, field.column, repeat(' ', kShownAgainWidth));
-    screen.printAt(field.row, field.column, value);
 }
 
 // The permitNumber kept in a slot of the permit file.
@@ -83,8 +73,8 @@ void askBuildingSite(Context& ctx, PermitAnswers& answers) {
     answers.zoningDistrict =
         upper(askField(ctx, kZoningDistrict, blanks(kZoningDistrict), F10::NoAction));
     showAgain(screen, kZoningDistrict, answers.zoningDistrict);
-    answers.constructionValue =
-        askField(ctx, kConstructionValue, blanks(kConstructionValue), F10::NoAction, moneyDigits);
+    answers.constructionValue = askField(ctx, kConstructionValue, blanks(kConstructionValue),
+                                         F10::NoAction, moneyRule(kConstructionValue));
     showAgain(screen, kConstructionValue, answers.constructionValue);
 }
 
@@ -112,14 +102,19 @@ bool sitePage(Context& ctx, const PermitFile& file, PermitAnswers& answers) {
     screen.printAt(2, 45,
                    "( RANGE " + numberText(state.firstPermitNumber()) + " to " +
                        numberText(state.highestPermitNumber) + ")");
-    answers.permitNumber = normalisedPermitNumber(askField(
-        ctx, kPermitNumber, defaultPermitNumber(state.highestPermitNumber), F10::NoAction));
+    const std::string answer =
+        askField(ctx, kPermitNumber, defaultPermitNumber(state.highestPermitNumber), F10::NoAction);
     const PermitNumberVerdict verdict =
-        permitNumberVerdict(answers.permitNumber, state.recordBase,
+        permitNumberVerdict(answer, state.recordBase,
                             [&](std::int32_t slot) { return storedNumberAt(ctx, file, slot); });
     if (verdict != PermitNumberVerdict::Free) {
         refusePermitNumber(ctx, verdict);
         return false;
+    }
+    answers.permitNumber = normalisedPermitNumber(answer);
+    // The field showed only the first five of the characters typed.
+    if (answer.size() > static_cast<std::size_t>(kPermitNumber.width)) {
+        screen.printAt(kPermitNumber.row, kPermitNumber.column, answers.permitNumber);
     }
     askBuildingSite(ctx, answers);
     askCensusAndSize(ctx, answers);

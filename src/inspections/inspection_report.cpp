@@ -10,6 +10,7 @@
 #include "common/title_box.h"
 #include "history/data_string.h"
 #include "history/history_file.h"
+#include "inspections/bottom_question.h"
 #include "inspections/schedule.h"
 #include "printouts/certificate.h"
 #include "records/permit_file.h"
@@ -18,6 +19,8 @@ namespace kv {
 namespace {
 
 const std::string kPeriods(80, '.');
+constexpr BottomQuestion kReportSave{21, "               SAVE (Y/N)                ", 15};
+constexpr BottomQuestion kReportQuit{21, "               QUIT (Y/N)                ", 15};
 
 // The entry screen until a data string is taken; empty for Q.
 std::string askForDataString(Context& ctx) {
@@ -71,14 +74,6 @@ std::string readNotes(Context& ctx) {
     screen.printLine();
     const std::string notes = ctx.keyboard().lineInput();
     return notes.empty() ? "No comment." : notes;
-}
-
-bool askYesNo(Context& ctx, std::string_view prompt) {
-    Screen& screen = ctx.screen();
-    screen.color(15, 0);
-    screen.printAt(25, 21, prompt);
-    screen.color(7, 0);
-    return ctx.keyboard().choice("YN") == 'Y';
 }
 
 // The framed screens of the report, in blue on white with their texts in red on white.
@@ -197,10 +192,10 @@ void inspectionReport(Context& ctx) {
         if (typed.empty()) return;
         showDecodedReport(ctx, typed);
         const std::string notes = readNotes(ctx);
-        if (askYesNo(ctx, "               SAVE (Y/N)                ")) {
+        if (yesAtBottom(ctx, kReportSave)) {
             SavedReport(ctx, typed, notes).store();
         }
-        if (askYesNo(ctx, "               QUIT (Y/N)                ")) {
+        if (yesAtBottom(ctx, kReportQuit)) {
             ctx.screen().color(1, 7);
             ctx.screen().cls();
             return;

@@ -4,6 +4,7 @@
 #include "common/quoted_lines.h"
 #include "common/title_box.h"
 #include "history/history_file.h"
+#include "inspections/bottom_question.h"
 #include "records/inspection_files.h"
 #include "search/date_range.h"
 
@@ -30,14 +31,6 @@ std::string askForDueDate(Context& ctx) {
     }
 }
 
-bool askToSave(Context& ctx) {
-    Screen& screen = ctx.screen();
-    screen.color(31, 0);
-    screen.printAt(25, 29, "       SAVE? (Y/N)      ");
-    screen.color(7, 0);
-    return ctx.keyboard().choice("YN") == 'Y';
-}
-
 }  // namespace
 
 std::optional<std::string> acceptedDueDate(std::string_view typed, std::string_view today) {
@@ -53,20 +46,24 @@ std::optional<std::string> acceptedDueDate(std::string_view typed, std::string_v
     return due;
 }
 
+std::string requestCallText(std::string_view opening, const ScheduleRequest& request) {
+    std::string text(opening);
+    if (!request.phone.empty()) text += "Call " + request.phone + " for appointment. ";
+    return text + request.comment;
+}
+
 std::string scheduledCallText(ScheduleCaller caller, std::string_view dueDate,
                               const ScheduleRequest& request) {
     const std::string date(dueDate);
     if (caller == ScheduleCaller::Reinspection) {
         return "Scheduled reinspection of violations for " + date + ". ";
     }
-    std::string text = "Inspection call. Post on " + date + ". ";
-    if (!request.phone.empty()) text += "Call " + request.phone + " for appointment. ";
-    return text + request.comment;
+    return requestCallText("Inspection call. Post on " + date + ". ", request);
 }
 
 void scheduleInspection(Context& ctx, ScheduleCaller caller, const ScheduleRequest& request) {
     const std::string due = askForDueDate(ctx);
-    if (askToSave(ctx)) {
+    if (yesAtBottom(ctx, kSaveQuestion)) {
         const RunState& state = ctx.state;
         const std::string key = entryKey(request.permitNumber, ctx.clock().today());
         const std::string text = scheduledCallText(caller, due, request);

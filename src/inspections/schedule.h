@@ -32,6 +32,10 @@ inline constexpr std::string_view kLastDueDate = "12-31-2099";
 // kLastDueDate; characters 3 and 6, whatever was typed there, become "-". Pure.
 std::optional<std::string> acceptedDueDate(std::string_view typed, std::string_view today);
 
+// The text of a requested call: opening, then "Call <phone> for appointment. " when a phone was
+// given, then the comment. Pure.
+std::string requestCallText(std::string_view opening, const ScheduleRequest& request);
+
 // "Inspection call. Post on <date>. " with the appointment phone and the comment for a request;
 // "Scheduled reinspection of violations for <date>. " for a reinspection. Pure.
 std::string scheduledCallText(ScheduleCaller caller, std::string_view dueDate,

@@ -1,11 +1,11 @@
 #include "menus/inspection_menu.h"
 
-#include "common/screen_texts.h"
-#include "common/title_box.h"
+#include "common/menu_screen.h"
 #include "inspections/call_list_view.h"
 #include "inspections/due_pass.h"
 #include "inspections/field_forms.h"
 #include "inspections/inspection_report.h"
+#include "inspections/inspection_request.h"
 #include "utilities/permit_notes.h"
 
 namespace kv {
@@ -13,16 +13,13 @@ namespace {
 
 void drawInspectionMenu(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7, 1);
-    screen.cls();
-    titleBox(screen, " INSPECTION RECORD", 8, 39);
-    screen.color(4, 7);
-    printTexts(screen, {{9, 30, "N - NOTE IN RECORD"},
-                        {10, 30, "C - CALL FOR INSPECTION"},
-                        {11, 30, "P - PRINT CALL LIST"},
-                        {12, 30, "V - VIEW CALL LIST"},
-                        {13, 30, "R - REPORT OF INSPECTION"},
-                        {15, 30, "Q - QUIT THIS SECTION"}});
+    drawMenu(screen, " INSPECTION RECORD", 8, 39,
+             {{9, 30, "N - NOTE IN RECORD"},
+              {10, 30, "C - CALL FOR INSPECTION"},
+              {11, 30, "P - PRINT CALL LIST"},
+              {12, 30, "V - VIEW CALL LIST"},
+              {13, 30, "R - REPORT OF INSPECTION"},
+              {15, 30, "Q - QUIT THIS SECTION"}});
     screen.color(1, 7);
 }
 
@@ -34,9 +31,12 @@ void inspectionMenu(Context& ctx) {
     duePass(ctx);
     for (;;) {
         drawInspectionMenu(ctx);
-        switch (ctx.keyboard().choice("NPRVQ")) {
+        switch (ctx.keyboard().choice("NCPRVQ")) {
             case 'N':
                 writeNote(ctx);
+                break;
+            case 'C':
+                inspectionRequest(ctx);
                 break;
             case 'P':
                 printCallList(ctx, ctx.state.leftMargin);

@@ -3,6 +3,7 @@
 #include "entry/review.h"
 #include "menus/main_menu.h"
 #include "permits/permit_view.h"
+#include "search/search_menu.h"
 #include "startup/fault_screens.h"
 #include "startup/start_up.h"
 
@@ -20,6 +21,10 @@ void mainLoopEntry(Context& ctx) {
         state.returnCode = 0;
         doAnotherScreen(ctx);
         return;
+    }
+    if (state.returnCode == 4) {
+        state.returnCode = 0;
+        searchMenu(ctx);
     }
     startUp(ctx);
     while (mainMenu(ctx) == MenuExit::EnterDataDirectory) prepareDataDirectory(ctx);

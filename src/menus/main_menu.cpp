@@ -9,6 +9,7 @@
 #include "menus/inspection_menu.h"
 #include "permits/permit_view.h"
 #include "reports/report_menu.h"
+#include "search/search_menu.h"
 #include "startup/exit_confirmation.h"
 #include "startup/hand_over.h"
 #include "startup/other_modules.h"
@@ -78,6 +79,9 @@ MenuExit mainMenu(Context& ctx) {
         case 'R':
             reportMenu(ctx);
             break;
+        case 'S':
+            searchMenu(ctx);
+            break;
         case 'I':
             inspectionMenu(ctx);
             break;
@@ -89,6 +93,7 @@ MenuExit mainMenu(Context& ctx) {
             break;
         case 'H':
             handOver(ctx, "HELP", Step::HandOverToHelp);
+            break;
         case 'O':
             otherPermitModulesScreen(ctx);
             return MenuExit::EnterDataDirectory;

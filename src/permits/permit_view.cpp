@@ -47,10 +47,14 @@ class PermitViewer {
         }
     }
 
-    // After a return to the main loop the record buffer still holds the permit shown.
+    // After a return to the main loop the record buffer still holds the permit shown, read
+    // from the slot the flow that gave up its screen names.
     void resumeAtRecordBuffer() {
-        const double number = numericValue(ctx_.state.record.permitNumber.str());
-        slot_ = slotForValue(number, ctx_.state.recordBase);
+        RunState& state = ctx_.state;
+        slot_ = state.resumeSlot > 0
+                    ? state.resumeSlot
+                    : slotForValue(numericValue(state.record.permitNumber.str()), state.recordBase);
+        state.resumeSlot = 0;
     }
 
     // The permit with its key line, until the user asks for another permit. M leaves the view.
@@ -135,8 +139,10 @@ class PermitViewer {
     void print() {
         RunState& state = ctx_.state;
         state.returnCode = kResumeAtPermit;
+        state.resumeSlot = slot_;
         printPermit(ctx_, state.leftMargin, PrintMode::Normal);
         state.returnCode = 0;
+        state.resumeSlot = 0;
     }
 
     // The edit, then the save question. True when the edit was saved and the summary on screen

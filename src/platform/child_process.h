@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <initializer_list>
@@ -39,5 +40,9 @@ pid_t startChild(const std::vector<std::string>& argv, const ChildSetup& setup);
 // Waits for it to end: its exit status, 128 + the signal number when a signal killed it, -1
 // when it cannot be waited for.
 int waitForChild(pid_t pid);
+// The same, waiting at most timeLimit: nothing when it is still running then.
+std::optional<int> waitForChild(pid_t pid, std::chrono::milliseconds timeLimit);
+// Kills it and waits until it is gone.
+void endChild(pid_t pid);
 
 }  // namespace kv

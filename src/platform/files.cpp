@@ -43,9 +43,20 @@ void appendName(std::string& path, std::string_view name) {
     path += name;
 }
 
+bool deniedAccess(const std::error_code& ec) {
+    return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
+}
+
 bool isDirectory(const fs::path& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
+}
+
+// Throws unless path is a directory: Failure 70 when it may not be used, 76 when it is not there.
+void requireDirectory(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return;
+    throw Failure{deniedAccess(ec) ? failure::kPermissionDenied : failure::kPathNotFound};
 }
 
 // "/srv/permits/" and "/srv/permits" name one directory; keep the form without the separator.
@@ -320,7 +331,7 @@ FileSystem::Resolved FileSystem::resolve(std::string_view dosName) const {
         parts[i] = matchEntry(path, parts[i]);
         appendName(path, parts[i]);
         if (directory) {
-            if (!isDirectory(path)) throw Failure{failure::kPathNotFound};
+            requireDirectory(path);
             directories_.emplace(key, path);
         }
     }
@@ -350,6 +361,7 @@ std::string FileSystem::matchEntry(const std::string& dir, const std::string& na
     appendName(exact, name);
     struct stat status {};
     if (::lstat(exact.c_str(), &status) == 0) return name;
+    if (errno == EACCES || errno == EPERM) throw Failure{failure::kPermissionDenied};
     const Listing* listing = currentListing(dir);
     if (listing == nullptr) return name;
     const auto found = listing->names.find(inCapitals(name));
@@ -371,7 +383,9 @@ const FileSystem::Listing* FileSystem::currentListing(const std::string& dir) co
     listing.names.clear();
     DIR* stream = ::opendir(dir.c_str());
     if (stream == nullptr) {
+        const int error = errno;
         listings_.erase(at);
+        if (error == EACCES || error == EPERM) throw Failure{failure::kPermissionDenied};
         return nullptr;
     }
     while (const dirent* entry = ::readdir(stream)) {
@@ -588,7 +602,8 @@ void FileSystem::removeMatching(std::string_view dosPattern) {
             if (::unlink(it->path().c_str()) != 0) failFromErrno();
             any = true;
         }
-        if (ec) throw Failure{failure::kPathNotFound};
+        if (ec)
+            throw Failure{deniedAccess(ec) ? failure::kPermissionDenied : failure::kPathNotFound};
         if (!any) throw Failure{failure::kFileNotFound};
     });
 }
@@ -621,7 +636,7 @@ void FileSystem::writeAt(std::string_view dosName, std::uint64_t offset, std::st
 
 void FileSystem::changeDirectory(std::string_view dosPath) {
     Resolved target = onResolved(dosPath, [](const Resolved& resolved) {
-        if (!isDirectory(resolved.path)) throw Failure{failure::kPathNotFound};
+        requireDirectory(resolved.path);
         return resolved;
     });
     currentDrive_ = driveLetter(dosPath).value_or(currentDrive_);

@@ -1,6 +1,7 @@
 #include "platform/printer_command_port.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,22 +17,31 @@ namespace {
     throw Failure{failure::kDeviceFault};
 }
 
-// The job from offset on into fd; false when the reader went away first or the job could not
-// be read.
-bool writeAll(int fd, const PrintJob& job, std::size_t offset) {
+enum class Written { All, ReaderGone, TimedOut };
+
+// The job from offset on into fd, which does not block, as long as the reader takes some of it
+// within timeLimit. A job that cannot be read counts as a reader gone: the command gets no end
+// of it.
+Written writeAll(int fd, const PrintJob& job, std::size_t offset,
+                 std::chrono::milliseconds timeLimit) {
     while (offset < job.size()) {
+        pollfd room{fd, POLLOUT, 0};
+        const int ready = ::poll(&room, 1, static_cast<int>(timeLimit.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) return Written::TimedOut;
+        if (ready < 0) return Written::ReaderGone;
         std::string_view bytes;
         try {
             bytes = job.from(offset);
         } catch (const Failure&) {
-            return false;  // the printout itself cannot be read: the command gets no end of it
+            return Written::ReaderGone;
         }
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) return Written::ReaderGone;
         offset += static_cast<std::size_t>(n);
     }
-    return true;
+    return Written::All;
 }
 
 }  // namespace
@@ -42,6 +52,7 @@ void CommandPrinterPort::deliver(const PrintJob& job, std::size_t& delivered) {
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) deviceFault();
     const int readEnd = pipeEnds[0];
     const int writeEnd = pipeEnds[1];
+    ::fcntl(writeEnd, F_SETFL, ::fcntl(writeEnd, F_GETFL) | O_NONBLOCK);
     const pid_t pid = startChild(command_, ChildSetup{std::nullopt, readEnd, true});
     ::close(readEnd);
     if (pid < 0) {
@@ -49,17 +60,19 @@ void CommandPrinterPort::deliver(const PrintJob& job, std::size_t& delivered) {
         deviceFault();
     }
 
-    bool written = false;
+    Written written = Written::ReaderGone;
     {
         // A command that ends before it has read the whole printout must not end this program
         // with SIGPIPE: the write fails with EPIPE instead.
         const SignalsIgnored brokenPipe({SIGPIPE});
-        written = writeAll(writeEnd, job, delivered);
+        written = writeAll(writeEnd, job, delivered, timeLimit_);
     }
     ::close(writeEnd);
-    const bool ended = waitForChild(pid) == 0;
+    // A command that stopped taking the printout, or does not end with it, is stopped.
+    const auto status = written == Written::TimedOut ? std::nullopt : waitForChild(pid, timeLimit_);
+    if (!status) endChild(pid);
     // Only a command that took the whole printout and said so has printed it.
-    if (!written || !ended) deviceFault();
+    if (written != Written::All || status != 0) deviceFault();
     delivered = job.size();
 }
 

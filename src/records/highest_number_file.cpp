@@ -1,9 +1,8 @@
 #include "records/highest_number_file.h"
 
-#include <limits>
-
 #include "common/items.h"
 #include "common/numeric.h"
+#include "records/permit_file.h"
 
 namespace kv {
 
@@ -13,10 +12,7 @@ std::optional<std::int32_t> parseHighestNumber(std::string_view contents) {
     const std::string& item = items.front();
     if (item.find_first_of("0123456789") == std::string::npos) return std::nullopt;
     const std::int64_t n = roundHalfEven(numericValue(item));
-    if (n < std::numeric_limits<std::int32_t>::min() ||
-        n > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
+    if (n < 0 || n > kHighestPermitNumber) return std::nullopt;
     return static_cast<std::int32_t>(n);
 }
 

@@ -22,23 +22,28 @@ std::span<char> bytesOf(PermitRecord* records, std::size_t count) {
     return {reinterpret_cast<char*>(records), count * kPermitRecordSize};
 }
 
-}  // namespace
-
-std::int32_t slotOf(std::int32_t permitNumber, std::int32_t recordBase) {
-    return permitNumber - recordBase;
-}
-
-std::uint64_t slotOffset(std::int32_t slot) {
-    return static_cast<std::uint64_t>(slot - 1) * kPermitRecordSize;
-}
-
-std::int32_t slotForValue(double value, std::int32_t recordBase) {
-    const std::int64_t slot = roundHalfEven(value - recordBase);
+// Slots are computed in 64 bits, so that a number far outside the range gives a slot that is
+// refused (below 1) or lies far out, never one that wrapped around.
+std::int32_t clampedSlot(std::int64_t slot) {
     if (slot > std::numeric_limits<std::int32_t>::max())
         return std::numeric_limits<std::int32_t>::max();
     if (slot < std::numeric_limits<std::int32_t>::min())
         return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(slot);
+}
+
+}  // namespace
+
+std::int32_t slotOf(std::int32_t permitNumber, std::int32_t recordBase) {
+    return clampedSlot(std::int64_t{permitNumber} - recordBase);
+}
+
+std::uint64_t slotOffset(std::int32_t slot) {
+    return static_cast<std::uint64_t>(std::int64_t{slot} - 1) * kPermitRecordSize;
+}
+
+std::int32_t slotForValue(double value, std::int32_t recordBase) {
+    return clampedSlot(roundHalfEven(value - recordBase));
 }
 
 void PermitFile::open() {

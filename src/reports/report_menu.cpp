@@ -3,6 +3,7 @@
 #include "common/title_box.h"
 #include "reports/census_pass.h"
 #include "reports/current_form_report.h"
+#include "reports/custom_report.h"
 #include "reports/export_report.h"
 #include "reports/inspection_activity.h"
 
@@ -28,15 +29,16 @@ void drawReportMenu(Screen& screen) {
 void reportMenu(Context& ctx) {
     for (;;) {
         drawReportMenu(ctx.screen());
-        // R is shown but waits for the custom report: until then it is passed over like any
-        // key the menu does not offer.
-        switch (ctx.keyboard().choice("SCIXFQ")) {
+        switch (ctx.keyboard().choice("SCRIXFQ")) {
             case 'S':
                 censusPass(ctx, CensusMode::Summary);
                 break;
             case 'C':
                 censusPass(ctx, CensusMode::CensusReport);
                 break;
+            case 'R':
+                customReport(ctx);
+                return;
             case 'I':
                 inspectionActivityReport(ctx);
                 return;

@@ -5,7 +5,7 @@
 namespace kv {
 
 // The entry to the reports. The summary and the census report come back to the menu; the
-// inspection activity report and Q leave it for the main menu.
+// custom report, the inspection activity report and Q leave it for the main menu.
 void reportMenu(Context& ctx);
 
 }  // namespace kv

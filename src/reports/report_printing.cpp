@@ -6,7 +6,11 @@ void printAsOneJob(Context& ctx, Step deliver, std::string_view bytes) {
     Printer& printer = ctx.printer();
     printer.beginJob();
     printer.send(bytes);
-    ctx.recovery.run(deliver, [&] { printer.endJob(); });
+    deliverJob(ctx, deliver);
+}
+
+void deliverJob(Context& ctx, Step deliver) {
+    ctx.recovery.run(deliver, [&] { ctx.printer().endJob(); });
 }
 
 Printout::Printout(Context& ctx) : ctx_(ctx), text_(ctx.state) {
@@ -21,7 +25,7 @@ void Printout::send() {
 
 void Printout::deliver(Step step) {
     send();
-    ctx_.recovery.run(step, [&] { ctx_.printer().endJob(); });
+    deliverJob(ctx_, step);
 }
 
 }  // namespace kv

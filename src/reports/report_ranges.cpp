@@ -51,8 +51,7 @@ std::optional<std::string> typedPermit(Context& ctx, int row, int column,
 }
 
 bool withinIssued(const RunState& state, const std::string& answer) {
-    const double value = numericValue(answer);
-    return value >= state.firstPermitNumber() && value <= state.highestPermitNumber;
+    return state.inPermitRange(numericValue(answer));
 }
 
 void drawPermitRangeScreen(Screen& screen) {

@@ -79,13 +79,16 @@ ReportText& ReportText::opening() {
 }
 
 ReportText& ReportText::periodLine(std::string_view from, std::string_view through) {
-    const double half = static_cast<double>(from.size() + through.size() + 3) / 2.0;
+    return centredLine(from.size() + through.size() + 3,
+                       std::string(from) + " to " + std::string(through));
+}
+
+ReportText& ReportText::centredLine(std::size_t measured, std::string_view text) {
+    const double half = static_cast<double>(measured) / 2.0;
     const std::int64_t column =
         static_cast<std::int64_t>(margin_.size()) + 39 - roundHalfEven(half);
     bytes_ += toColumn(margin_, column > 0 ? static_cast<std::size_t>(column) : 0);
-    bytes_ += from;
-    bytes_ += " to ";
-    bytes_ += through;
+    bytes_ += text;
     bytes_ += kLineEnd;
     return *this;
 }

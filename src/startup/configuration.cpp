@@ -1,12 +1,12 @@
 #include "startup/configuration.h"
 
-#include <limits>
 #include <vector>
 
 #include "common/items.h"
 #include "common/numeric.h"
 #include "common/text.h"
 #include "platform/item_answer.h"
+#include "records/permit_file.h"
 
 namespace kv {
 namespace {
@@ -32,10 +32,9 @@ bool Configuration::monochrome() const {
 std::optional<Configuration> parseConfiguration(std::string_view bytes) {
     const std::vector<std::string> items = readItems(bytes);
     if (items.size() < kItems) return std::nullopt;
-    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    const auto first = wholeNumber(items[0], kMin, kMax);
-    const auto range = wholeNumber(items[1], kMin, kMax);
+    // The range is counted in permit numbers, which have at most five digits.
+    const auto first = wholeNumber(items[0], 0, kHighestPermitNumber);
+    const auto range = wholeNumber(items[1], 0, kHighestPermitNumber);
     const auto margin = wholeNumber(items[3], 0, 32767);
     if (!first || !range || !margin) return std::nullopt;
     Configuration config;

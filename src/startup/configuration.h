@@ -30,8 +30,9 @@ struct Configuration {
 };
 
 // The twelve items in order; more items are ignored. Empty when there are fewer than twelve or
-// when a number item is not a number (a whole number in 32 bits; the margin 0 to 32767): the
-// program cannot run on such a file. Pure: the fuzzer calls it.
+// when a number item is not a whole number in its range (the first permit number and the range
+// size 0 to 99999, the margin 0 to 32767): the program cannot run on such a file. Pure: the
+// fuzzer calls it.
 std::optional<Configuration> parseConfiguration(std::string_view bytes);
 
 }  // namespace kv

@@ -24,6 +24,8 @@ Outcome genericErrorScreen(Context& ctx, const Failure& failure, Step step) {
     Screen& screen = ctx.screen();
     screen.color(4, 7, 1);
     screen.cls();
+    // The cause in words below, so that a refused permission is not taken for a missing file.
+    screen.printAt(12, 10, failure::name(failure.code));
     screen.locate(10, 10);
     screen.print("ERROR" + numberText(failure.code) + "HAS OCCURRED IN LINE" +
                  numberText(static_cast<int>(step)) + ". HIT ANY KEY TO TRY AGAIN.");
@@ -43,7 +45,7 @@ void missingConfigurationScreen(Context& ctx) {
     screen.print("PRESS ANY KEY TO EXIT THIS PROGRAM....");
     pressAnyKey(screen, ctx.keyboard());
     closeAllFiles(ctx.machine);
-    throw ProgramEnd{};
+    throw ProgramEnd{ProgramEnd::Kind::CannotRun, {}};
 }
 
 void inUseScreen(Context& ctx) {

@@ -15,8 +15,8 @@ inline constexpr std::string_view kOutOfPaper = "PRINTER OUT OF PAPER";
 // other key repeats the failing step.
 Outcome printerFaultScreen(Context& ctx, std::string_view headline);
 
-// "ERROR 53 HAS OCCURRED IN LINE 1234 . HIT ANY KEY TO TRY AGAIN." in 4 on 7; any key gives the
-// main loop.
+// "ERROR 53 HAS OCCURRED IN LINE 1234 . HIT ANY KEY TO TRY AGAIN." in 4 on 7, and two rows
+// below what the code stands for ("FILE NOT FOUND"); any key gives the main loop.
 Outcome genericErrorScreen(Context& ctx, const Failure& failure, Step step);
 
 // The program cannot run without its configuration files: the screen, a key, the end.

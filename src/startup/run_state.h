@@ -26,8 +26,19 @@ struct RunState {
     std::vector<std::string> inspectors;  // inspector n is inspectors[n - 1]
     int returnCode = 0;                   // where the main loop resumes (2, 3, 4)
     PermitRecord record;                  // the permit last read or built
+    // The full search's output choice: the custom report's search prints the hits as well when
+    // the last full search of the run chose the printer.
+    bool printSearchResults = false;
+    // With returnCode 2: the slot the permit in the record buffer was read from, so that the
+    // permit view resumed by the main loop goes on with that slot, whatever number the record
+    // holds; 0 when the flow that set the code read the slot of the record's own number.
+    std::int32_t resumeSlot = 0;
 
     std::int32_t firstPermitNumber() const { return config.firstPermitNumber; }
+    // A number from firstPermitNumber through highestPermitNumber: one that can have been issued.
+    bool inPermitRange(double number) const {
+        return number >= firstPermitNumber() && number <= highestPermitNumber;
+    }
     // Data drive + data path + name: the DOS name of a file of the data directory.
     std::string dataFile(std::string_view name) const;
     // Data drive + data path + historyPrefix + the permit number as five digits: the permit's

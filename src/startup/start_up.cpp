@@ -65,7 +65,9 @@ void enterDataDirectory(Context& ctx, Step step) {
         ctx.files().changeDirectory(path);
     });
     // One user at a time: a second copy stops here, before anything in the directory changes.
-    if (!ctx.files().lockCurrentDirectory()) inUseScreen(ctx);
+    bool held = false;
+    ctx.recovery.run(Step::LockDataDirectory, [&] { held = ctx.files().lockCurrentDirectory(); });
+    if (!held) inUseScreen(ctx);
 }
 
 void prepareDataDirectory(Context& ctx) {

@@ -1,7 +1,6 @@
 #include "utilities/utilities_menu.h"
 
-#include "common/screen_texts.h"
-#include "common/title_box.h"
+#include "common/menu_screen.h"
 #include "startup/hand_over.h"
 #include "utilities/command_processor.h"
 #include "utilities/delete_permit.h"
@@ -12,17 +11,14 @@ namespace {
 
 void drawUtilitiesMenu(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7, 1);
-    screen.cls();
-    titleBox(screen, " UTILITIES", 12, 39);
-    screen.color(4, 7);
-    printTexts(screen, {{8, 30, "C - CHANGE SETTINGS"},
-                        {9, 30, "D - DELETE A RECORD"},
-                        {10, 30, "P - DOS PROMPT"},
-                        {11, 30, "B - BACK UP DATABASE"},
-                        {12, 30, "V - VIEW INSPECTOR LIST"},
-                        {13, 30, "A - ADD INSPECTOR TO LIST"},
-                        {15, 30, "Q - QUIT THIS SECTION"}});
+    drawMenu(screen, " UTILITIES", 12, 39,
+             {{8, 30, "C - CHANGE SETTINGS"},
+              {9, 30, "D - DELETE A RECORD"},
+              {10, 30, "P - DOS PROMPT"},
+              {11, 30, "B - BACK UP DATABASE"},
+              {12, 30, "V - VIEW INSPECTOR LIST"},
+              {13, 30, "A - ADD INSPECTOR TO LIST"},
+              {15, 30, "Q - QUIT THIS SECTION"}});
     screen.color(1, 7);
 }
 

@@ -19,9 +19,14 @@
 namespace kv::test {
 namespace {
 
+// The program reads its drive map from the environment: the commands below run without the
+// settings of whoever runs the test.
+const std::string kOwnSettings = "unset $(env | sed -n 's/^\\(KIVARO61_[A-Z_]*\\)=.*/\\1/p'); ";
+
 std::string output(const std::string& command) {
     std::string out;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((kOwnSettings + command).c_str(), "r"),
+                                                     pclose);
     if (!pipe) return out;
     char buffer[4096];
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
@@ -70,7 +75,7 @@ TEST(ExportProgram, KeyedInPermitsReadBackFieldByField) {
     dir.write("HINUM.SAV", "1003\r\n");
 
     const auto csv = dir.path() / "permits.csv";
-    ASSERT_EQ(std::system(("cd '" + dir.path().string() +
+    ASSERT_EQ(std::system((kOwnSettings + "cd '" + dir.path().string() +
                            "' && " KIVARO61_EXPORT_PROGRAM " permits.csv 2>/dev/null")
                               .c_str()),
               0);
@@ -150,7 +155,7 @@ TEST(ExportProgram, PeriodAndRangeChooseThePermits) {
     EXPECT_EQ(run("--low 1003 --high 1000"), "Permit\n01003B\n01002B\n01001B\n01000B\n4 perm\n");
     EXPECT_EQ(run("--low 1001 --high 1002"), "Permit\n01002B\n01001B\n2 perm\n");
     EXPECT_EQ(run(""), "Permit\n01003B\n01002B\n01001B\n01000B\n4 perm\n");
-    EXPECT_NE(std::system(("cd '" + dir.path().string() +
+    EXPECT_NE(std::system((kOwnSettings + "cd '" + dir.path().string() +
                            "' && " KIVARO61_EXPORT_PROGRAM
                            " --from 2026-02-01 --through 02-28-2026 2>/dev/null")
                               .c_str()),

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -34,33 +35,50 @@ std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
-TEST(PdfProgram, PermitPrintoutBecomesOnePagePerFormFeedWithItsHeadingsBold) {
-    ConfigValues config;
-    config.printerFile = "ESCP.PRS";
-    DataDir dir(config);
-    std::ifstream prs(std::string(KIVARO61_SOURCE_DIR) + "/demo/ESCP.PRS", std::ios::binary);
-    dir.write("ESCP.PRS", std::string(std::istreambuf_iterator<char>(prs), {}));
-    dir.write("HINUM.SAV", "1234\r\n");
+// A data directory printing through the demo's ESC/P resource file, with the sample permit.
+class PdfProgram : public ::testing::Test {
+  protected:
+    PdfProgram() : dir(escpPrinter()) {
+        std::ifstream prs(std::string(KIVARO61_SOURCE_DIR) + "/demo/ESCP.PRS", std::ios::binary);
+        dir.write("ESCP.PRS", std::string(std::istreambuf_iterator<char>(prs), {}));
+        dir.write("HINUM.SAV", "1234\r\n");
+        storePermits(dir, {samplePermit()});
+    }
+
+    static ConfigValues escpPrinter() {
+        ConfigValues config;
+        config.printerFile = "ESCP.PRS";
+        return config;
+    }
+
+    // The printed bytes through kivaro61-pdf; empty when the program failed.
+    std::optional<std::filesystem::path> toPdf(const std::string& printed) const {
+        const auto spool = dir.outside("printout.prn");
+        const auto pdf = dir.outside("printout.pdf");
+        std::ofstream(spool, std::ios::binary) << printed;
+        const std::string command =
+            std::string(KIVARO61_PDF_PROGRAM) + " '" + spool.string() + "' '" + pdf.string() + "'";
+        if (std::system(command.c_str()) != 0) return std::nullopt;
+        return pdf;
+    }
+
+    DataDir dir;
+};
+
+TEST_F(PdfProgram, PermitPrintoutBecomesOnePagePerFormFeedWithItsHeadingsBold) {
     dir.write("bpermit.txt", "KEEP THIS PERMIT POSTED ON THE SITE.\r\n");
-    storePermits(dir, {samplePermit()});
 
     const ReplayRun run = replay(dir, "V1234<Enter>P2<Enter>");
     ASSERT_EQ(count(run.printed, "\f"), 2u) << "two copies, a form feed each";
-    const auto spool = dir.outside("permit.prn");
-    const auto pdf = dir.outside("permit.pdf");
-    std::ofstream(spool, std::ios::binary) << run.printed;
-
-    ASSERT_EQ(std::system((std::string(KIVARO61_PDF_PROGRAM) + " '" + spool.string() + "' '" +
-                           pdf.string() + "'")
-                              .c_str()),
-              0);
-    EXPECT_NE(output("pdfinfo '" + pdf.string() + "'").find("Pages:           2"),
+    const auto pdf = toPdf(run.printed);
+    ASSERT_TRUE(pdf);
+    EXPECT_NE(output("pdfinfo '" + pdf->string() + "'").find("Pages:           2"),
               std::string::npos);
-    const std::string text = output("pdftotext -layout '" + pdf.string() + "' -");
+    const std::string text = output("pdftotext -layout '" + pdf->string() + "' -");
     EXPECT_EQ(count(text, "\f"), 2u);
     EXPECT_EQ(count(text, "BUILDING PERMIT - NO. 01234"), 2u) << text;
     EXPECT_EQ(count(text, "KEEP THIS PERMIT POSTED ON THE SITE."), 2u);
-    const std::string xml = output("pdftohtml -xml -i -stdout '" + pdf.string() + "'");
+    const std::string xml = output("pdftohtml -xml -i -stdout '" + pdf->string() + "'");
     // pdftohtml marks emphasized text with <b>; the margin blanks stand inside the heading.
     const std::regex boldHeading("<b> *NOTICE TO PERMIT HOLDER</b>");
     EXPECT_EQ(std::distance(std::sregex_iterator(xml.begin(), xml.end(), boldHeading),
@@ -71,7 +89,37 @@ TEST(PdfProgram, PermitPrintoutBecomesOnePagePerFormFeedWithItsHeadingsBold) {
     EXPECT_NE(xml.find("KEEP THIS PERMIT"), std::string::npos);
 }
 
-TEST(PdfProgram, RefusesAMissingSpoolFile) {
+// The census report of the sample permit: eight pages and the "No permits over" page, each ended
+// by a form feed, each a page of the PDF with its own heading.
+TEST_F(PdfProgram, CensusReportBecomesOnePagePerFormFeed) {
+    const ReplayRun run = replay(dir, "RCY12-01-2026<Enter>12-31-2026<Enter><Enter><Enter> N");
+    const std::size_t feeds = count(run.printed, "\f");
+    ASSERT_EQ(feeds, 9u) << "pages 1 to 8 and section VI";
+    const auto pdf = toPdf(run.printed);
+    ASSERT_TRUE(pdf);
+    EXPECT_NE(output("pdfinfo '" + pdf->string() + "'").find("Pages:           9"),
+              std::string::npos);
+    const std::string text = output("pdftotext -layout '" + pdf->string() + "' -");
+    for (int page = 2; page <= 9; ++page) {
+        EXPECT_EQ(count(text, "Building Permit Activity Report - page " + std::to_string(page)), 1u)
+            << "page " << page;
+    }
+    // Each heading stands on the page the form feeds give it.
+    std::size_t start = 0;
+    for (int page = 1; page <= 9; ++page) {
+        const std::size_t end = text.find('\f', start);
+        ASSERT_NE(end, std::string::npos) << "page " << page;
+        if (page >= 2) {
+            EXPECT_NE(text.substr(start, end - start)
+                          .find("Building Permit Activity Report - page " + std::to_string(page)),
+                      std::string::npos)
+                << "page " << page;
+        }
+        start = end + 1;
+    }
+}
+
+TEST(PdfProgramUsage, RefusesAMissingSpoolFile) {
     DataDir dir;
     const auto pdf = dir.outside("none.pdf");
     EXPECT_NE(

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "support/data_dir.h"
-
-extern char** environ;
+#include "support/sample_permit.h"
 
 namespace kv::test {
 namespace {
@@ -28,12 +27,17 @@ std::string slurp(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Runs kivaro61-replay in the data directory with these arguments.
-Result runTool(const DataDir& dir, std::vector<std::string> args) {
+// Runs kivaro61-replay in the data directory with these arguments and an environment holding
+// only the given settings, whatever the environment of the test.
+Result runTool(const DataDir& dir, std::vector<std::string> args,
+               std::vector<std::string> environment = {}) {
     args.insert(args.begin(), KIVARO61_REPLAY_PROGRAM);
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& setting : environment) envp.push_back(setting.data());
+    envp.push_back(nullptr);
     const auto out = dir.outside("stdout");
     const auto err = dir.outside("stderr");
     posix_spawn_file_actions_t actions;
@@ -44,7 +48,7 @@ Result runTool(const DataDir& dir, std::vector<std::string> args) {
     posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
     pid_t pid = 0;
     Result result;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -142,6 +146,26 @@ TEST(ReplayCommand, TakesTheFaultCountAndThePrinterFile) {
     DataDir dir;
     EXPECT_EQ(runTool(dir, {"--printer-fault", "27x3", "--printer", "paper.prn", "Q"}).status, 0);
     EXPECT_EQ(runTool(dir, {"--printer-fault=71", "Q"}).status, 0);
+}
+
+// The tool, like the real program, takes the drive map and the printer from its environment.
+TEST(ReplayCommand, TakesItsDriveMapAndPrinterFromItsEnvironment) {
+    DataDir dir;
+    // Drive D stands for the directory that holds the data directory "data".
+    dir.write("KIVARO61.cfg",
+              "1000\r\n500\r\n\"ASCII.PRS\"\r\n10\r\n\"COLOR\"\r\n\"D:\"\r\n\"\\data\\\"\r\n"
+              "\"inspect.fil\\\"\r\n\"CITY OF SPRINGFIELD\"\r\n\"SPRINGFIELD\"\r\n\"IL\"\r\n"
+              "\"62701\"\r\n");
+    dir.write("HINUM.SAV", "1234\r\n");
+    dir.write("bpermit.txt", "KEEP THIS PERMIT POSTED ON THE SITE.\r\n");
+    storePermits(dir, {samplePermit()});
+    const Result result = runTool(
+        dir, {"--screens", "/dev/null", "V1234<Enter>P1<Enter>"},
+        {"KIVARO61_DRIVE_D=" + dir.path().parent_path().string(), "KIVARO61_PRINTER=file:out.prn"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    ASSERT_TRUE(dir.exists("out.prn"));
+    EXPECT_NE(dir.read("out.prn").find("NEW HOUSE WITH ATTACHED GARAGE"), std::string::npos);
+    EXPECT_FALSE(dir.exists("PRINTOUT.PRN"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The companion programs on a real terminal (tmux at 80x25), installed into a data directory as
-# the install does: main menu H hands over to HELP, whose Q starts kivaro61 again; the settings
-# program saves a new title that the main menu then shows; the backup writes an archive that tar
-# lists completely and waits for a key; a second kivaro61 on the same data directory shows the
+# the install does: main menu H hands over to HELP, whose Q starts kivaro61 again; utilities C
+# opens the settings program, which saves a new title that the main menu then shows; utilities B
+# runs the backup, which writes an archive that tar lists completely and waits for a key; a second kivaro61 on the same data directory shows the
 # in-use screen, and the next start works once the first has been killed.
 #
 # Usage: companions_terminal_test.sh PATH-TO-KIVARO61 COMPANIONS-DIRECTORY
@@ -73,10 +73,13 @@ wait_for_row 1 "EXIT=0" || fail "kivaro61 does not end"
 tmux_ kill-session -t T
 tmux_ kill-session -t S
 
-# --- The settings program, as utilities C starts it: a new title, saved. ----------------------
+# --- Utilities C: the settings program; a new title, saved. ------------------------------------
 SESSION=C
-start_in C "KIVARO61_PROGRAM='$KIVARO61' ./config"
-wait_for_row 4 "                              SETTINGS OF KIVARO61" || fail "config does not show its screen"
+start_in C "'$KIVARO61'"
+wait_for_row 4 "$MENU_ROW" || fail "kivaro61 does not show its main menu"
+keys u
+keys c
+wait_for_row 4 "                              SETTINGS OF KIVARO61" || fail "utilities C does not show the settings"
 keys i
 text "village of elm"
 keys Enter
@@ -94,16 +97,25 @@ keys y
 wait_for_row 1 "EXIT=0" || fail "kivaro61 does not end after the settings"
 tmux_ kill-session -t C
 
-# --- The backup, as utilities B starts it. -----------------------------------------------------
+# --- Utilities B: the backup. -------------------------------------------------------------------
 SESSION=B
-start_in B "./backup '*.*' 'a:/s'"
-wait_for_line "Press any key to go on..." || fail "backup does not wait for a key"
+start_in B "'$KIVARO61'"
+wait_for_row 4 "$MENU_ROW" || fail "kivaro61 does not show its main menu"
+keys u
+keys b
+wait_for_line "Press any key to go on..." || fail "utilities B does not run the backup, waiting for a key"
 archives=("$FLOPPY"/KIVARO61-*.tar.gz)
 [[ ${#archives[@]} -eq 1 && -f "${archives[0]}" ]] || fail "no archive on drive A: ${archives[*]}"
 listed=$(tar -tzf "${archives[0]}" | grep -v '/$' | sort)
 expected=$(cd "$DATA" && find . -type f | sed 's|^\./||' | sort)
 [[ "$listed" == "$expected" ]] || fail "tar -tzf does not list every file: $listed"
 keys x
-wait_for_line "EXIT=0" || fail "backup does not end with status 0 at a key"
+wait_for_row 5 "                                    UTILITIES" ||
+    fail "the utilities menu does not come back after the backup"
+keys q
+wait_for_row 4 "$MENU_ROW" || fail "Q on the utilities menu does not lead to the main menu"
+keys q
+keys y
+wait_for_line "EXIT=0" || fail "kivaro61 does not end after the backup"
 
 echo "companions terminal test passed"

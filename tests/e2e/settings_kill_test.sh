@@ -6,6 +6,9 @@
 #
 # Usage: settings_kill_test.sh PATH-TO-KIVARO61-REPLAY
 set -u
+# The programs read their drive map and printer from the environment: the test gives them none
+# of the settings of whoever runs it.
+while IFS= read -r setting; do unset "$setting"; done < <(compgen -e | grep '^KIVARO61_')
 REPLAY=$(realpath -e "${1:?usage: settings_kill_test.sh PATH-TO-KIVARO61-REPLAY}") || exit 1
 command -v strace >/dev/null || { echo "strace is not installed"; exit 77; }
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/kivaro61-kill-XXXXXX")

@@ -6,6 +6,9 @@ SKIP=77
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit $SKIP; }
 
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# The program reads its drive map and printer from the environment: the tests give it none of
+# the settings of whoever runs them.
+while IFS= read -r setting; do unset "$setting"; done < <(compgen -e | grep '^KIVARO61_')
 SOCKET="kivaro61-$NAME-$$"
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/kivaro61-$NAME-XXXXXX")
 tmux_() { tmux -u -L "$SOCKET" -f /dev/null "$@"; }
@@ -36,13 +39,22 @@ make_data_dir() {
         "$dos" "$title" >"$dir/KIVARO61.cfg"
 }
 
-# Starts kivaro61 in dir, with the environment settings NAME=VALUE given after it; when it ends
-# the pane shows EXIT=status and stays open.
+# Starts kivaro61 in dir on a terminal of 80 columns; after dir come the number of rows (25
+# unless given) and environment settings NAME=VALUE, in any order. When it ends the pane shows
+# EXIT=status and stays open.
 start() {
-    local dir=$1 settings=""
+    local dir=$1 rows=25 settings="" arg i
     shift
-    (($#)) && settings="env $(printf "'%s' " "$@")"
-    tmux_ new-session -d -s S -x 80 -y 25 -c "$dir" \
+    for arg in "$@"; do
+        if [[ $arg =~ ^[0-9]+$ ]]; then rows=$arg; else settings+="'$arg' "; fi
+    done
+    [[ -n "$settings" ]] && settings="env $settings"
+    # A server killed a moment ago may still be going away: a new session would reach it.
+    for ((i = 0; i < 50; i++)); do
+        [[ -S "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$SOCKET" ]] || break
+        sleep 0.1
+    done
+    tmux_ new-session -d -s S -x 80 -y "$rows" -c "$dir" \
         "$settings'$KIVARO61'; echo EXIT=\$?; exec sleep 600"
 }
 

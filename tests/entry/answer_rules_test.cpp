@@ -17,6 +17,7 @@ namespace {
 enum class Rule { PermitNumber, Money, Area, Date, Census, Improvement, Status };
 
 constexpr std::string_view kRefused = "refused";
+constexpr std::size_t kMoneyWidth = 8;  // the value of construction
 
 // A permit file whose first number is 100 (recordBase 99): slot 5 holds its own permit 104,
 // slot 6 another number, slot 7 was deleted (blanks); the others were never written.
@@ -39,10 +40,9 @@ std::string judge(Rule rule, const std::string& answer) {
     };
     switch (rule) {
         case Rule::PermitNumber: {
-            const std::string normalised = normalisedPermitNumber(answer);
-            switch (permitNumberVerdict(normalised, kRecordBase, storedNumberAt)) {
+            switch (permitNumberVerdict(answer, kRecordBase, storedNumberAt)) {
                 case PermitNumberVerdict::Free:
-                    return normalised;
+                    return normalisedPermitNumber(answer);
                 case PermitNumberVerdict::OutOfRange:
                     return "out of range";
                 case PermitNumberVerdict::InUse:
@@ -51,7 +51,7 @@ std::string judge(Rule rule, const std::string& answer) {
             return {};
         }
         case Rule::Money:
-            return keptOrRefused(moneyDigits(answer));
+            return keptOrRefused(moneyDigits(answer, kMoneyWidth));
         case Rule::Area: {
             FixedText<6> stored;
             stored.setRight(areaDigits(answer));
@@ -95,6 +95,10 @@ TEST(AnswerRules, KeepOrRefuseEachAnswer) {
         {Rule::Money, "-5      ", "refused"},
         {Rule::Money, "        ", ""},
         {Rule::Money, "0    ", "0"},
+        {Rule::Money, "$1,250,000", "1250000"},
+        {Rule::Money, "$99,999,999.99", "99999999"},
+        {Rule::Money, "100,000,000", "refused"},  // nine digits do not fit
+        {Rule::Money, "000000001", "refused"},
 
         {Rule::Area, "1,500 ", " 1500 "},
         {Rule::Area, "15x20 ", "15x20 "},
@@ -129,7 +133,14 @@ TEST(AnswerRules, KeepOrRefuseEachAnswer) {
         {Rule::Improvement, "  ", "refused"},
 
         {Rule::PermitNumber, defaultPermitNumber(123), "00124"},
+        {Rule::PermitNumber, defaultPermitNumber(99999), "out of range"},
         {Rule::PermitNumber, "Abc  ", "out of range"},
+        {Rule::PermitNumber, "1e3  ", "out of range"},
+        {Rule::PermitNumber, "+1001", "out of range"},
+        {Rule::PermitNumber, "-0105", "out of range"},
+        {Rule::PermitNumber, "1 05 ", "out of range"},
+        {Rule::PermitNumber, "123456", "out of range"},
+        {Rule::PermitNumber, " 000105  ", "00105"},
         {Rule::PermitNumber, "0    ", "out of range"},
         {Rule::PermitNumber, "     ", "out of range"},
         {Rule::PermitNumber, "99   ", "out of range"},  // below the first number, 100
@@ -140,6 +151,7 @@ TEST(AnswerRules, KeepOrRefuseEachAnswer) {
         {Rule::PermitNumber, "1500 ", "01500"},  // above the highest: numbers may be skipped
         {Rule::PermitNumber, "99999", "99999"},
         {Rule::PermitNumber, "104.4", "out of range"},  // would be saved over permit 104
+        {Rule::PermitNumber, "104.0", "out of range"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(judge(c.rule, c.answer), c.expected) << "answer \"" << c.answer << "\"";
@@ -148,6 +160,8 @@ TEST(AnswerRules, KeepOrRefuseEachAnswer) {
 
 TEST(AnswerRules, OfferOneAboveTheHighestNumberRightAligned) {
     EXPECT_EQ(defaultPermitNumber(123), "  124");
+    EXPECT_EQ(defaultPermitNumber(99998), "99999");
+    EXPECT_EQ(defaultPermitNumber(99999), "100000");
     EXPECT_EQ(normalisedPermitNumber(defaultPermitNumber(123)), "00124");
     EXPECT_EQ(normalisedPermitNumber("Abc  "), "00Abc");
     EXPECT_EQ(normalisedPermitNumber("     "), "0000");

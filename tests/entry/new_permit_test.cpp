@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text.h"
 #include "entry_fixtures.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
@@ -283,7 +284,13 @@ TEST(NewPermitPages, AsksARefusedAnswerAgain) {
         {"blank census code",
          "E<Enter>P-1<Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><snap>", true, 17, 67,
          20, 2},
+        {"value of nine digits",
+         "E<Enter>P-1<Enter><Enter><Enter><Enter><Enter><Enter>$123,456,789<Enter><snap>", false,
+         17, 34, 17, 46},
         {"fee with a letter", toFees + "<Enter><Enter>12a<Enter><snap>", false, 6, 23, 6, 33},
+        {"fee of six digits", toFees + "<Enter><Enter>$125,000<Enter><snap>", false, 6, 23, 6, 33},
+        {"plan review fee of six digits", toFees + "<Enter><Enter><Enter>125000<Enter><snap>",
+         false, 6, 59, 10, 22},
         {"date before 1970", toFees + "<Enter><Enter><Enter><Enter>01-01-1969<Enter><snap>", true,
          10, 43, 15, 2},
         {"status 0", toFees + "<Enter><Enter><Enter><Enter><Enter><Enter><Enter>0<Enter><snap>",
@@ -297,6 +304,97 @@ TEST(NewPermitPages, AsksARefusedAnswerAgain) {
         EXPECT_EQ(again.attr(c.row, c.column), 0x1F) << c.field;
         EXPECT_EQ(again.bytes(c.row + 1, c.column, 1), "*") << c.field << ": the mask";
         EXPECT_EQ(again.bytes(c.nextRow, c.nextColumn, 5), "     ") << c.field;
+    }
+}
+
+// The permit number field holds five digits: whatever else is typed, and a number beyond 99999
+// (the one offered after permit 99999 among them), is out of range, and nothing is written.
+TEST(NewPermitPages, RefusesAPermitNumberThatIsNotFiveDigits) {
+    const struct {
+        std::string_view highest;  // HINUM.SAV
+        std::string_view keys;
+    } cases[] = {
+        {"99999", "<Enter>"},  // 100000 offered
+        {"1122", "100000<Enter>"}, {"1122", "12345678<Enter>"}, {"1122", "1e3<Enter>"},
+        {"1122", "+1001<Enter>"},  {"1122", "1001x<Enter>"},    {"1122", "1 001<Enter>"},
+        {"1122", "0x3F2<Enter>"},
+    };
+    for (const auto& c : cases) {
+        DataDir dir;
+        dir.write("HINUM.SAV", std::string(c.highest) + "\r\n");
+        const ReplayRun run = replay(dir, "E" + std::string(c.keys) + "<snap>q<snap>");
+        EXPECT_EQ(run.screen(1).bytes(11, 26, 30), "PERMIT NUMBER IS OUT OF RANGE.") << c.keys;
+        EXPECT_EQ(run.screen(2).bytes(4, 36, 9), "MAIN MENU") << c.keys;
+        EXPECT_EQ(dir.read("BUILDING.DBF"), "") << c.keys;
+        EXPECT_EQ(dir.read("HINUM.SAV"), std::string(c.highest) + "\r\n") << c.keys;
+    }
+}
+
+TEST(NewPermitPages, OffersTheNumberAfterTheHighestInFull) {
+    DataDir dir;
+    dir.write("HINUM.SAV", "99999\r\n");
+    const ScreenSnapshot page = replay(dir, "E<snap>").screen(1);
+    EXPECT_EQ(page.bytes(2, 33, 7), "100000 ");
+    EXPECT_EQ(page.bytes(2, 45, 26), "( RANGE  1000  to  99999 )");
+}
+
+// A number of digits, with blanks at both ends or zeros in front, is the permit of its value.
+TEST(NewPermitPages, TakesAPermitNumberOfDigits) {
+    const struct {
+        std::string_view keys;
+        std::string_view shown;  // the field once the number is taken
+        std::int32_t slot;
+        std::string_view stored;
+    } cases[] = {
+        {"1001<Enter>", "1001 ", 2, "01001"},
+        {"  1001 <Enter>", "01001", 2, "01001"},
+        {"0001234<Enter>", "01234", 235, "01234"},
+        {"99999<Enter>", "99999", 99000, "99999"},
+    };
+    for (const auto& c : cases) {
+        DataDir dir;
+        const ReplayRun run = replay(dir, wholePermit(std::string(c.keys) + "<snap>") + "SNM");
+        EXPECT_EQ(run.screen(1).bytes(2, 33, 5), c.shown) << c.keys;
+        const PermitRecord stored = storedPermit(dir, c.slot);
+        EXPECT_EQ(stored.inUseMark.str(), "~") << c.keys;
+        EXPECT_EQ(stored.permitNumber.str(), c.stored) << c.keys;
+        EXPECT_EQ(dir.read("BUILDING.DBF").size(), static_cast<std::size_t>(c.slot) * 512)
+            << c.keys;
+    }
+}
+
+// Money is taken from the whole typed answer: "$" and "," dropped, cents cut off; the digits are
+// shown and stored, and an amount too long for its field is asked again.
+TEST(NewPermitPages, KeepsEveryDigitOfAnAmount) {
+    const struct {
+        std::string_view value;
+        std::string_view permitFee;
+        std::string_view planReviewFee;
+        std::string_view storedValue;
+        std::string_view storedPermitFee;
+        std::string_view storedPlanReviewFee;
+    } cases[] = {
+        {"$1,250,000", "$1,250.00", "$12,500", "1250000 ", "1250 ", "12500"},
+        {"1,185,000", "99,999.99", "75", "1185000 ", "99999", "75   "},
+        {"$12,345,678.90", "$.50", "0", "12345678", "     ", "0    "},
+    };
+    for (const auto& c : cases) {
+        DataDir dir;
+        const std::string keys =
+            script({"E<Enter>P-1<Enter><Enter><Enter><Enter><Enter><Enter>", c.value,
+                    "<Enter><snap>101001<Enter><Enter><Enter>", kOwnerPage, kApplicantSameAsOwner,
+                    "<Enter><Enter>", c.permitFee, "<Enter>", c.planReviewFee,
+                    "<Enter><snap><Enter><Enter><Enter><Enter>", kRemarksDefaults, " SNM"});
+        const ReplayRun run = replay(dir, keys);
+        EXPECT_EQ(run.screen(1).bytes(17, 34, 12), field(trimRight(c.storedValue), 12)) << c.value;
+        EXPECT_EQ(run.screen(2).bytes(6, 23, 10), field(trimRight(c.storedPermitFee), 10))
+            << c.permitFee;
+        EXPECT_EQ(run.screen(2).bytes(6, 59, 10), field(trimRight(c.storedPlanReviewFee), 10))
+            << c.planReviewFee;
+        const PermitRecord stored = storedPermit(dir, 1);
+        EXPECT_EQ(stored.constructionValue.str(), c.storedValue) << c.value;
+        EXPECT_EQ(stored.permitFee.str(), c.storedPermitFee) << c.permitFee;
+        EXPECT_EQ(stored.planReviewFee.str(), c.storedPlanReviewFee) << c.planReviewFee;
     }
 }
 

@@ -22,6 +22,8 @@ TEST(InspectionMenu, ChoicesComeBackToTheMenuWithoutTheDuePass) {
         int column;
         std::string_view leave;
     } cases[] = {
+        {"c", "(ENTER BLANK, IF NOT KNOWN)", 13, 28, "q<Enter>"},
+        {"C", "PERMIT NUMBER ? ", 11, 30, "12<Enter> Q<Enter>"},  // refused, then Q
         {"r", "ENTER DATA STRING - ", 6, 20, "Q<Enter>"},
         {"V", "--- CALLS FOR INSPECTION ---", 1, 27, " "},
         {"p", "NO REQUESTS FOR INSPECTION ON FILE.", 11, 23, " "},

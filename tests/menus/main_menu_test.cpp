@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/replay/test_machine.h"
+#include "menus/main_loop.h"
 #include "support/replay_run.h"
 
 namespace kv::test {
@@ -139,6 +141,25 @@ TEST(MissingConfiguration, EndsTheProgramAfterOneKey) {
     EXPECT_EQ(run.events.back(), "end");
 }
 
+// The program's exit status follows how it ended: the missing configuration is a program that
+// could not run, the exit confirmed with Y one that ended well.
+TEST(MissingConfiguration, EndsAsAProgramThatCouldNotRun) {
+    const struct {
+        bool configured;
+        std::string_view keys;
+        ProgramEnd::Kind end;
+    } cases[] = {
+        {false, "x", ProgramEnd::Kind::CannotRun},
+        {true, "QY", ProgramEnd::Kind::Exit},
+    };
+    for (const auto& c : cases) {
+        DataDir dir;
+        if (!c.configured) dir.remove("KIVARO61.cfg");
+        TestMachine test(testOptions(dir, c.keys, {}), dir.path(), [](const ScreenSnapshot&) {});
+        EXPECT_EQ(runProgram(test.startRun()).kind, c.end) << c.keys;
+    }
+}
+
 TEST(MissingConfiguration, ShowsForAFileTheProgramCannotRunOn) {
     for (const char* text : {"1000,500,\"ASCII.PRS\"\r\n", "lots,500,A,10,C,C:,\\X\\,i\\,T,C,S,Z",
                              "1000,500,\"ASCII.PRS\",ten,COLOR,C:,\\X\\,i\\,T,C,S,Z"}) {
@@ -150,6 +171,28 @@ TEST(MissingConfiguration, ShowsForAFileTheProgramCannotRunOn) {
     }
 }
 
+// Permit numbers and the range size are numbers of at most five digits: the program cannot run
+// on a range it cannot count with.
+TEST(MissingConfiguration, ShowsForARangeBeyondFiveDigits) {
+    const struct {
+        std::string_view firstNumber;
+        std::string_view rangeSize;
+    } cases[] = {
+        {"-2147483648", "500"}, {"-1", "500"},      {"100000", "500"},       {"2147483647", "500"},
+        {"1000", "-1"},         {"1000", "100000"}, {"1000", "-2147483648"},
+    };
+    for (const auto& c : cases) {
+        ConfigValues config;
+        config.firstPermitNumber = std::string(c.firstNumber);
+        config.normalRangeSize = std::string(c.rangeSize);
+        DataDir dir(config);
+        const ReplayRun run = replay(dir, "<snap>xE");
+        const std::string label = std::string(c.firstNumber) + "," + std::string(c.rangeSize);
+        EXPECT_EQ(run.screen(1).text[9].substr(9, 26), "MISSING CONFIGURATION FILE") << label;
+        EXPECT_EQ(run.screens.size(), 2u) << label;
+    }
+}
+
 TEST(MissingConfiguration, ShowsForAMissingPrinterResourceFile) {
     ConfigValues config;
     config.printerFile = "ascii.prs";  // letter case counts: this is not the plain printer
@@ -158,12 +201,17 @@ TEST(MissingConfiguration, ShowsForAMissingPrinterResourceFile) {
     EXPECT_EQ(run.screen(1).text[9].substr(9, 26), "MISSING CONFIGURATION FILE");
 }
 
-TEST(HighestNumber, AnEmptyOrGarbledFileCountsAsMissing) {
-    for (const char* contents : {"", "garbage\r\n"}) {
+// An empty or garbled HINUM.SAV, or one whose number no permit can have, counts as missing: the
+// first permit number is offered, and the file stays as it was.
+TEST(HighestNumber, AFileWithoutAUsableNumberCountsAsMissing) {
+    for (const char* contents :
+         {"", "garbage\r\n", "2147483647\r\n", "100000\r\n", "-1\r\n", "-2147483648\r\n"}) {
         DataDir dir;
         dir.write("HINUM.SAV", contents);
-        const ReplayRun run = replay(dir, "<snap>");
+        const ReplayRun run = replay(dir, "<snap>E<snap>");
         EXPECT_EQ(run.screen(1).text[6], boxRow("      E - ENTER NEW PERMIT   ")) << contents;
+        EXPECT_EQ(run.screen(2).bytes(2, 33, 5), " 1000") << contents;
+        EXPECT_EQ(run.screen(2).bytes(2, 45, 24), "( RANGE  1000  to  999 )") << contents;
         EXPECT_EQ(dir.read("HINUM.SAV"), contents);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/text.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 #include "support/screen_checks.h"
@@ -84,6 +85,54 @@ TEST_F(PermitViewPrint, EscAtADeviceFaultComesBackToThePermitThroughTheMainLoop)
     EXPECT_EQ(storedPermit(dir, kSampleSlot).legalDescription.trimmed(), "RESUMED");
     EXPECT_TRUE(showsSampleWithKeyLine(run.screen(2)));
     EXPECT_EQ(run.screen(3).bytes(9, 31, 20), "VIEW BUILDING PERMIT");
+}
+
+// A slot may hold a record whose number is not its own (a copy of another permit, or a number
+// outside the range). After a printout given up at a fault, the view comes back to the slot it
+// read: the edit is saved there and N reads that slot again, never the slot of the number.
+TEST_F(PermitViewPrint, AfterAFaultTheEditStaysWithTheSlotThePermitWasReadFrom) {
+    PermitRecord original = samplePermit();
+    original.permitNumber.set("01000");
+    original.propertyNumber.set("ORIGINAL-1000");
+    const struct {
+        std::string_view number;  // held by slot 2, the slot of permit 1001
+        std::string_view keyAtSaveQuestion;
+        std::string_view storedInSlot2;  // its propertyNumber afterwards
+        std::string_view shown;          // the property number on screen afterwards
+    } cases[] = {
+        {"01000", "Y", "NEWPROP", "NEWPROP"},
+        {"01000", "N", "COPY-IN-1001", "COPY-IN-1001"},
+        {"00005", "Y", "NEWPROP", "NEWPROP"},
+        {"00005", "N", "COPY-IN-1001", "COPY-IN-1001"},
+    };
+    for (const auto& c : cases) {
+        PermitRecord copy = samplePermit();
+        copy.permitNumber.set(c.number);
+        copy.propertyNumber.set("COPY-IN-1001");
+        storeInSlot(dir, 1, original);
+        storeInSlot(dir, 2, copy);
+        const std::string before = dir.read("BUILDING.DBF");
+        const ReplayRun run = replay(dir,
+                                     "V1001<Enter>P1<Enter><Esc>EBNEWPROP<Enter>" +
+                                         std::string(c.keyAtSaveQuestion) + "<snap>",
+                                     deviceFaultOnce());
+        const std::string label = std::string(c.number) + " " + std::string(c.keyAtSaveQuestion);
+        EXPECT_TRUE(run.logged("printer-fault 25")) << label;
+        PermitRecord expected = copy;
+        expected.propertyNumber.set(c.storedInSlot2);
+        EXPECT_EQ(storedPermit(dir, 2).propertyNumber.str(), padRight(c.storedInSlot2, 20))
+            << label;
+        EXPECT_TRUE(storedPermit(dir, 2).bytes() == expected.bytes()) << label;
+        // Every other slot is as it was.
+        EXPECT_TRUE(storedPermit(dir, 1).bytes() == original.bytes()) << label;
+        EXPECT_TRUE(storedPermit(dir, kSampleSlot).bytes() == samplePermit().bytes()) << label;
+        EXPECT_EQ(dir.read("BUILDING.DBF").size(), before.size()) << label;
+        const ScreenSnapshot& shown = run.screen(1);
+        EXPECT_EQ(shown.bytes(3, 17, 20), padRight(c.shown, 20)) << label;
+        EXPECT_EQ(shown.bytes(25, 5, 72),
+                  " V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK ")
+            << label;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,6 +116,18 @@ TEST_F(PrinterPorts, CommandIsNeverReadByAShell) {
     EXPECT_FALSE(fs::exists(path("x")));
 }
 
+// The printout is a device fault, and nothing of it counts as printed.
+void expectDeviceFault(PrinterPort& port, const std::string& job, std::string_view what) {
+    std::size_t delivered = 0;
+    try {
+        port.deliver(TextJob(job), delivered);
+        ADD_FAILURE() << "no failure when the command " << what;
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.code, failure::kDeviceFault) << "the command " << what;
+    }
+    EXPECT_EQ(delivered, 0u) << "the command " << what;
+}
+
 TEST_F(PrinterPorts, CommandThatFailsIsADeviceFaultAndPrintsNothing) {
     const std::string bigJob(1 << 20, 'x');  // more than a pipe holds: the write meets EPIPE
     struct Case {
@@ -130,14 +144,32 @@ TEST_F(PrinterPorts, CommandThatFailsIsADeviceFaultAndPrintsNothing) {
     };
     for (const Case& c : cases) {
         CommandPrinterPort port(c.command);
-        std::size_t delivered = 0;
-        try {
-            port.deliver(TextJob(c.job), delivered);
-            ADD_FAILURE() << "no failure when the command " << c.what;
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.code, failure::kDeviceFault) << "the command " << c.what;
-        }
-        EXPECT_EQ(delivered, 0u) << "the command " << c.what;
+        expectDeviceFault(port, c.job, c.what);
+    }
+}
+
+// A command that hangs does not hang the program: past its time limit it is a device fault, and
+// the command is stopped.
+TEST_F(PrinterPorts, CommandThatHangsIsADeviceFaultAtItsTimeLimit) {
+    const std::string bigJob(1 << 20, 'x');  // more than a pipe holds
+    struct Case {
+        const char* what;
+        std::string body;
+        std::string job;
+    };
+    const Case cases[] = {
+        {"neither reads nor ends", "exec sleep 600", kFirstJob},
+        {"reads but does not end", "cat > /dev/null; exec sleep 600", kFirstJob},
+        {"stops reading half way", "head -c 1000 > /dev/null; exec sleep 600", bigJob},
+    };
+    for (const Case& c : cases) {
+        const fs::path pidFile = path("pid");
+        CommandPrinterPort port(
+            {script("hangs", "echo $$ > \"$1\"; " + c.body).string(), pidFile.string()},
+            std::chrono::milliseconds(200));
+        expectDeviceFault(port, c.job, c.what);
+        const pid_t pid = std::stoi(read(pidFile));
+        EXPECT_NE(::kill(pid, 0), 0) << "the command " << c.what << " still runs";
     }
 }
 

@@ -15,7 +15,7 @@ FlowRun printCertificateOfSample(const DataDir& dir, std::string_view keys,
                                  ReplayOptions options = {}) {
     return runFlow(
         dir, keys, [](Context& ctx) { printCertificate(ctx, ctx.state.leftMargin); },
-        [](RunState& state) { state.record = samplePermit(); }, options);
+        [](RunState& state) { state.record = printedSample(); }, options);
 }
 
 // What follows the permit body on the certificate page.
@@ -55,7 +55,7 @@ TEST(CertificatePrintout, QuestionWaitsForYOrN) {
     EXPECT_EQ(run.last().text[9], std::string(80, ' '));
     EXPECT_EQ(run.last().attr(10, 30), 0x71);
     EXPECT_TRUE(run.printed.empty());
-    EXPECT_EQ(run.state.record.bytes(), samplePermit().bytes());
+    EXPECT_EQ(run.state.record.bytes(), printedSample().bytes());
     EXPECT_FALSE(run.returnedToMainLoop);
 }
 

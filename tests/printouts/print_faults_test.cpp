@@ -79,7 +79,7 @@ TEST(PrintingRecovery, EscFromThePermitViewKeepsItsReturnCode) {
         dir, "1<Enter><Esc>",
         [](Context& ctx) { printPermit(ctx, ctx.state.leftMargin, PrintMode::Normal); },
         [](RunState& state) {
-            state.record = samplePermit();
+            state.record = printedSample();
             state.returnCode = 2;
         },
         failing(27, 1));
@@ -119,7 +119,7 @@ TEST(PrintingRecovery, CertificateRetriesAfterAFaultAndReportsAMissingText) {
     DataDir dir;
     dir.write("C-OF-O.txt", "OCCUPANCY APPROVED.\r\n");
     const auto certificate = [](Context& ctx) { printCertificate(ctx, ctx.state.leftMargin); };
-    const auto sample = [](RunState& state) { state.record = samplePermit(); };
+    const auto sample = [](RunState& state) { state.record = printedSample(); };
 
     const FlowRun retried = runFlow(dir, "Y<snap>x", certificate, sample, failing(27, 1));
     expectFaultScreen(retried.screen(1), 29, "PRINTER OUT OF PAPER");
@@ -144,7 +144,7 @@ TEST(PrintingRecovery, TheCallersRoutineIsInForceAgainAfterThePrintout) {
             // Under the general routine an out-of-paper printer is a device fault.
             ctx.recovery.run(Step::ReviewSavePermit, [] { throw Failure{failure::kOutOfPaper}; });
         },
-        [](RunState& state) { state.record = samplePermit(); });
+        [](RunState& state) { state.record = printedSample(); });
     expectFaultScreen(run.screen(1), 33, "DEVICE FAULT");
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "printouts/permit_printout.h"
+#include "support/sample_permit.h"
 
 namespace kv::test {
 namespace {
@@ -21,43 +22,23 @@ std::string join(std::initializer_list<std::string> lines) {
 
 }  // namespace
 
-PermitRecord samplePermit() {
-    PermitRecord r = PermitRecord::blank();
-    r.inUseMark.set("~");
-    r.permitNumber.set("01234");
-    r.propertyNumber.set("12-34-567-890");
+PermitRecord printedSample() {
+    PermitRecord r = samplePermit();
     r.legalDescription.set("LOT 7 OAK HILLS");
-    r.streetNumber.set("415");
-    r.streetName.set("ELM STREET");
-    r.improvementType.set("1");
     r.constructionValue.setRight("125000");
-    r.stories.set("2");
     r.buildingArea.set("1850");
-    r.owner.firstName.set("JOHN");
     r.owner.lastName.set("DOE");
     r.owner.address.set("12 MAPLE AVE");
-    r.owner.city.set("SPRINGFIELD");
-    r.owner.state.set("IL");
-    r.owner.zip.set("62701");
     r.applicant.firstName.set("MARY");
     r.applicant.lastName.set("BUILDER");
     r.applicant.address.set("900 INDUSTRIAL PKWY");
     r.applicant.city.set("CHATHAM");
-    r.applicant.state.set("IL");
     r.applicant.zip.set("62629");
     r.dateIssued.set("12-22-2026");
-    r.constructionType.set("5B");
-    r.useGroup.set("R3");
     r.permitFee.set("85");
     r.planReviewFee.set("20");
-    r.floodHazard.set("N");
-    r.pa347Required.set("Y");
-    r.permitStatus.set("1");
     r.remark1.set("SETBACK 25 FT FROM REAR LOT LINE");
     r.remark2.set("DRIVEWAY PERMIT FROM COUNTY");
-    r.censusCode.set("101101");
-    r.zoningDistrict.set("R-1");
-    r.reservedTail.set("EMPTY-----EMPTY ");
     return r;
 }
 

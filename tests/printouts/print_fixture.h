@@ -22,9 +22,10 @@ inline std::string U(std::size_t n) {
     return std::string(n, '_');
 }
 
-// Permit 01234: applicant MARY BUILDER of Chatham for owner JOHN DOE, a new one/two family
-// dwelling (R3, type 1) at 415 ELM STREET, PA 347 permit required, two remarks.
-PermitRecord samplePermit();
+// The common sample permit 01234 as the printout tests print it: applicant MARY BUILDER of
+// Chatham for owner JOHN DOE, a new one/two family dwelling (R3, type 1) at 415 ELM STREET, PA 347
+// permit required, two remarks.
+PermitRecord printedSample();
 
 // The printer lines a printout of the sample sends around its parts.
 struct SentLines {
@@ -50,6 +51,6 @@ inline constexpr std::string_view kNoticeFile =
 // Runs the permit printout in normal mode on the keys, the sample (or the given record) in the
 // record buffer and the configuration's margin.
 FlowRun printSample(const DataDir& dir, std::string_view keys, ReplayOptions options = {},
-                    const PermitRecord& record = samplePermit());
+                    const PermitRecord& record = printedSample());
 
 }  // namespace kv::test

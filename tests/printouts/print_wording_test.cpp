@@ -13,37 +13,57 @@ struct WordingCase {
     std::string work;
     std::string building;
     bool sewer;
+    // The custom report's shorter forms.
+    std::string verb;
+    std::string phrase;
 };
 
 // Field texts as the record holds them: two bytes, blank-filled.
 const WordingCase kWordingCases[] = {
-    {"AG", "1 ", "construct", "an agricultural building", false},
-    {"aG", "3 ", "alter", "an agricultural building", false},
-    {"A ", "4 ", "repair", "a public assembly bldg.", false},
-    {"A2", "5 ", "demolish", "a public assembly bldg.", false},
-    {"R4", "2 ", "construct addition to", "a one/two family dwelling", false},
-    {"R3", "1 ", "construct", "a one/two family dwelling", true},
-    {"R2", " 7", "construct foundation for", "an apartment building", false},
-    {"R1", "10", "do work listed below on", "a hotel / motel", false},
-    {"B ", "6 ", "install", "a mobile home", false},
-    {"R3", "6 ", "install", "a mobile home", false},
-    {"M ", "8 ", "install", "a premanufactured home", false},
-    {"r3", "1 ", "construct", "", true},
-    {"r3", "8 ", "install", "a premanufactured home", true},
-    {"r3", "9 ", "relocate", "", true},
-    {"R5", "9 ", "relocate", "", true},
-    {"R3", "2 ", "construct addition to", "a one/two family dwelling", false},
-    {"a ", "1 ", "construct", "", false},
-    {"E ", "3 ", "alter", "an education building", false},
-    {"F1", "3 ", "alter", "an industrial building", false},
-    {"H ", "3 ", "alter", "a high hazard structure", false},
-    {"I2", "3 ", "alter", "an institutional building", false},
-    {"S1", "3 ", "alter", "a storage facility", false},
-    {"U ", "3 ", "alter", "a utility structure", false},
-    {"  ", "11", "", "", false},
-    {"B ", "  ", "", "a business/service bldg.", false},
-    {"B ", "1A", "construct", "a business/service bldg.", false},
-    {"R3", "0 ", "", "a one/two family dwelling", false},
+    {"AG", "1 ", "construct", "an agricultural building", false, "construct",
+     "an agricultural building"},
+    {"aG", "3 ", "alter", "an agricultural building", false, "alter", "an agricultural building"},
+    {"A ", "4 ", "repair", "a public assembly bldg.", false, "repair", "a public assembly bldg."},
+    {"A2", "5 ", "demolish", "a public assembly bldg.", false, "demolish",
+     "a public assembly bldg."},
+    {"R4", "2 ", "construct addition to", "a one/two family dwelling", false, "construct add'n to",
+     "a one/two family dwelling"},
+    {"R3", "1 ", "construct", "a one/two family dwelling", true, "construct",
+     "a one/two family dwelling"},
+    {"R2", " 7", "construct foundation for", "an apartment building", false, "construct fdn. for",
+     "an apartment building"},
+    {"R1", "10", "do work listed below on", "a hotel / motel", false, "do work listed below on",
+     "a hotel / motel"},
+    {"B ", "6 ", "install", "a mobile home", false, "install", "a mobile home"},
+    {"R3", "6 ", "install", "a mobile home", false, "install", "a mobile home"},
+    {"M ", "8 ", "install", "a premanufactured home", false, "install",
+     "a premanufactured dwelling"},
+    {"R4", "8 ", "install", "a premanufactured home", true, "install",
+     "a premanufactured dwelling"},
+    // In the report the use groups tested after the premanufactured home win over it.
+    {"R2", "8 ", "install", "a premanufactured home", true, "install", "an apartment building"},
+    {"R1", "8 ", "install", "a premanufactured home", true, "install", "a hotel / motel"},
+    {"S2", "8 ", "install", "a premanufactured home", false, "install", "a storage facility"},
+    {"U ", "8 ", "install", "a premanufactured home", false, "install", "a utility structure"},
+    {"r3", "1 ", "construct", "", true, "construct", ""},
+    {"r3", "8 ", "install", "a premanufactured home", true, "install",
+     "a premanufactured dwelling"},
+    {"r3", "9 ", "relocate", "", true, "relocate", ""},
+    {"R5", "9 ", "relocate", "", true, "relocate", ""},
+    {"R3", "2 ", "construct addition to", "a one/two family dwelling", false, "construct add'n to",
+     "a one/two family dwelling"},
+    {"a ", "1 ", "construct", "", false, "construct", ""},
+    {"E ", "3 ", "alter", "an education building", false, "alter", "an education building"},
+    {"F1", "3 ", "alter", "an industrial building", false, "alter", "an industrial building"},
+    {"H ", "3 ", "alter", "a high hazard structure", false, "alter", "a high hazard structure"},
+    {"I2", "3 ", "alter", "an institutional building", false, "alter", "an institutional building"},
+    {"S1", "3 ", "alter", "a storage facility", false, "alter", "a storage facility"},
+    {"U ", "3 ", "alter", "a utility structure", false, "alter", "a utility structure"},
+    {"  ", "11", "", "", false, "", ""},
+    {"B ", "  ", "", "a business/service bldg.", false, "", "a business/service bldg."},
+    {"B ", "1A", "construct", "a business/service bldg.", false, "construct",
+     "a business/service bldg."},
+    {"R3", "0 ", "", "a one/two family dwelling", false, "", "a one/two family dwelling"},
 };
 
 TEST(PrintWording, FollowsTheUseGroupAndImprovementType) {
@@ -53,6 +73,8 @@ TEST(PrintWording, FollowsTheUseGroupAndImprovementType) {
         EXPECT_EQ(workWording(c.improvementType), c.work);
         EXPECT_EQ(buildingWording(c.useGroup, c.improvementType), c.building);
         EXPECT_EQ(sewerPermitRequired(c.useGroup, c.improvementType), c.sewer);
+        EXPECT_EQ(improvementVerb(c.improvementType), c.verb);
+        EXPECT_EQ(buildingPhrase(c.useGroup, c.improvementType), c.phrase);
     }
 }
 

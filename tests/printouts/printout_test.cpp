@@ -155,7 +155,7 @@ TEST(PermitPrintout, PermitSentenceFollowsTheWordingTables) {
     dir.write("bpermit.txt", kNoticeFile);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.useGroup) + " type " + c.type);
-        PermitRecord record = samplePermit();
+        PermitRecord record = printedSample();
         record.useGroup.set(c.useGroup);
         record.improvementType.set(c.type);
         const std::string printed = printSample(dir, "1<Enter>", {}, record).printed;
@@ -195,7 +195,7 @@ TEST(PermitPrintout, RemarksBlockPrintsTheConditionsAndSkipsBlankLedRemarks) {
     dir.write("bpermit.txt", kNoticeFile);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PermitRecord record = samplePermit();
+        PermitRecord record = printedSample();
         record.floodHazard.set(c.flood);
         record.pa347Required.set(c.pa347);
         record.useGroup.set(c.useGroup);
@@ -225,7 +225,7 @@ TEST(PermitPrintout, MarginOf13MovesTheOwnerAddressUnderAFullApplicantAddress) {
     config.leftMargin = "13";
     DataDir dir(config);
     dir.write("bpermit.txt", kNoticeFile);
-    PermitRecord record = samplePermit();
+    PermitRecord record = printedSample();
     record.applicant.address.set("123456 NORTH INDUSTRIAL PARK AVENUE#");  // all 36 characters
     const std::string printed = printSample(dir, "1<Enter>", {}, record).printed;
     const std::string M = B(13);
@@ -246,7 +246,7 @@ TEST(PermitPrintout, TitlesOf20And90Characters) {
                    dir, "1<Enter>",
                    [](Context& ctx) { printPermit(ctx, ctx.state.leftMargin, PrintMode::Normal); },
                    [&](RunState& state) {
-                       state.record = samplePermit();
+                       state.record = printedSample();
                        state.config.jurisdictionTitle = title;
                    })
             .printed;
@@ -269,7 +269,7 @@ TEST(PermitPrintout, LeavesTheRecordBufferAsItWas) {
     DataDir dir;
     dir.write("bpermit.txt", kNoticeFile);
     const FlowRun run = printSample(dir, "1<Enter>");
-    EXPECT_EQ(run.state.record.bytes(), samplePermit().bytes());
+    EXPECT_EQ(run.state.record.bytes(), printedSample().bytes());
     EXPECT_FALSE(dir.exists("BUILDING.DBF"));
 }
 

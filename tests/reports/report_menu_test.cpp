@@ -35,8 +35,7 @@ TEST(ReportMenu, OffersTheFourReports) {
 
 TEST(ReportMenu, KeysItDoesNotActOnLeaveItWaitingAndQLeavesForTheMainMenu) {
     DataDir dir;
-    // The custom report's key does nothing yet.
-    const ReplayRun run = replay(dir, "RrZ<F1><snap>q<snap>");
+    const ReplayRun run = replay(dir, "RZ7<F1><Esc><snap>q<snap>");
     EXPECT_TRUE(showsReportMenu(run.screen(1)));
     EXPECT_TRUE(showsMainMenu(run.screen(2)));
 }

@@ -6,6 +6,7 @@
 #include "startup/start_up.h"
 #include "support/flow_run.h"
 #include "support/replay_run.h"
+#include "support/sample_permit.h"
 #include "support/screen_checks.h"
 #include "support/screen_rows.h"
 #include "utilities/utilities_menu.h"
@@ -155,6 +156,17 @@ TEST(AddInspector, TheNewNameIsKnownAfterTheNextMainLoopEntry) {
     });
     EXPECT_EQ(afterAdd, std::vector<std::string>{"JONES"});
     EXPECT_EQ(afterStartUp, (std::vector<std::string>{"JONES", "smith"}));
+}
+
+// Added from the utilities, the new inspector is named by the next inspection report: the
+// main loop read the list again on the way back to the main menu.
+TEST(AddInspector, TheNewNameSignsTheNextInspectionReport) {
+    DataDir dir;
+    dir.write("inspectr.lst", listLine("01", "JONES"));
+    dir.write("HINUM.SAV", "1234\r\n");
+    storePermits(dir, {samplePermit()});
+    const ReplayRun run = replay(dir, "UAsmith<Enter>YQIR0123412222610000102<Enter><snap>");
+    EXPECT_EQ(run.last().bytes(11, 1, 80), line({{1, " ACTION: PERMIT OPEN   INSP. BY smith"}}));
 }
 
 TEST(InspectorList, ViewerShowsTheLinesWithTheirLeadingBlanks) {

@@ -8,6 +8,7 @@
 
 #include "app/replay/snapshot.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 
 // The test machine as one call: the whole program run on a key script, with the screen kept in
 // memory, a fixed date, the printer captured and everything else logged. kivaro61-replay is
@@ -24,6 +25,10 @@ struct ReplayOptions {
     std::optional<std::filesystem::path> logFile;
     std::string program;  // a companion program to run first ("config", "HELP"); empty: none
     std::string keys;     // the key script itself
+    // The settings the real program takes from its environment, given here explicitly: the
+    // replay's main fills them from its own environment, a test leaves them at their defaults.
+    DriveMap drives;             // drive letters not mapped stand for the file system root
+    std::string printerSetting;  // as KIVARO61_PRINTER; used when printerFile is not given
 };
 
 // The companion programs the replay can run, by the name kivaro61 starts them by.

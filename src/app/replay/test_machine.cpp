@@ -1,7 +1,5 @@
 #include "app/replay/test_machine.h"
 
-#include <cstdlib>
-
 #include "app/replay/key_script.h"
 #include "platform/printer_file_port.h"
 #include "platform/printer_setting.h"
@@ -18,8 +16,7 @@ std::unique_ptr<PrinterPort> destinationFor(const ReplayOptions& options,
                                                : startDirectory / *options.printerFile;
         return std::make_unique<FilePrinterPort>(files, path.string());
     }
-    const char* setting = std::getenv("KIVARO61_PRINTER");
-    return printerPortFromSetting(setting ? setting : "", files);
+    return printerPortFromSetting(options.printerSetting, files);
 }
 
 std::unique_ptr<Clock> clockFor(const ReplayOptions& options) {
@@ -33,7 +30,7 @@ TestMachine::TestMachine(const ReplayOptions& options, const std::filesystem::pa
                          std::function<void(const ScreenSnapshot&)> onSnapshot)
     : onSnapshot_(std::move(onSnapshot)),
       keys_(parseKeyScript(options.keys), [this] { snapshot(); }),
-      files_(startDirectory, DriveMap::fromEnvironment()),
+      files_(startDirectory, options.drives),
       clock_(clockFor(options)),
       speaker_(log_),
       processes_(log_),

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/cp437.h"
 
@@ -25,6 +27,31 @@ void horizontalBlanks(int y, int x, int count, const cchar_t& blank) {
 }
 
 }  // namespace
+
+std::string tooSmallMessage(int rows, int columns) {
+    return "KIVARO61 needs a terminal of " + std::to_string(kScreenColumns) + " columns and " +
+           std::to_string(kScreenRows) + " rows; this one has " + std::to_string(columns) +
+           " columns and " + std::to_string(rows) +
+           " rows. Make the window larger, or press Q to leave KIVARO61.";
+}
+
+std::vector<std::string> wrapAtBlanks(std::string_view text, std::size_t width) {
+    std::vector<std::string> lines;
+    if (width == 0) return lines;
+    std::string line;
+    std::istringstream words{std::string(text)};
+    for (std::string word; words >> word;) {
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(std::exchange(line, {}));
+        }
+        // A word wider than the width is cut where the line ends.
+        for (; word.size() > width; word.erase(0, width)) lines.push_back(word.substr(0, width));
+        if (!line.empty()) line += ' ';
+        line += word;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
 
 bool ScreenPainter::fits() const {
     return LINES >= kScreenRows && COLS >= kScreenColumns;
@@ -48,16 +75,11 @@ short ScreenPainter::pair(int foreground, int background) {
 
 void ScreenPainter::paintTooSmall() {
     erase();
-    const std::string message =
-        "KIVARO61 needs a terminal of at least 80 columns and 25 rows; "
-        "this one has " +
-        std::to_string(COLS) + " columns and " + std::to_string(LINES) +
-        " rows. Please make it larger.";
-    const int width = std::max(COLS, 1);
+    const std::string message = tooSmallMessage(LINES, COLS);
     int y = 0;
-    for (std::size_t at = 0; at < message.size() && y < LINES;
-         at += static_cast<std::size_t>(width)) {
-        mvaddnstr(y++, 0, message.c_str() + at, width);
+    for (const std::string& line : wrapAtBlanks(message, static_cast<std::size_t>(COLS))) {
+        if (y >= LINES) break;
+        mvaddstr(y++, 0, line.c_str());
     }
     curs_set(0);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/screen.h"
 #include "platform/terminal/terminal_colors.h"
@@ -8,6 +11,12 @@
 // Draws the 80x25 screen grid into curses' standard screen; the caller sends the frame. Every
 // byte is drawn as its code page 437 glyph, so no stored byte reaches the terminal as is.
 namespace kv {
+
+// What a terminal of rows x columns, too small for the screen, shows instead: what is needed
+// and how to leave.
+std::string tooSmallMessage(int rows, int columns);
+// The words of text in lines of at most width characters, broken at blanks.
+std::vector<std::string> wrapAtBlanks(std::string_view text, std::size_t width);
 
 class ScreenPainter {
   public:

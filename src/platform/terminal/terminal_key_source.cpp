@@ -11,6 +11,8 @@
 namespace kv {
 namespace {
 
+constexpr char kCtrlC = '\x03';
+
 // A PC text screen blinks at about two phases a second.
 constexpr std::chrono::milliseconds kBlinkPhase{500};
 
@@ -60,7 +62,7 @@ int TerminalKeySource::blinkWaitMs(bool softBlinking) {
 }
 
 void TerminalKeySource::waitForInput(int timeoutMs) {
-    std::array<pollfd, 2> watched = {pollfd{STDIN_FILENO, POLLIN, 0},
+    std::array<pollfd, 2> watched = {pollfd{terminal_.input(), POLLIN, 0},
                                      pollfd{terminal_.resizeNotices(), POLLIN, 0}};
     const int ready = ::poll(watched.data(), watched.size(), timeoutMs);
     if (ready < 0) return;  // a signal came: the caller looks again
@@ -74,14 +76,23 @@ void TerminalKeySource::waitForInput(int timeoutMs) {
 
 void TerminalKeySource::readInput() {
     std::array<char, 4096> buffer{};
-    const ssize_t n = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+    const ssize_t n = ::read(terminal_.input(), buffer.data(), buffer.size());
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
     if (n <= 0) throw TerminalGone{};
-    take(decoder_.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)),
-                       millisecondsSinceLastFeed()));
+    const std::string_view bytes(buffer.data(), static_cast<std::size_t>(n));
+    // Ctrl-C is no key of the program (the decoder drops it), but it is the user's first try
+    // at leaving a screen that shows only the too-small message.
+    if (!terminal_.fits() && bytes.find(kCtrlC) != std::string_view::npos) throw TerminalLeft{};
+    take(decoder_.feed(bytes, millisecondsSinceLastFeed()));
 }
 
 void TerminalKeySource::take(const std::vector<Key>& keys) {
+    if (!terminal_.fits()) {
+        for (const Key& key : keys) {
+            if (key.upper() == 'Q') throw TerminalLeft{};
+        }
+        return;  // typed blind at a screen the user cannot see
+    }
     keys_.insert(keys_.end(), keys.begin(), keys.end());
 }
 

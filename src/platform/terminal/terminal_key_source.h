@@ -9,12 +9,17 @@
 #include "platform/screen.h"
 #include "platform/terminal/terminal.h"
 
-// Keystrokes from the real keyboard: the bytes of standard input through the key decoder. Each
-// wait for a key first shows the screen as it stands, as one frame.
+// Keystrokes from the real keyboard: the bytes of the terminal's input through the key decoder.
+// Each wait for a key first shows the screen as it stands, as one frame. While the terminal is
+// too small for the screen, keys are typed blind and dropped, but Q and Ctrl-C leave.
 namespace kv {
 
 // Thrown when the terminal has gone away (end of input), so that the program can end.
 struct TerminalGone {};
+
+// Thrown when the user leaves at the message of a terminal too small for the screen (Q or
+// Ctrl-C), so that the program ends without going on with what it was doing.
+struct TerminalLeft {};
 
 class TerminalKeySource final : public KeySource {
   public:

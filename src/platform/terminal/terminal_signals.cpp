@@ -19,6 +19,8 @@ constexpr std::array<int, 9> kFatalSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, 
 // Everything the handlers read is prepared before they are installed.
 struct EmergencyState {
     termios saved{};
+    int input = STDIN_FILENO;
+    int output = STDOUT_FILENO;
     std::array<char, 512> reset{};
     std::size_t resetLength = 0;
     std::array<struct sigaction, kFatalSignals.size()> previous{};
@@ -37,13 +39,13 @@ void restoreTerminal() {
     gArmed = 0;
     std::size_t done = 0;
     while (done < gEmergency.resetLength) {
-        const ssize_t n =
-            ::write(STDOUT_FILENO, gEmergency.reset.data() + done, gEmergency.resetLength - done);
+        const ssize_t n = ::write(gEmergency.output, gEmergency.reset.data() + done,
+                                  gEmergency.resetLength - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
-    ::tcsetattr(STDIN_FILENO, TCSANOW, &gEmergency.saved);
+    ::tcsetattr(gEmergency.input, TCSANOW, &gEmergency.saved);
 }
 
 void onFatalSignal(int signal) {
@@ -67,9 +69,11 @@ void onResize(int) {
 
 }  // namespace
 
-void installEmergencyRestore(const termios& saved) {
+void installEmergencyRestore(const termios& saved, int input, int output) {
     gArmed = 0;
     gEmergency.saved = saved;
+    gEmergency.input = input;
+    gEmergency.output = output;
     struct sigaction action {};
     action.sa_handler = onFatalSignal;
     sigemptyset(&action.sa_mask);

@@ -10,11 +10,11 @@ namespace kv {
 
 // From now on a fatal signal (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGHUP,
 // SIGINT, SIGQUIT) first puts the terminal back, once the restore is armed: it writes the reset
-// bytes to standard output and gives standard input its saved modes. Then the signal takes its
+// bytes to the terminal's output and gives its input the saved modes. Then the signal takes its
 // course as before (the program dies of it). A signal that was being ignored stays ignored. The
 // restore also runs at exit(). Installed before curses starts, so that curses keeps its own
 // handlers out of the way.
-void installEmergencyRestore(const termios& saved);
+void installEmergencyRestore(const termios& saved, int input, int output);
 // Arms the restore with the bytes that undo the terminal's modes.
 // Pre: resetBytes is short (a few terminfo strings).
 void armEmergencyRestore(std::string_view resetBytes);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "startup/context.h"
+
+namespace kv {
+
+// A yes/no question on row 25, on black, over what is on screen.
+struct BottomQuestion {
+    int column;
+    std::string_view text;
+    int foreground;
+};
+
+// The save and quit questions of a call request and of scheduling, blinking bright white.
+inline constexpr BottomQuestion kSaveQuestion{29, "       SAVE? (Y/N)      ", 31};
+inline constexpr BottomQuestion kQuitQuestion{29, "       QUIT? (Y/N)      ", 31};
+
+// Shows the question and waits: true for Y, false for N (either case), other keys ignored. The
+// colour is white on black afterwards.
+bool yesAtBottom(Context& ctx, const BottomQuestion& question);
+
+}  // namespace kv

@@ -1,0 +1,242 @@
+#include "inspections/inspection_request.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/numeric.h"
+#include "common/screen_texts.h"
+#include "common/text.h"
+#include "common/title_box.h"
+#include "history/history_file.h"
+#include "inspections/bottom_question.h"
+#include "inspections/schedule.h"
+#include "records/inspection_files.h"
+#include "records/permit_file.h"
+#include "search/name_search.h"
+#include "search/result_list.h"
+#include "search/result_screen.h"
+
+namespace kv {
+namespace {
+
+constexpr ResultBars kRequestBars{
+    {12, "  S - SELECT PERMIT    V - VIEW PERMITS    M - MAIN MENU  "},
+    {5, "  S - SELECT PERMIT    V - VIEW PERMITS    M - MAIN MENU   B - SEE BACK  "},
+};
+
+constexpr std::string_view kOutOfRange =
+    "PERMIT NUMBER OUT OF RANGE. PRESS ANY KEY TO TRY AGAIN.    ";
+constexpr std::string_view kNotOnFile =
+    "PERMIT NUMBER NOT ON FILE. PRESS ANY KEY TO TRY AGAIN.     ";
+
+const std::string kBannerEdge(30, ' ');
+const std::string kCommentRule(80, '=');
+
+// The framed screens of the request, blue on white; their texts follow in red on white.
+void requestScreen(Context& ctx, int height, int width) {
+    Screen& screen = ctx.screen();
+    screen.color(1, 7, 1);
+    screen.cls();
+    titleBox(screen, "INSPECTION REQUEST", height, width);
+    screen.color(4, 7);
+}
+
+std::string askForPermitNumber(Context& ctx) {
+    Screen& screen = ctx.screen();
+    closeAllFiles(ctx.machine);
+    requestScreen(ctx, 4, 40);
+    screen.color(15, 0);
+    screen.printAt(25, 30, " Q - QUIT THIS SECTION ");
+    screen.color(4, 7);
+    printTexts(screen, {{12, 46, "*****"}, {13, 28, "(ENTER BLANK, IF NOT KNOWN)"}});
+    screen.locate(11, 30);
+    return ctx.keyboard().itemAnswer("PERMIT NUMBER ", true);
+}
+
+// Over the permit screen, until any key: the permit screen follows again.
+void refuse(Context& ctx, std::string_view message) {
+    Screen& screen = ctx.screen();
+    screen.printAt(13, 14, message);
+    screen.printAt(14, 36, "     ");
+    ctx.keyboard().getKey();
+}
+
+// Whether the permit's slot holds a permit: a deleted or never written slot holds none, and no
+// call is taken for it.
+bool onFile(Context& ctx, std::int32_t permit) {
+    const RunState& state = ctx.state;
+    PermitFile file(ctx.files(), state.dataFile(kPermitFile));
+    PermitRecord stored;
+    ctx.recovery.run(Step::RequestReadPermit,
+                     [&] { file.readInto(slotOf(permit, state.recordBase), stored); });
+    return numericValue(stored.permitNumber.str()) >= 1;
+}
+
+std::int32_t wholePermit(double number) {
+    return static_cast<std::int32_t>(roundHalfEven(number));
+}
+
+// The permit a number from the list's screens stands for, when it can be taken.
+std::optional<std::int32_t> takenPermit(Context& ctx, double number) {
+    if (!ctx.state.inPermitRange(number)) return std::nullopt;
+    const std::int32_t permit = wholePermit(number);
+    if (!onFile(ctx, permit)) return std::nullopt;
+    return permit;
+}
+
+// The result keys with the request's bars. While page 2 of a permit from the list is open,
+// returnCode is 3, which the main loop takes for the do-another screen of a new permit: a fault
+// screen left from here for the main loop ends at the main menu instead.
+ResultView requestListKeys(Context& ctx, ResultList& results) {
+    try {
+        return resultKeys(ctx, results, kRequestBars, ResultCaller::Request);
+    } catch (const ReturnToMainLoop&) {
+        if (ctx.state.returnCode == static_cast<int>(ResultCaller::Request)) {
+            ctx.state.returnCode = 0;
+        }
+        throw;
+    }
+}
+
+// S on the list: the only hit, or among several the permit on view. None when the choice screen
+// is to be shown: several hits and none viewed, or a permit that cannot be taken.
+std::optional<std::int32_t> selectedPermit(Context& ctx, const ResultList& results,
+                                           ResultView view) {
+    double number = 0;
+    if (results.hits() == 1) {
+        ctx.recovery.run(Step::RequestReadResult,
+                         [&] { number = numericValue(results.read(1).permitNumber.str()); });
+    } else if (view == ResultView::Permit) {
+        number = numericValue(ctx.state.record.permitNumber.str());
+    } else {
+        return std::nullopt;
+    }
+    return takenPermit(ctx, number);
+}
+
+// The list under the request's banner, asked again until a permit is taken, listed or not. None
+// for an empty answer: the permit screen again.
+std::optional<std::int32_t> choosePermit(Context& ctx, const ResultList& results) {
+    Screen& screen = ctx.screen();
+    for (;;) {
+        showResultList(ctx, results);
+        screen.color(15, 1);
+        printTexts(screen, {{18, 26, kBannerEdge},
+                            {19, 26, "      INSPECTION REQUEST      "},
+                            {20, 26, kBannerEdge}});
+        screen.color(4, 7);
+        screen.printAt(24, 46, "*****");
+        screen.locate(23, 30);
+        const std::string answer = ctx.keyboard().itemAnswer("PERMIT NUMBER ", true);
+        if (answer.empty()) return std::nullopt;
+        if (auto permit = takenPermit(ctx, numericValue(answer))) return permit;
+    }
+}
+
+// The permit found by the owner's name; none when the permit screen is to be shown again.
+std::optional<std::int32_t> permitByName(Context& ctx) {
+    ResultList results(ctx);
+    if (nameSearch(ctx, results) == NameSearchEnd::BothBlank) returnToMainLoop(ctx.machine);
+    ctx.speaker().beep();
+    if (results.hits() == 0) notFoundScreen(ctx);
+    const ResultView view = requestListKeys(ctx, results);
+    ctx.state.returnCode = 0;
+    std::optional<std::int32_t> permit = selectedPermit(ctx, results, view);
+    if (!permit) permit = choosePermit(ctx, results);
+    closeAllFiles(ctx.machine);
+    ctx.recovery.run(Step::RequestDeleteResults, [&] { results.remove(); });
+    return permit;
+}
+
+// The permit screen until a permit is taken, by its number or by the owner's name; none for Q.
+std::optional<std::int32_t> identifyPermit(Context& ctx) {
+    for (;;) {
+        const std::string answer = askForPermitNumber(ctx);
+        if (upper(answer) == "Q") return std::nullopt;
+        if (answer.empty()) {
+            if (auto permit = permitByName(ctx)) return permit;
+            continue;
+        }
+        // The number's value, never the typed text, names the permit in keys and file names.
+        const double number = numericValue(answer);
+        if (!ctx.state.inPermitRange(number)) {
+            refuse(ctx, kOutOfRange);
+        } else if (const std::int32_t permit = wholePermit(number); !onFile(ctx, permit)) {
+            refuse(ctx, kNotOnFile);
+        } else {
+            return permit;
+        }
+    }
+}
+
+std::string askForPhone(Context& ctx) {
+    Screen& screen = ctx.screen();
+    closeAllFiles(ctx.machine);
+    requestScreen(ctx, 6, 60);
+    printTexts(screen, {{10, 15, "IF AN APPOINTMENT IS NECESSARY, GIVE PHONE NUMBER."},
+                        {11, 27, "OTHERWISE, PRESS ENTER."},
+                        {14, 34, "    *** *** ****"}});
+    screen.locate(13, 23);
+    return ctx.keyboard().itemAnswer("PHONE NUMBER ", true);
+}
+
+// The whole line as typed, commas included; a double quote cannot stand in a stored field and
+// becomes "~".
+std::string askForComment(Context& ctx) {
+    Screen& screen = ctx.screen();
+    requestScreen(ctx, 4, 40);
+    printTexts(screen, {{12, 24, "SHORT OPTIONAL COMMENT (OR BLANK)"}, {17, 1, kCommentRule}});
+    screen.locate(16, 1);
+    std::string comment = ctx.keyboard().lineInput();
+    for (char& c : comment) {
+        if (c == '"') c = '~';
+    }
+    return comment;
+}
+
+bool postImmediately(Context& ctx) {
+    requestScreen(ctx, 4, 50);
+    printTexts(ctx.screen(), {{12, 21, "POST IMMEDIATELY OR SCHEDULE FOR FUTURE ?"},
+                              {16, 28, "P - POST IMMEDIATELY"},
+                              {17, 28, "S - SCHEDULE FOR FUTURE"}});
+    return ctx.keyboard().choice("PS") == 'P';
+}
+
+// The call line goes to the call list first, then to the permit's history.
+void postCall(Context& ctx, const ScheduleRequest& request) {
+    const RunState& state = ctx.state;
+    const std::string key = entryKey(request.permitNumber, ctx.clock().today());
+    const std::string text = requestCallText("Inspection call. ", request);
+    ctx.recovery.run(Step::RequestAppendCall, [&] {
+        appendHistoryLine(ctx.files(), state.dataFile(kCallListFile), key, text);
+    });
+    ctx.recovery.run(Step::RequestAppendHistory, [&] {
+        appendHistoryLine(ctx.files(), state.historyFile(request.permitNumber), key, text);
+    });
+}
+
+// The phone, the comment, then the call posted at once (when saved) or scheduled for later.
+void takeCall(Context& ctx, std::int32_t permit) {
+    ScheduleRequest request{permit, askForPhone(ctx), ""};
+    request.comment = askForComment(ctx);
+    if (!postImmediately(ctx)) {
+        ctx.state.returnCode = static_cast<int>(ScheduleCaller::Request);
+        scheduleInspection(ctx, ScheduleCaller::Request, request);
+    } else if (yesAtBottom(ctx, kSaveQuestion)) {
+        postCall(ctx, request);
+    }
+}
+
+}  // namespace
+
+void inspectionRequest(Context& ctx) {
+    do {
+        const std::optional<std::int32_t> permit = identifyPermit(ctx);
+        if (!permit) return;
+        takeCall(ctx, *permit);
+    } while (!yesAtBottom(ctx, kQuitQuestion));
+}
+
+}  // namespace kv

@@ -1,0 +1,134 @@
+#include "search/full_search_scan.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/numeric.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+#include "printouts/printer_lines.h"
+#include "records/permit_file.h"
+#include "search/date_range.h"
+#include "search/printed_results.h"
+#include "search/result_screen.h"
+
+namespace kv {
+namespace {
+
+// Where the repair keeps what it blanked, so that a record stored in the wrong slot can be
+// recovered by hand.
+constexpr std::string_view kRepairedSlotsFile = "REPAIRED.DBF";
+
+// The numericValue of a stored permit number, read at once when it is all digits, as the
+// scan meets it in nearly every slot.
+double storedNumber(std::string_view text) {
+    std::int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return numericValue(text);
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool holdsNothing(const PermitRecord& record) {
+    const std::string bytes = record.bytes();
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\0'; });
+}
+
+// Blanks but for the first byte (the in-use mark), which stays as it was.
+PermitRecord repairedSlot(const PermitRecord& record) {
+    PermitRecord repaired = PermitRecord::blank();
+    repaired.inUseMark = record.inUseMark;
+    return repaired;
+}
+
+class Scan {
+  public:
+    Scan(Context& ctx, ResultList& results, const SearchConditions& conditions)
+        : ctx_(ctx),
+          results_(results),
+          c_(conditions),
+          file_(ctx.files(), ctx.state.dataFile(kPermitFile)),
+          printing_(ctx.state.printSearchResults) {}
+
+    void run() {
+        RunState& state = ctx_.state;
+        ctx_.recovery.run(Step::SearchOpenResults, [&] { results_.start(); });
+        ctx_.recovery.run(Step::FullSearchOpenPermitFile, [&] { file_.open(); });
+        // Permit 0 ends the scan and a slot below 1 is not in the file.
+        const std::int32_t lowest = std::max({c_.lowerBound, 1, state.recordBase + 1});
+        const std::int32_t highSlot = slotOf(c_.upperBound, state.recordBase);
+        const std::int32_t lowSlot = slotOf(lowest, state.recordBase);
+        ctx_.recovery.run(Step::FullSearchReadSlots, [&] {
+            // Run again after a fault, the scan lists and prints its hits afresh.
+            results_.start();
+            if (printing_) startPrintout();
+            if (lowSlot > highSlot) return;
+            file_.scanDown(highSlot, lowSlot, [&](std::int32_t slot, const PermitRecord& record) {
+                visit(slot, record);
+                return true;
+            });
+        });
+        if (printing_) finishPrintout();
+        state.returnCode = 1;
+    }
+
+  private:
+    void visit(std::int32_t slot, const PermitRecord& record) {
+        const std::int32_t permitNumber = slot + ctx_.state.recordBase;
+        if (storedNumber(record.permitNumber.view()) == permitNumber) {
+            test(permitNumber, record);
+        } else {
+            test(permitNumber, repair(slot, record));
+        }
+    }
+
+    void test(std::int32_t permitNumber, const PermitRecord& permit) {
+        if (c_.dateTestOn && !dateInRange(permit.dateIssued.view(), c_.dateFrom, c_.dateThrough)) {
+            return;
+        }
+        if (!meetsParameters(c_.searchParameters, permit)) return;
+        ctx_.recovery.run(Step::SearchWriteResult, [&] { results_.add(permit); });
+        if (printing_) ctx_.printer().send(printedResultLine(permitNumber, permit));
+    }
+
+    PermitRecord repair(std::int32_t slot, const PermitRecord& record) {
+        if (!holdsNothing(record)) {
+            ctx_.recovery.run(Step::FullSearchSaveRepairedSlot, [&] {
+                ctx_.files().append(ctx_.state.dataFile(kRepairedSlotsFile), record.bytes());
+            });
+        }
+        const PermitRecord repaired = repairedSlot(record);
+        ctx_.recovery.run(Step::FullSearchRepairSlot, [&] { file_.write(slot, repaired); });
+        return repaired;
+    }
+
+    void startPrintout() {
+        Printer& printer = ctx_.printer();
+        printer.beginJob();
+        printer.setWidth(Printer::kDefaultWidth);
+        printer.send(printer_line::openingStrings(ctx_.state) + "\n\n\n\n" +
+                     printedResultsHeading());
+    }
+
+    void finishPrintout() {
+        Printer& printer = ctx_.printer();
+        printer.send(printedResultsEnd(results_.hits()));
+        ctx_.recovery.run(Step::FullSearchPrintList, [&] { printer.endJob(); });
+    }
+
+    Context& ctx_;
+    ResultList& results_;
+    const SearchConditions& c_;
+    PermitFile file_;
+    bool printing_;
+};
+
+}  // namespace
+
+void fullSearchScan(Context& ctx, ResultList& results, const SearchConditions& conditions) {
+    showScanIndicator(ctx.screen(), " WORKING...");
+    Scan(ctx, results, conditions).run();
+}
+
+}  // namespace kv

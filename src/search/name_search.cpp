@@ -1,0 +1,84 @@
+#include "search/name_search.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/numeric.h"
+#include "common/screen_texts.h"
+#include "common/title_box.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "records/permit_file.h"
+#include "search/match_rules.h"
+#include "search/result_screen.h"
+
+namespace kv {
+namespace {
+
+struct OwnerName {
+    std::string first;
+    std::string last;
+};
+
+OwnerName askForNames(Context& ctx) {
+    Screen& screen = ctx.screen();
+    Keyboard& keyboard = ctx.keyboard();
+    screen.color(1, 7, 1);
+    screen.cls();
+    closeAllFiles(ctx.machine);
+    titleBox(screen, "NAME SEARCH", 10, 70);
+    const std::string rangeLine = "LAST " + numberText(ctx.state.config.normalRangeSize) +
+                                  " PERMITS WILL BE SEARCHED. SEARCH IS NOT CASE SENSITIVE.";
+    printTexts(screen,
+               {{8, 8, "NAME MUST MATCH EXACTLY, BUT YOU MAY USE A FIRST INITIAL WITHOUT A"},
+                {9, 8, "PERIOD, OR PARTIAL NAMES IF YOU AREN'T SURE OF THE SPELLING. THE"},
+                {10, 8, rangeLine}});
+    screen.color(4, 7);
+    printTexts(screen, {{13, 22, "OWNERS FIRST NAME"},
+                        {14, 42, "***************"},
+                        {15, 22, "OWNERS LAST NAME"},
+                        {16, 42, "***************"}});
+    screen.color(15, 0);
+    screen.printAt(25, 20, " ENTER BOTH BLANK TO RETURN TO MAIN MENU ");
+    screen.color(4, 7);
+    OwnerName name;
+    screen.locate(13, 42);
+    name.first = keyboard.lineInput();
+    screen.locate(15, 42);
+    name.last = keyboard.lineInput();
+    return name;
+}
+
+}  // namespace
+
+NameSearchEnd nameSearch(Context& ctx, ResultList& results) {
+    RunState& state = ctx.state;
+    const OwnerName name = askForNames(ctx);
+    if (name.first.empty() && name.last.empty()) {
+        state.returnCode = 1;
+        return NameSearchEnd::BothBlank;
+    }
+    showScanIndicator(ctx.screen(), " SEARCHING ");
+
+    ctx.recovery.run(Step::SearchOpenResults, [&] { results.start(); });
+    PermitFile file(ctx.files(), state.dataFile(kPermitFile));
+    ctx.recovery.run(Step::NameSearchOpenPermitFile, [&] { file.open(); });
+
+    const std::int32_t highSlot = slotOf(state.highestPermitNumber, state.recordBase);
+    const std::int32_t lowSlot = std::max(
+        slotOf(state.highestPermitNumber - state.config.normalRangeSize, state.recordBase), 1);
+    if (highSlot < 1) return NameSearchEnd::Searched;
+    ctx.recovery.run(Step::NameSearchReadSlots, [&] {
+        results.start();  // a repeated scan lists its hits afresh
+        file.scanDown(highSlot, lowSlot, [&](std::int32_t, const PermitRecord& permit) {
+            if (matches(MatchRule::PrefixAnyCase, name.first, permit.owner.firstName.view()) &&
+                matches(MatchRule::PrefixAnyCase, name.last, permit.owner.lastName.view())) {
+                ctx.recovery.run(Step::SearchWriteResult, [&] { results.add(permit); });
+            }
+            return true;
+        });
+    });
+    return NameSearchEnd::Searched;
+}
+
+}  // namespace kv

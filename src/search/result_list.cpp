@@ -1,0 +1,85 @@
+#include "search/result_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace kv {
+namespace {
+
+constexpr std::int32_t kRecordsPerBlock = 512;
+
+std::uint64_t recordOffset(std::int32_t n) {
+    return static_cast<std::uint64_t>(n - 1) * kSearchResultSize;
+}
+
+}  // namespace
+
+SearchResultRecord SearchResultRecord::of(const PermitRecord& permit) {
+    SearchResultRecord hit;
+    hit.permitNumber = permit.permitNumber;
+    hit.ownerFirstName = permit.owner.firstName;
+    hit.ownerLastName = permit.owner.lastName;
+    hit.streetNumber = permit.streetNumber;
+    hit.streetName = permit.streetName;
+    hit.improvementType = permit.improvementType;
+    return hit;
+}
+
+std::string SearchResultRecord::bytes() const {
+    std::string out(kSearchResultSize, '\0');
+    std::memcpy(out.data(), this, kSearchResultSize);
+    return out;
+}
+
+SearchResultRecord SearchResultRecord::fromBytes(std::string_view bytes) {
+    SearchResultRecord hit;
+    char raw[kSearchResultSize] = {};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), kSearchResultSize), raw);
+    std::memcpy(&hit, raw, kSearchResultSize);
+    return hit;
+}
+
+ResultList::ResultList(const Context& ctx)
+    : files_(ctx.files()), name_(ctx.state.dataFile(kResultListFile)) {}
+
+void ResultList::start() {
+    file_ = files_.open(name_, OpenMode::ReadWrite);
+    next_ = 1;
+}
+
+OpenFile& ResultList::file() const {
+    if (!file_.isOpen()) file_ = files_.open(name_, OpenMode::ReadWrite);
+    return file_;
+}
+
+void ResultList::add(const PermitRecord& permit) {
+    file().writeAt(recordOffset(next_), SearchResultRecord::of(permit).bytes());
+    ++next_;
+}
+
+SearchResultRecord ResultList::read(std::int32_t n) const {
+    std::array<char, kSearchResultSize> bytes{};
+    file().readAt(recordOffset(n), bytes);
+    return SearchResultRecord::fromBytes(std::string_view(bytes.data(), bytes.size()));
+}
+
+void ResultList::visitDescending(
+    const std::function<void(const SearchResultRecord&)>& visit) const {
+    for (std::int32_t last = hits(); last >= 1; last -= kRecordsPerBlock) {
+        const std::int32_t first = std::max(last - kRecordsPerBlock + 1, 1);
+        std::string block(static_cast<std::size_t>(last - first + 1) * kSearchResultSize, '\0');
+        file().readAt(recordOffset(first), block);
+        for (std::int32_t n = last; n >= first; --n) {
+            visit(SearchResultRecord::fromBytes(std::string_view(block).substr(
+                static_cast<std::size_t>(n - first) * kSearchResultSize, kSearchResultSize)));
+        }
+    }
+}
+
+void ResultList::remove() {
+    if (file_.isOpen()) file_.close();
+    files_.remove(name_);
+}
+
+}  // namespace kv

@@ -1,0 +1,157 @@
+#include "search/result_screen.h"
+
+#include "common/numeric.h"
+#include "common/text.h"
+#include "history/history_page.h"
+#include "permits/permit_summary.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "records/permit_file.h"
+
+namespace kv {
+namespace {
+
+// Texts placed at their columns (counted from 1) of one screen line, later ones over earlier.
+class ListLine {
+  public:
+    ListLine& at(int column, std::string_view text) {
+        const auto from = static_cast<std::size_t>(column - 1);
+        if (text_.size() < from + text.size()) text_.resize(from + text.size(), ' ');
+        text_.replace(from, text.size(), text);
+        return *this;
+    }
+    const std::string& text() const { return text_; }
+
+  private:
+    std::string text_;
+};
+
+std::string hitLine(const SearchResultRecord& hit) {
+    return ListLine()
+        .at(2, hit.permitNumber.str())
+        .at(10, hit.ownerFirstName.trimmed() + " " + hit.ownerLastName.trimmed())
+        .at(40, hit.streetNumber.trimmed() + " " + hit.streetName.str())
+        .at(78, hit.improvementType.str())
+        .text();
+}
+
+void drawBar(Screen& screen, const KeyBar& bar) {
+    screen.color(15, 0);
+    screen.printAt(25, bar.column, bar.text);
+}
+
+// The number typed at "VIEW WHICH PERMIT ? " under the list, asked until it is in the range.
+double askWhichPermit(Context& ctx, const ResultList& results) {
+    Screen& screen = ctx.screen();
+    for (;;) {
+        showResultList(ctx, results);
+        screen.color(4, 7);
+        screen.printAt(25, 13, repeat(' ', 60));
+        screen.locate(25, 30);
+        const double number = numericValue(ctx.keyboard().itemAnswer("VIEW WHICH PERMIT ", true));
+        screen.color(1, 7);
+        if (ctx.state.inPermitRange(number)) return number;
+        screen.printAt(25, 30, repeat(' ', 25));
+    }
+}
+
+}  // namespace
+
+std::string searchCompletedLine(std::int32_t hits) {
+    return "            -------- SEARCH COMPLETED - ITEMS RECOVERED (" + numberText(hits) +
+           ") --------";
+}
+
+void showScanIndicator(Screen& screen, std::string_view indicator) {
+    screen.cls();
+    screen.color(31, 0);
+    screen.printAt(25, 34, indicator);
+    screen.color(1, 7);
+    screen.locate(1, 1);
+}
+
+void showResultList(Context& ctx, const ResultList& results) {
+    Screen& screen = ctx.screen();
+    screen.color(1, 7);
+    // Run again after a fault, the list is drawn afresh.
+    ctx.recovery.run(Step::SearchReadResult, [&] {
+        screen.cls();
+        screen.printLine(ListLine()
+                             .at(1, "PERMIT")
+                             .at(13, "OWNERS NAME")
+                             .at(40, "JOB ADDRESS")
+                             .at(75, "TYPE")
+                             .text());
+        results.visitDescending(
+            [&](const SearchResultRecord& hit) { screen.printLine(hitLine(hit)); });
+    });
+    screen.print(searchCompletedLine(results.hits()));
+}
+
+void notFoundScreen(Context& ctx) {
+    Screen& screen = ctx.screen();
+    screen.cls();
+    screen.printAt(10, 21, "NAME NOT FOUND IN PERMIT RANGE SEARCHED.");
+    screen.printAt(11, 23, "PRESS ANY KEY TO RETURN TO MAIN MENU.");
+    ctx.keyboard().getKey();
+    returnToMainLoop(ctx.machine);
+}
+
+void choosePermitToView(Context& ctx, const ResultList& results) {
+    RunState& state = ctx.state;
+    double number = 0;
+    if (results.hits() == 1) {
+        ctx.recovery.run(Step::SearchReadResult,
+                         [&] { number = numericValue(results.read(1).permitNumber.str()); });
+    }
+    // A single hit without a number of the range (a slot the full search repaired) is asked
+    // for like several, rather than read from a slot that does not exist.
+    if (results.hits() != 1 || !state.inPermitRange(number)) number = askWhichPermit(ctx, results);
+
+    PermitFile file(ctx.files(), state.dataFile(kPermitFile));
+    ctx.recovery.run(Step::SearchOpenPermitFile, [&] { file.open(); });
+    ctx.recovery.run(Step::SearchReadChosenPermit,
+                     [&] { file.readInto(slotForValue(number, state.recordBase), state.record); });
+}
+
+ResultView resultKeys(Context& ctx, ResultList& results, const ResultBars& bars,
+                      ResultCaller caller) {
+    Screen& screen = ctx.screen();
+    RunState& state = ctx.state;
+    showResultList(ctx, results);
+    drawBar(screen, bars.list);
+    screen.color(1, 7);
+    state.returnCode = 1;
+    ResultView view = ResultView::ListOnly;
+    const auto showPermit = [&] {
+        showSummaryPage(screen, state.record, bars.permit.column, bars.permit.text);
+    };
+    for (;;) {
+        switch (ctx.keyboard().choice("SVMB")) {
+            case 'S':
+                return view;
+            case 'V':
+                choosePermitToView(ctx, results);
+                showPermit();
+                state.returnCode = 0;
+                view = ResultView::Permit;
+                break;
+            case 'M':
+                closeAllFiles(ctx.machine);
+                state.returnCode = 0;
+                ctx.recovery.run(Step::SearchDeleteResults, [&] { results.remove(); });
+                returnToMainLoop(ctx.machine);
+            case 'B':
+                // With only the list on screen there is no permit to turn over.
+                if (view == ResultView::ListOnly) break;
+                state.returnCode = static_cast<int>(caller);
+                historyPage(ctx, state.record.permitNumber.str());
+                showPermit();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,460 @@
+// The full search driven from the main menu's S and F.
+#include "search/full_search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "search_fixtures.h"
+#include "support/flow_run.h"
+#include "support/replay_run.h"
+#include "support/sample_permit.h"
+
+namespace kv::test {
+namespace {
+
+constexpr std::string_view kScreenOnly = "SFS";
+constexpr std::string_view kAllNoValues = "AC";  // all permits, continue past the warning
+
+std::string keys(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (const std::string_view part : parts) out += part;
+    return out;
+}
+
+// The permit numbers of ~search.tmp, in the order found.
+std::vector<std::string> listed(const DataDir& dir) {
+    const std::string file = dir.read("~search.tmp");
+    std::vector<std::string> numbers;
+    for (std::size_t at = 0; at + 72 <= file.size(); at += 72)
+        numbers.push_back(file.substr(at, 5));
+    return numbers;
+}
+
+std::vector<std::string> numbers(std::initializer_list<int> values) {
+    std::vector<std::string> out;
+    for (int v : values) out.push_back((v < 10000 ? "0" : "") + std::to_string(v));
+    return out;
+}
+
+long beeps(const ReplayRun& run) {
+    return std::count(run.events.begin(), run.events.end(), "beep");
+}
+
+bool showsSearchMenu(const ScreenSnapshot& s) {
+    return s.bytes(7, 30, 22) == " SELECT TYPE OF SEARCH";
+}
+
+TEST(FullSearch, MenusOfTheChain) {
+    DataDir dir;
+    PermitFileImage().numbered(1000, 1010).writeTo(dir, 1010);
+    const ReplayRun run = replay(dir, "SF<snap>x<snap>S<snap>A<snap>A<snap>");
+    const ScreenSnapshot& output = run.screen(1);
+    EXPECT_EQ(output.bytes(8, 35, 12), "FULL SEARCH ");
+    EXPECT_EQ(output.bytes(11, 30, 16), "S - SCREEN ONLY.");
+    EXPECT_EQ(output.bytes(12, 30, 22), "P - PRINTER AND SCREEN");
+    EXPECT_EQ(output.bytes(13, 30, 21), "Q - QUIT THIS SECTION");
+    EXPECT_EQ(output.bytes(17, 5, 71),
+              "SEARCH RESULTS WILL BE DISPLAYED ON SCREEN, BUT MAY ALSO BE PRINTED. IF");
+    EXPECT_EQ(output.bytes(18, 5, 70),
+              "YOU EXPECT MORE THAN 20 PERMITS TO BE RETURNED, CHOOSE PRINTER OPTION.");
+    EXPECT_EQ(output.attr(11, 30), 0x74);
+    EXPECT_EQ(output.attr(17, 5), 0x71);
+    EXPECT_EQ(run.screen(2).text, output.text);
+
+    const ScreenSnapshot& range = run.screen(3);
+    EXPECT_EQ(range.bytes(8, 26, 30), " SELECT NUMBER RANGE TO SEARCH");
+    EXPECT_EQ(range.bytes(10, 30, 15), "A - ALL PERMITS");
+    EXPECT_EQ(range.bytes(11, 30, 30), "N - NORMAL RANGE ( LAST 500 ) ");
+    EXPECT_EQ(range.bytes(12, 30, 18), "S - SELECT A RANGE");
+    EXPECT_EQ(range.bytes(13, 30, 21), "Q - QUIT THIS SECTION");
+
+    const ScreenSnapshot& dates = run.screen(4);
+    EXPECT_EQ(dates.bytes(8, 30, 22), "SELECT DATES TO SEARCH");
+    EXPECT_EQ(dates.bytes(11, 21, 40), "A - ALL DATES WITHIN PERMIT NUMBER RANGE");
+    EXPECT_EQ(dates.bytes(12, 21, 37), "S - SELECT A RANGE OF DATES TO SEARCH");
+
+    const ScreenSnapshot& selection = run.screen(5);
+    EXPECT_EQ(selection.bytes(8, 22, 39), "SELECT ALL OR SOME PERMITS WITHIN RANGE");
+    EXPECT_EQ(selection.bytes(11, 21, 35), "A - ALL PERMITS WITHIN CHOSEN RANGE");
+    EXPECT_EQ(selection.bytes(12, 21, 33), "S - SELECTED PERMITS WITHIN RANGE");
+    EXPECT_EQ(selection.bytes(13, 21, 21), "Q - QUIT THIS SECTION");
+    EXPECT_EQ(selection.attr(12, 21), 0x74);
+    EXPECT_EQ(selection.border, 1);
+}
+
+TEST(FullSearch, QuitAtAnyStepGivesAFreshSearchMenu) {
+    DataDir dir;
+    PermitFileImage().numbered(1000, 1010).writeTo(dir, 1010);
+    const std::string afterEmptyParameters = "SAAS" + parameterKeys({}) + "SA";
+    for (const std::string_view quit :
+         {std::string_view("q"), std::string_view("SQ"), std::string_view("SAq"),
+          std::string_view("SAAQ"), std::string_view("SAAAa"),
+          std::string_view(afterEmptyParameters)}) {
+        const ReplayRun run = replay(dir, "SF" + std::string(quit) + "<snap>");
+        EXPECT_TRUE(showsSearchMenu(run.screen(1))) << quit;
+        EXPECT_FALSE(dir.exists("~search.tmp")) << quit;
+    }
+}
+
+// Permits 1000 to 1600 on file.
+class NumberRange : public ::testing::Test {
+  protected:
+    NumberRange() { PermitFileImage().numbered(1000, 1600).writeTo(dir, 1600); }
+
+    ReplayRun search(std::string_view range) {
+        return replay(dir, keys({kScreenOnly, range, "A", kAllNoValues, "<snap>"}));
+    }
+
+    DataDir dir;
+};
+
+TEST_F(NumberRange, AllNormalOrSelected) {
+    const struct {
+        std::string_view keys;
+        int high;
+        int low;
+    } cases[] = {
+        {"A", 1600, 1000},
+        {"n", 1600, 1100},
+        {"S1200<Enter>1500<Enter>", 1500, 1200},  // swapped into order
+        {"S1500<Enter>1200<Enter>", 1500, 1200},
+        {"S<Enter><Enter>", 1600, 1100},  // the defaults: the highest and the normal range
+        {"S1300<Enter>1300<Enter>", 1300, 1300},
+    };
+    for (const auto& c : cases) {
+        search(c.keys);
+        const std::vector<std::string> found = listed(dir);
+        ASSERT_EQ(found.size(), static_cast<std::size_t>(c.high - c.low + 1)) << c.keys;
+        EXPECT_EQ(found.front(), numbers({c.high})[0]) << c.keys;
+        EXPECT_EQ(found.back(), numbers({c.low})[0]) << c.keys;
+    }
+}
+
+TEST_F(NumberRange, BoundsOutsideThePermitRangeAreAskedAgain) {
+    const ReplayRun run = replay(dir, keys({kScreenOnly,
+                                            "S<snap>999<Enter><snap>1601<Enter><snap>1450<Enter>"
+                                            "<snap>1601<Enter><snap>999<Enter><snap>1400<Enter>"
+                                            "A",
+                                            kAllNoValues}));
+    const ScreenSnapshot& from = run.screen(1);
+    EXPECT_EQ(from.bytes(8, 30, 22), "SELECT RANGE TO SEARCH");
+    EXPECT_EQ(from.bytes(12, 23, 13), "SEARCH FROM: ");
+    EXPECT_EQ(from.bytes(12, 36, 4), "1600");
+    EXPECT_EQ(from.attr(12, 36), 0x1F);  // the default in the edit-field colours
+    EXPECT_EQ(from.bytes(13, 36, 5), "*****");
+    EXPECT_EQ(from.attr(13, 36), 0x74);
+    for (std::size_t n : {2u, 3u}) {
+        EXPECT_EQ(run.screen(n).bytes(12, 36, 4), "1600") << n;
+        EXPECT_EQ(run.screen(n).attr(12, 36), 0x1F) << n;
+    }
+    const ScreenSnapshot& to = run.screen(4);
+    EXPECT_EQ(to.bytes(12, 36, 11), "1450       ");
+    EXPECT_EQ(to.bytes(12, 47, 8), "TO: 1100");
+    EXPECT_EQ(to.bytes(13, 51, 5), "*****");
+    for (std::size_t n : {5u, 6u}) {
+        EXPECT_EQ(run.screen(n).bytes(12, 51, 4), "1100") << n;
+        EXPECT_EQ(run.screen(n).attr(12, 51), 0x1F) << n;
+    }
+    const std::vector<std::string> found = listed(dir);
+    ASSERT_EQ(found.size(), 51u);
+    EXPECT_EQ(found.front(), "01450");
+    EXPECT_EQ(found.back(), "01400");
+}
+
+TEST(FullSearch, NoRangeToSelectBeforeThePermitFileHoldsAPermit) {
+    DataDir dir;  // no HINUM.SAV: the highest number is the one before the first
+    const ReplayRun run = replay(dir, "SFS<snap>s<snap>A<snap>");
+    EXPECT_EQ(run.screen(2).text, run.screen(1).text);
+    EXPECT_EQ(run.screen(3).bytes(8, 30, 22), "SELECT DATES TO SEARCH");
+}
+
+TEST(FullSearch, NormalRangeBelowTheFirstPermitEndsAtTheFirst) {
+    DataDir dir;
+    PermitFileImage().numbered(1000, 1005).writeTo(dir, 1005);
+    replay(dir, keys({kScreenOnly, "N", "A", kAllNoValues}));
+    EXPECT_EQ(listed(dir), numbers({1005, 1004, 1003, 1002, 1001, 1000}));
+}
+
+// Permits issued on various dates.
+class DateRange : public ::testing::Test {
+  protected:
+    DateRange() {
+        PermitFileImage image;
+        const char* issued[] = {"06-14-1995", "06-15-1995", "01-05-1995", "03-10-1996",
+                                "03-20-1996", "03-21-1996", "          "};
+        std::int32_t n = 1000;
+        for (const char* date : issued) {
+            PermitRecord r = ownedBy(n++, "ANN", "LEE");
+            r.dateIssued.set(date);
+            image.add(r);
+        }
+        image.writeTo(dir, n - 1);
+    }
+
+    ReplayRun search(std::string_view dates) {
+        return replay(dir, keys({kScreenOnly, "A", "S", dates, kAllNoValues, "<snap>"}));
+    }
+
+    DataDir dir;
+};
+
+TEST_F(DateRange, SelectsTheIssueDatesOfThePeriodWithBothEnds) {
+    const struct {
+        std::string_view from;
+        std::string_view through;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"06-15-1995", "03-20-1996", numbers({1004, 1003, 1001})},
+        {"01-05-1995", "01-05-1995", numbers({1002})},
+        {"01/05/1995", "01/05/1995", numbers({1002})},
+        {"03-21-1996", "06-15-1995", {}},  // from after through
+    };
+    for (const auto& c : cases) {
+        search(keys({c.from, "<Enter>", c.through, "<Enter>"}));
+        EXPECT_EQ(listed(dir), c.found) << c.from << " .. " << c.through;
+    }
+}
+
+TEST_F(DateRange, ADateNotTenCharactersLongBeepsAndIsAskedAgain) {
+    const ReplayRun run =
+        replay(dir, keys({kScreenOnly, "AS<snap>1-05-1995<Enter><snap>01-05-1995<Enter><snap>",
+                          "1-5-95<Enter><snap>01-05-1995<Enter>", kAllNoValues}));
+    const ScreenSnapshot& from = run.screen(1);
+    EXPECT_EQ(from.bytes(8, 30, 22), "SELECT DATES TO SEARCH");
+    EXPECT_EQ(from.bytes(9, 13, 1), "\xC9");  // width 56
+    EXPECT_EQ(from.bytes(12, 17, 13), "SEARCH FROM: ");
+    EXPECT_EQ(from.bytes(13, 30, 10), "** ** ****");
+    EXPECT_EQ(from.attr(12, 17), 0x74);
+    EXPECT_EQ(run.screen(2).text, from.text);  // the whole screen drawn again
+    const ScreenSnapshot& through = run.screen(3);
+    EXPECT_EQ(through.bytes(12, 30, 10), "01-05-1995");
+    EXPECT_EQ(through.bytes(12, 45, 9), "THROUGH: ");
+    EXPECT_EQ(through.bytes(13, 54, 10), "** ** ****");
+    // The short answer is blanked over 20 columns and the prompt asked again.
+    EXPECT_EQ(run.screen(4).bytes(12, 45, 20), "THROUGH:            ");
+    EXPECT_EQ(beeps(run), 3);  // two refused dates, and the beep of the list
+    EXPECT_EQ(listed(dir), numbers({1002}));
+}
+
+// Permits that differ in the fields the parameters test.
+class Parameters : public ::testing::Test {
+  protected:
+    Parameters() {
+        PermitFileImage image;
+        auto permit = [&](std::int32_t n, auto change) {
+            PermitRecord r = ownedBy(n, "ANN", "LEE");
+            r.floodHazard.set("N");
+            change(r);
+            image.add(r);
+        };
+        permit(1000, [](PermitRecord& r) { r.improvementType.set("3"); });
+        permit(1001, [](PermitRecord& r) { r.improvementType.set("03"); });
+        permit(1002, [](PermitRecord& r) { r.improvementType.set("13"); });
+        permit(1003, [](PermitRecord& r) { r.stories.set("10"); });
+        permit(1004, [](PermitRecord& r) { r.stories.set("12"); });
+        permit(1005, [](PermitRecord& r) { r.stories.set(" 1"); });
+        permit(1006, [](PermitRecord& r) { r.floodHazard.set("Y"); });
+        permit(1007, [](PermitRecord& r) {
+            r.owner.lastName.set("Smith");
+            r.applicant.zip.set("49503");
+        });
+        permit(1008, [](PermitRecord& r) {
+            r.owner.lastName.set("SMIALEK");
+            r.applicant.zip.set("62701");
+        });
+        permit(1009, [](PermitRecord& r) {
+            r.owner.lastName.set("JONES");
+            r.applicant.zip.set("49501");
+        });
+        permit(1010, [](PermitRecord& r) { r.censusCode.set("434001"); });
+        image.writeTo(dir, 1010);
+    }
+
+    ReplayRun search(std::initializer_list<std::pair<int, std::string_view>> values) {
+        return replay(dir, keys({kScreenOnly, "AAS", parameterKeys(values), "S"}));
+    }
+
+    DataDir dir;
+};
+
+TEST_F(Parameters, EachTestFindsWhatItShould) {
+    // The sample permit has type 1, 2 stories, applicant ZIP 62703-1234, census code 101101.
+    const struct {
+        std::initializer_list<std::pair<int, std::string_view>> values;
+        std::vector<std::string> found;
+    } cases[] = {
+        {{{5, "3"}}, numbers({1001, 1000})},
+        {{{6, "1"}}, numbers({1004, 1003})},
+        {{{16, "y"}}, numbers({1006})},
+        {{{16, "YES"}}, {}},
+        {{{8, "smi"}}, numbers({1008, 1007})},
+        {{{8, "smi"}, {12, "4950"}}, numbers({1007})},
+        {{{12, "4950"}}, numbers({1009, 1007})},
+        {{{18, "434"}}, numbers({1010})},
+        {{{1, "12-34"}, {2, "lot 5"}, {3, "415"}, {4, "elm"}, {7, "ann"}, {9, "627"}},
+         numbers({1010, 1009, 1008, 1007, 1006, 1005, 1004, 1003, 1002, 1001, 1000})},
+        {{{10, "MARY ANN"}, {11, "jones"}, {13, "1"}, {14, "5b"}, {15, "r3"}, {17, "y"}},
+         numbers({1010, 1009, 1008, 1007, 1006, 1005, 1004, 1003, 1002, 1001, 1000})},
+        {{{13, "2"}}, {}},
+        {{{9, "627011"}}, {}},
+    };
+    for (const auto& c : cases) {
+        search(c.values);
+        const std::vector<std::string> found =
+            dir.exists("~search.tmp") ? listed(dir) : std::vector<std::string>{};
+        EXPECT_EQ(found, c.found) << "case with first field " << c.values.begin()->first;
+    }
+}
+
+TEST_F(Parameters, ScreenAsksTheEighteenFieldsInOrder) {
+    const ReplayRun run = replay(
+        dir, keys({kScreenOnly, "AAS<snap>X<Enter><snap>", parameterKeys({}).substr(7), "<snap>"}));
+    const ScreenSnapshot& first = run.screen(1);
+    EXPECT_EQ(first.bytes(2, 30, 21), "  SEARCH PARAMETERS  ");
+    EXPECT_EQ(first.attr(2, 30), 0x1F);
+    EXPECT_EQ(first.bytes(4, 8, 68),
+              "ENTER ONLY INFORMATION THAT IS ACCURATE AND PERTAINS TO YOUR SEARCH.");
+    EXPECT_EQ(first.bytes(5, 8, 49), "PARTIAL INFORMATION MAY BE ENTERED FROM THE LEFT.");
+    EXPECT_EQ(first.attr(4, 8), 0x71);
+    EXPECT_EQ(first.bytes(7, 2, 13), "PROPERTY NO.:");
+    EXPECT_EQ(first.bytes(19, 40, 28), "LOCATED IN FLOODPLAIN (Y/N):");
+    EXPECT_EQ(first.bytes(23, 40, 12), "CENSUS CODE:");
+    EXPECT_EQ(first.attr(7, 2), 0x74);
+    EXPECT_EQ(first.bytes(8, 16, 21), std::string(20, '*') + " ");
+    EXPECT_EQ(first.attr(8, 16), 0x71);
+    EXPECT_EQ(first.bytes(25, 21, 38), "  USE 'ENTER' TO MOVE THROUGH FIELDS  ");
+    EXPECT_EQ(first.attr(25, 21), 0x0F);
+    EXPECT_EQ(first.cursorRow, 7);
+    EXPECT_EQ(first.cursorColumn, 16);
+
+    const ScreenSnapshot& second = run.screen(2);
+    EXPECT_EQ(second.bytes(7, 16, 2), "X ");
+    EXPECT_EQ(second.bytes(8, 16, 20), std::string(20, ' '));
+    EXPECT_EQ(second.bytes(10, 16, 21), std::string(20, '*') + " ");
+    EXPECT_EQ(second.cursorRow, 9);
+    EXPECT_EQ(second.cursorColumn, 16);
+
+    const ScreenSnapshot& bar = run.screen(3);
+    EXPECT_EQ(bar.bytes(25, 18, 47), " S - SEARCH    R - REDO INPUT    M - MAIN MENU ");
+    EXPECT_EQ(bar.attr(25, 18), 0x0F);
+    EXPECT_EQ(bar.bytes(24, 53, 6), std::string(6, ' '));  // the last asterisks blanked
+}
+
+TEST_F(Parameters, RedoAsksEveryValueAgainFromEmpty) {
+    // R after JONES, then nothing typed: the warning follows, in blue on white.
+    const ReplayRun redo = replay(dir, keys({kScreenOnly, "AAS", parameterKeys({{8, "JONES"}}),
+                                             "r<snap>", parameterKeys({}), "S<snap>C"}));
+    EXPECT_EQ(redo.screen(1).bytes(21, 19, 5), "     ");
+    EXPECT_EQ(redo.screen(1).bytes(22, 19, 15), std::string(15, ' '));
+    const ScreenSnapshot& warning = redo.screen(2);
+    EXPECT_EQ(warning.bytes(5, 5, 72),
+              "NO SEARCH VALUES HAVE BEEN ENTERED. IF YOU PROCEED WITH THIS SEARCH, ALL");
+    EXPECT_EQ(warning.attr(5, 5), 0x71);
+    EXPECT_EQ(warning.attr(1, 1), 0x71);
+    EXPECT_EQ(listed(dir).size(), 11u);
+}
+
+TEST_F(Parameters, WarningAfterAllPermitsIsInRed) {
+    const ReplayRun run = replay(dir, keys({kScreenOnly, "AAA<snap>"}));
+    const ScreenSnapshot& warning = run.screen(1);
+    EXPECT_EQ(warning.bytes(6, 5, 69),
+              "PERMITS WITHIN THE SELECTED RANGE WILL BE PRINTED. ALTHOUGH THERE ARE");
+    EXPECT_EQ(warning.bytes(7, 5, 63),
+              "TIMES WHEN THIS FEATURE IS USEFUL, YOU MAY NOT WISH TO PROCEED.");
+    EXPECT_EQ(warning.bytes(9, 30, 20), "A - ABORT THE SEARCH");
+    EXPECT_EQ(warning.bytes(10, 30, 12), "C - CONTINUE");
+    EXPECT_EQ(warning.attr(5, 5), 0x74);
+    EXPECT_EQ(warning.attr(1, 1), 0x74);
+}
+
+TEST_F(Parameters, MainMenuKeyRestartsTheProgram) {
+    const ReplayRun run =
+        replay(dir, keys({kScreenOnly, "AAS", parameterKeys({{8, "JONES"}}), "x<snap>m<snap>"}));
+    EXPECT_EQ(run.screen(1).bytes(25, 18, 47), " S - SEARCH    R - REDO INPUT    M - MAIN MENU ");
+    EXPECT_TRUE(run.logged("handover kivaro61"));
+    EXPECT_EQ(run.screen(2).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_EQ(run.events.back(), "end");
+}
+
+struct EntryRun {
+    FlowRun run;
+    FullSearchEnd end = FullSearchEnd::Quit;
+    SearchConditions conditions;
+    std::int32_t hits = -1;
+};
+
+// The full search entered at its number range, as the custom report enters it.
+EntryRun fromRange(const DataDir& dir, std::string_view keys, bool printing) {
+    EntryRun entry;
+    entry.run = runFlow(
+        dir, keys,
+        [&](Context& ctx) {
+            ResultList results(ctx);
+            entry.end = fullSearchFromRange(ctx, results, entry.conditions);
+            entry.hits = results.hits();
+        },
+        [&](RunState& state) { state.printSearchResults = printing; });
+    return entry;
+}
+
+TEST(FullSearchFromRange, StartsAtTheNumberRangeAndHandsBackWhatWasAskedFor) {
+    DataDir dir;
+    PermitFileImage image;
+    image.numbered(1000, 1010);
+    PermitRecord late = ownedBy(1011, "ANN", "LEE");
+    late.dateIssued.set("03-01-2027");
+    image.add(late).writeTo(dir, 1011);
+    const EntryRun entry =
+        fromRange(dir,
+                  "<snap>S1011<Enter>1001<Enter>S12-01-2026<Enter>12-31-2026<Enter>S" +
+                      parameterKeys({{7, "owner"}, {16, "n"}}) + "S",
+                  false);
+    EXPECT_EQ(entry.run.screen(1).bytes(8, 26, 30), " SELECT NUMBER RANGE TO SEARCH");
+    EXPECT_EQ(entry.end, FullSearchEnd::Searched);
+    EXPECT_EQ(entry.run.state.returnCode, 1);
+    EXPECT_EQ(entry.hits, 10);  // 1001 to 1010; 1011 was issued later
+    const SearchConditions& c = entry.conditions;
+    EXPECT_EQ(c.upperBound, 1011);
+    EXPECT_EQ(c.lowerBound, 1001);
+    EXPECT_EQ(c.searchRangeHigh, " 1011");
+    EXPECT_EQ(c.searchRangeLow, " 1001");
+    EXPECT_TRUE(c.dateTestOn);
+    EXPECT_EQ(c.dateFrom, "12-01-2026");
+    EXPECT_EQ(c.dateThrough, "12-31-2026");
+    for (std::size_t i = 0; i < c.searchParameters.size(); ++i) {
+        const std::string expected = i == 6 ? "owner" : i == 15 ? "n" : "";
+        EXPECT_EQ(c.searchParameters[i], expected) << "parameter " << i + 1;
+    }
+    EXPECT_TRUE(entry.run.printed.empty());
+    // The scan's indicator is the last thing on screen when the search hands back.
+    const ScreenSnapshot& s = entry.run.last();
+    EXPECT_EQ(s.bytes(25, 34, 11), " WORKING...");
+    EXPECT_EQ(s.attr(25, 34), 0x8F);
+}
+
+TEST(FullSearchFromRange, PrintsWhenTheLastFullSearchChoseThePrinter) {
+    DataDir dir;
+    PermitFileImage().numbered(1000, 1002).writeTo(dir, 1002);
+    const EntryRun entry = fromRange(dir, "AAAC", true);
+    EXPECT_EQ(entry.hits, 3);
+    EXPECT_TRUE(entry.run.printed.ends_with("( 3 ) --------\r\n\f"));
+    EXPECT_TRUE(entry.conditions.searchParameters == SearchParameterValues{});
+    EXPECT_FALSE(entry.conditions.dateTestOn);
+}
+
+TEST(FullSearchFromRange, QuitIsReturnCodeFour) {
+    DataDir dir;
+    PermitFileImage().numbered(1000, 1002).writeTo(dir, 1002);
+    for (const std::string_view keys : {"Q", "AQ", "AAQ", "AAAA"}) {
+        const EntryRun entry = fromRange(dir, keys, false);
+        EXPECT_EQ(entry.end, FullSearchEnd::Quit) << keys;
+        EXPECT_EQ(entry.run.state.returnCode, 4) << keys;
+        EXPECT_EQ(entry.hits, 0) << keys;
+    }
+}
+
+}  // namespace
+}  // namespace kv::test

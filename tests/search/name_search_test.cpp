@@ -1,0 +1,176 @@
+// The name search run on its own, as the search menu and the inspection request run it.
+#include "search/name_search.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "search_fixtures.h"
+#include "support/flow_run.h"
+
+namespace kv::test {
+namespace {
+
+struct NameSearchRun {
+    FlowRun run;
+    std::optional<NameSearchEnd> end;
+    std::vector<std::string> hits;  // the permit numbers listed, in the order of the file
+};
+
+// Runs the name search on the keys that answer the two names.
+NameSearchRun nameSearchOn(const DataDir& dir, std::string_view keys,
+                           const std::function<void()>& aroundScan = {}) {
+    NameSearchRun result;
+    result.run = runFlow(dir, keys, [&](Context& ctx) {
+        ResultList results(ctx);
+        if (aroundScan) aroundScan();
+        result.end = nameSearch(ctx, results);
+        if (aroundScan) aroundScan();
+        for (std::int32_t n = 1; n <= results.hits(); ++n) {
+            result.hits.push_back(results.read(n).permitNumber.str());
+        }
+    });
+    return result;
+}
+
+std::string names(std::string_view first, std::string_view last) {
+    return std::string(first) + "<Enter>" + std::string(last) + "<Enter>";
+}
+
+TEST(NameSearch, ShowsItsScreenWithTheNormalRangeSize) {
+    ConfigValues config;
+    config.normalRangeSize = "750";
+    DataDir dir(config);
+    const NameSearchRun search = nameSearchOn(dir, "<snap>");
+    const ScreenSnapshot& s = search.run.screen(1);
+    EXPECT_EQ(s.bytes(6, 36, 11), "NAME SEARCH");
+    EXPECT_EQ(s.bytes(8, 8, 66),
+              "NAME MUST MATCH EXACTLY, BUT YOU MAY USE A FIRST INITIAL WITHOUT A");
+    EXPECT_EQ(s.bytes(10, 8, 66),
+              "LAST  750  PERMITS WILL BE SEARCHED. SEARCH IS NOT CASE SENSITIVE.");
+    EXPECT_EQ(s.bytes(13, 22, 17), "OWNERS FIRST NAME");
+    EXPECT_EQ(s.bytes(14, 42, 16), "*************** ");
+    EXPECT_EQ(s.bytes(15, 22, 16), "OWNERS LAST NAME");
+    EXPECT_EQ(s.bytes(16, 42, 16), "*************** ");
+    EXPECT_EQ(s.bytes(25, 20, 41), " ENTER BOTH BLANK TO RETURN TO MAIN MENU ");
+    EXPECT_EQ(s.attr(8, 8), 0x71);
+    EXPECT_EQ(s.attr(13, 22), 0x74);
+    EXPECT_EQ(s.attr(25, 20), 0x0F);
+    EXPECT_EQ(s.border, 1);
+    EXPECT_EQ(s.cursorRow, 13);
+    EXPECT_EQ(s.cursorColumn, 42);
+}
+
+TEST(NameSearch, BothBlankSearchesNothing) {
+    DataDir dir;
+    PermitFileImage().add(ownedBy(1000, "JOHN", "SMITH")).writeTo(dir, 1000);
+    const NameSearchRun search = nameSearchOn(dir, names("", ""));
+    EXPECT_EQ(search.end, NameSearchEnd::BothBlank);
+    EXPECT_EQ(search.run.state.returnCode, 1);
+    EXPECT_FALSE(dir.exists("~search.tmp"));
+    // The name screen is still up: no " SEARCHING " indicator was shown.
+    EXPECT_EQ(search.run.last().bytes(25, 20, 41), " ENTER BOTH BLANK TO RETURN TO MAIN MENU ");
+}
+
+TEST(NameSearch, ShowsSearchingWhileItScans) {
+    DataDir dir;
+    PermitFileImage().add(ownedBy(1000, "JOHN", "SMITH")).writeTo(dir, 1000);
+    const NameSearchRun search = nameSearchOn(dir, names("", "smith"));
+    EXPECT_EQ(search.end, NameSearchEnd::Searched);
+    const ScreenSnapshot& s = search.run.last();
+    EXPECT_EQ(s.bytes(25, 1, 80), std::string(33, ' ') + " SEARCHING " + std::string(36, ' '));
+    EXPECT_EQ(s.attr(25, 34), 0x8F);
+    EXPECT_EQ(s.bytes(13, 1, 80), std::string(80, ' '));
+}
+
+// Permits 1000 to 1010 with a variety of owners; highest 1010, normal range 500 reaches all.
+TEST(NameSearch, MatchesTypedNamesAsPrefixesInAnyCase) {
+    DataDir dir;
+    PermitFileImage()
+        .add(ownedBy(1001, "JOHN", "SMITH"))
+        .add(ownedBy(1002, "Walter", "Smialek"))
+        .add(ownedBy(1003, "JAMES", "SMYTHE"))
+        .add(ownedBy(1004, "MARY", "ASMITH"))
+        .add(ownedBy(1005, "JOHNNY", "JOHNSON"))
+        .add(ownedBy(1006, "JR", "DOE"))
+        .inSlot(1, PermitRecord::blank())  // permit 1000, deleted
+        .writeTo(dir, 1010);
+    const struct {
+        std::string_view first;
+        std::string_view last;
+        std::vector<std::string> hits;
+    } cases[] = {
+        {"", "smi", {"01002", "01001"}},
+        {"", "SMITH", {"01001"}},
+        {"j", "", {"01006", "01005", "01003", "01001"}},
+        {"J.", "", {}},  // a period is compared like any character
+        {"JOHN", "JOHNS", {"01005"}},
+        {"john", "smith", {"01001"}},
+        {"", "SMITHSONIANWOODS", {}},  // longer than the field
+        {"", "SMITH ", {"01001"}},     // the padding blank matches
+        {"ANN", "SMITH", {}},
+    };
+    for (const auto& c : cases) {
+        const NameSearchRun search = nameSearchOn(dir, names(c.first, c.last));
+        EXPECT_EQ(search.hits, c.hits) << c.first << " / " << c.last;
+    }
+}
+
+// The bytes this process has read so far, this reading included in the next count.
+std::optional<long long> bytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") return value;
+    }
+    return std::nullopt;
+}
+
+TEST(NameSearch, ReadsTheNormalRangeFromTheHighestPermitAndNoMore) {
+    const auto before = bytesRead();
+    if (!before) GTEST_SKIP() << "no I/O accounting in /proc/self/io";
+    const long long ownReading = *bytesRead() - *before;
+    DataDir dir;
+    // Every permit matches. The file reaches beyond the highest number, so that a read above it
+    // would count too.
+    PermitFileImage image;
+    for (std::int32_t n = 1000; n <= 2010; ++n) image.add(ownedBy(n, "ANN", "SMITH"));
+    image.writeTo(dir, 2000);
+    std::vector<long long> read;
+    const NameSearchRun search =
+        nameSearchOn(dir, names("ann", ""), [&] { read.push_back(*bytesRead()); });
+    ASSERT_EQ(search.hits.size(), 501u);
+    EXPECT_EQ(search.hits.front(), "02000");
+    EXPECT_EQ(search.hits.back(), "01500");
+    ASSERT_EQ(read.size(), 2u);
+    // In whole records: reading /proc/self/io itself adds a few bytes more or less as its
+    // numbers grow.
+    const long long records = (read[1] - read[0] - ownReading + 256) / 512;
+    EXPECT_EQ(records, 501) << "records of BUILDING.DBF read";
+}
+
+TEST(NameSearch, ARangeReachingBelowTheFirstPermitEndsAtSlotOne) {
+    DataDir dir;
+    PermitFileImage()
+        .add(ownedBy(1000, "ANN", "SMITH"))
+        .add(ownedBy(1004, "ANN", "SMITH"))
+        .writeTo(dir, 1004);
+    const NameSearchRun search = nameSearchOn(dir, names("", "smith"));
+    EXPECT_FALSE(search.run.returnedToMainLoop);
+    EXPECT_EQ(search.hits, (std::vector<std::string>{"01004", "01000"}));
+}
+
+TEST(NameSearch, FindsNothingWhenNoPermitWasSaved) {
+    DataDir dir;
+    const NameSearchRun search = nameSearchOn(dir, names("", "smith"));
+    EXPECT_EQ(search.end, NameSearchEnd::Searched);
+    EXPECT_TRUE(search.hits.empty());
+    EXPECT_FALSE(search.run.returnedToMainLoop);
+}
+
+}  // namespace
+}  // namespace kv::test

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "support/replay_run.h"
+
+// A directory the program may search but not list is not a directory whose files are missing:
+// the failure says that permission was denied. Run as a user the permissions hold for (the
+// test drops root's rights in a child process, which the death-test machinery runs).
+namespace kv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
+
+// In the child: from here on the permissions of the files count.
+void becomeAnOrdinaryUser() {
+    if (::geteuid() != 0) return;
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(2);
+}
+
+// The row of the screen as the error screen writes it at column 10.
+std::string at10(std::string_view text) {
+    std::string row(9, ' ');
+    row += text;
+    row.resize(80, ' ');
+    return row;
+}
+
+// Exits 0 when the program started in dir shows the generic error screen for code 70 at step,
+// with the cause in words; prints what it showed otherwise.
+[[noreturn]] void expectPermissionDenied(const DataDir& dir, std::string_view step) {
+    becomeAnOrdinaryUser();
+    const ReplayRun run = replay(dir, "<snap>");
+    const ScreenSnapshot& shown = run.screen(1);
+    const std::string error =
+        at10("ERROR 70 HAS OCCURRED IN LINE " + std::string(step) + " . HIT ANY KEY TO TRY AGAIN.");
+    const bool ok = shown.text[9] == error && shown.text[11] == at10("PERMISSION DENIED");
+    if (!ok) std::cerr << shown.format(false);
+    std::_Exit(ok ? 0 : 1);
+}
+
+// Everyone may reach the data directory; the test's temporary directory is root's alone.
+void openToEveryone(const DataDir& dir) {
+    fs::permissions(dir.path().parent_path(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(dir.path(), fs::perms::all);
+}
+
+constexpr fs::perms kSearchOnly =
+    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec;
+
+TEST(UnreadableDirectory, ConfigurationInADirectoryThatCannotBeListed) {
+    DataDir dir;
+    openToEveryone(dir);
+    // The names differ in case from those the program asks for, so it must list the directory.
+    fs::rename(dir.path() / "KIVARO61.cfg", dir.path() / "kivaro61.cfg");
+    dir.write("inspectr.lst", "");
+    fs::permissions(dir.path() / "inspectr.lst", fs::perms::all);
+    fs::permissions(dir.path() / "kivaro61.cfg", fs::perms::all);
+    fs::permissions(dir.path(), kSearchOnly);
+    EXPECT_EXIT(expectPermissionDenied(dir, "1050"), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(UnreadableDirectory, DataDirectoryThatCannotBeListed) {
+    DataDir dir;
+    openToEveryone(dir);
+    // The configuration sends the program into "locked", where the first name it must look up
+    // is that of the lock file.
+    const fs::path locked = dir.path() / "locked";
+    fs::create_directory(locked);
+    std::string config = dir.configText({});
+    std::string dos = dir.path().string();
+    for (char& c : dos) c = c == '/' ? '\\' : c;
+    config.replace(config.find(dos), dos.size(), dos + "\\locked");
+    dir.write("KIVARO61.cfg", config);
+    dir.write("inspectr.lst", "");
+    for (const char* name : {"KIVARO61.cfg", "inspectr.lst"}) {
+        fs::permissions(dir.path() / name, fs::perms::all);
+    }
+    fs::permissions(locked, kSearchOnly);
+    EXPECT_EXIT(expectPermissionDenied(dir, "1085"), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace kv::test
