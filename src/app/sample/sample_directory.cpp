@@ -110,13 +110,6 @@ std::vector<Line> byDay(std::vector<Line> lines) {
     return lines;
 }
 
-// The call list's lines, as the program writes them.
-std::string callListText(const std::vector<DatedLine>& lines) {
-    std::string text;
-    for (const DatedLine& line : lines) text += quotedLine({line.key, line.text});
-    return text;
-}
-
 std::string scheduleText(std::vector<ScheduledCall> entries) {
     std::string text;
     for (const ScheduledCall& entry : byDay(std::move(entries))) {
@@ -170,7 +163,11 @@ void writeSample(const SampleOptions& options, FileSystem& files, const RunState
     }
     files.append(state.dataFile(kHighestNumberFile),
                  highestNumberText(options.firstPermitNumber + slots - 1));
-    files.append(state.dataFile(kCallListFile), callListText(byDay(std::move(calls))));
+    // The call list as the inspection requests and the due pass leave it, a line at a time.
+    files.touch(state.dataFile(kCallListFile));
+    for (const DatedLine& call : byDay(std::move(calls))) {
+        appendHistoryLine(files, state.dataFile(kCallListFile), call.key, call.text);
+    }
     files.append(state.dataFile(kScheduleFile), scheduleText(std::move(scheduled)));
 }
 

@@ -201,7 +201,9 @@ class Timeline {
         if (choice <= 55) {
             const DayNumber asked =
                 std::max(last_, workdayOnOrBefore(today_ - random_.between(0, 3)));
-            textLine(asked, callText(phone(), callComment(stage, reinspection)));
+            // One draw after the other, in an order that does not rest on the compiler's.
+            std::string comment = callComment(stage, reinspection);
+            textLine(asked, callText(phone(), std::move(comment)));
             history_.calls.push_back(history_.lines.back());
             return;
         }
@@ -213,8 +215,12 @@ class Timeline {
         const DayNumber due = dueLater
                                   ? workdayOnOrAfter(today_ + random_.between(1, 30))
                                   : std::min(today_, workdayOnOrAfter(on + random_.between(1, 7)));
-        textLine(on, reinspection ? reinspectionText(due)
-                                  : requestText(due, phone(), callComment(stage, false)));
+        if (reinspection) {
+            textLine(on, reinspectionText(due));
+        } else {
+            std::string comment = callComment(stage, false);
+            textLine(on, requestText(due, phone(), std::move(comment)));
+        }
         const DatedLine& line = history_.lines.back();
         if (choice <= 88) {
             history_.scheduled.push_back({on, dueText(due), line.key, line.text});
@@ -245,12 +251,12 @@ class Timeline {
             random_.pick(reinspection ? Texts(kReinspectionComments) : stage.comments));
     }
 
-    // The call posted at once: the scheduled one without the day it is posted on.
-    static std::string callText(const std::string& phone, const std::string& comment) {
-        return "Inspection call. " + (phone.empty() ? "" : "Call " + phone + " for appointment. ") +
-               comment;
+    // The calls' texts as the inspection request and the scheduling write them.
+    std::string callText(std::string phone, std::string comment) const {
+        return requestCallText(
+            "Inspection call. ",
+            ScheduleRequest{permit_.number, std::move(phone), std::move(comment)});
     }
-    // The scheduled ones as the scheduling writes them.
     std::string requestText(DayNumber due, std::string phone, std::string comment) const {
         return scheduledCallText(
             ScheduleCaller::Request, dueText(due),

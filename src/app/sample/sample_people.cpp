@@ -118,7 +118,9 @@ PartyAnswers firm(const TwoPartName& name, SampleRandom& random) {
 }  // namespace
 
 SiteAddress siteAddress(SampleRandom& random) {
-    std::string number = std::to_string(random.between(1, 240) * 10 + random.between(0, 9));
+    // Drawn one after the other, tens first: the operands of + are evaluated in no set order.
+    const int tens = random.between(1, 240);
+    std::string number = std::to_string(tens * 10 + random.between(0, 9));
     if (random.chance(4)) number += random.chance(50) ? "A" : " 1/2";
     return SiteAddress{number, std::string(random.pick(kStreets))};
 }

@@ -31,8 +31,14 @@ std::string number(int n, int width) {
 }
 
 std::string propertyNumber(SampleRandom& random) {
-    return number(random.between(1, 36), 2) + "-" + number(random.between(1, 36), 2) + "-" +
-           number(random.between(1, 499), 3) + "-" + number(random.between(1, 120), 3);
+    // Last part first, as the sample always has: the operands of + are evaluated in no set
+    // order.
+    const int parcel = random.between(1, 120);
+    const int block = random.between(1, 499);
+    const int township = random.between(1, 36);
+    const int section = random.between(1, 36);
+    return number(section, 2) + "-" + number(township, 2) + "-" + number(block, 3) + "-" +
+           number(parcel, 3);
 }
 
 // Fits the 20 characters of the field: subdivision names have at most 11.
@@ -41,13 +47,20 @@ std::string legalDescription(SampleRandom& random) {
     switch (random.between(0, 3)) {
         case 0:
             return "LOT " + std::to_string(random.between(1, 140)) + " " + subdivision;
-        case 1:
-            return "LOTS " + std::to_string(random.between(1, 60)) + "-" +
-                   std::to_string(random.between(61, 99)) + " BLK " +
-                   std::to_string(random.between(1, 12));
-        case 2:
-            return "PART " + std::string(random.pick(kQuarters)) + " 1/4 SEC " +
-                   std::to_string(random.between(1, 36));
+        case 1: {
+            // Last part first, as the sample always has: the operands of + are evaluated in no
+            // set order.
+            const int block = random.between(1, 12);
+            const int lastLot = random.between(61, 99);
+            const int firstLot = random.between(1, 60);
+            return "LOTS " + std::to_string(firstLot) + "-" + std::to_string(lastLot) + " BLK " +
+                   std::to_string(block);
+        }
+        case 2: {
+            const int section = random.between(1, 36);
+            const std::string_view quarter = random.pick(kQuarters);
+            return "PART " + std::string(quarter) + " 1/4 SEC " + std::to_string(section);
+        }
         default:
             return "OUTLOT " + std::string(1, char('A' + random.between(0, 5))) + " " + subdivision;
     }
