@@ -5,7 +5,7 @@ namespace kv {
 void WorkFile::create() {
     buffer_.clear();
     if (files_.exists(name_)) files_.remove(name_);
-    files_.touch(name_);
+    file_ = files_.open(name_, OpenMode::Append);
 }
 
 void WorkFile::append(std::string_view line) {
@@ -15,7 +15,7 @@ void WorkFile::append(std::string_view line) {
 
 void WorkFile::flush() {
     if (buffer_.empty()) return;
-    files_.append(name_, buffer_);
+    file_.append(buffer_);
     buffer_.clear();
 }
 
