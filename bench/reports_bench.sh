@@ -1,57 +1,38 @@
 #!/usr/bin/env bash
 # The census pass and the inspection activity report as whole-program runs: kivaro61-replay on a
-# generated data directory, the printer going to a file. Each wall time is set against reading
-# the same data with cat in the same run, and the peak memory of each report is shown, at 1,000
-# and 99,999 permits.
-# Usage: bench/reports_bench.sh [BUILD_DIR]   (default: build; needs kivaro61-replay built)
+# data directory from kivaro61-sample, the printer going to a file. Each wall time is set against
+# reading the same data with cat in the same run, and the peak memory of each report is shown,
+# at 1,000 and 99,999 permits.
+#
+# The census pass is timed twice: up to the question that starts the printing (the scan, the
+# sums and the two work files), and with the C-404 printout after it, whose section VI holds a
+# page for every permit of $500,000 or more (about one in five of the sample's).
+#
+# Usage: bench/reports_bench.sh [BUILD_DIR]   (default: build; needs kivaro61-replay and
+# kivaro61-sample built)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-replay="$(cd "${1:-$here/build}" && pwd)/kivaro61-replay"
-[ -x "$replay" ] || { echo "reports_bench.sh: build $replay first" >&2; exit 1; }
+build="$(cd "${1:-$here/build}" && pwd)"
+replay="$build/kivaro61-replay"
+sample="$build/kivaro61-sample"
+for program in "$replay" "$sample"; do
+  [ -x "$program" ] || { echo "reports_bench.sh: build $program first" >&2; exit 1; }
+done
 work="$(mktemp -d "${TMPDIR:-/tmp}/kivaro61-reports-bench-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 runs=5
+today=06-15-2026
 
-# A data directory of permits 1 to COUNT issued from 1996 to 2025 on census codes of every kind
-# (some fitting no line, one in 500 valued over $500,000), each with a history file of a call
-# and two inspections.
-generate() {
-  local dir="$1" count="$2"
-  mkdir -p "$dir/inspect.fil"
-  local dospath="${dir//\//\\}\\"
-  printf '%s\r\n' 1 500 '"ASCII.PRS"' 10 '"COLOR"' '"C:"' "\"$dospath\"" '"inspect.fil\"' \
-    '"CITY OF SPRINGFIELD"' '"SPRINGFIELD"' '"IL"' '"62701"' > "$dir/KIVARO61.cfg"
-  printf '%s\r\n' "$count" > "$dir/HINUM.SAV"
-  perl -e '
-    my ($dir, $count) = @ARGV;
-    my @codes = qw(101101 102101 103102 104104 105112 213130 318100 319100 320100 324100
-                   327100 329100 434101 437100 438101 645101 649100 100101 101001 XYZ999);
-    open(my $file, ">:raw", "$dir/BUILDING.DBF") or die;
-    for my $n (1 .. $count) {
-      my ($m, $d, $y) = ($n % 12 + 1, $n % 28 + 1, 1996 + $n % 30);
-      my $value = $n % 500 == 0 ? 750000 : 5000 + ($n * 7919) % 400000;
-      print $file pack("A1 A5 A20 A20 A10 A25 A2 A8 A2 A6 A15 A15 A36 A24 A2 A10 A15 A15 A36 A24"
-                     . " A2 A10 A10 A2 A2 A5 A5 A1 A1 A1 A78 A78 A6 A4 A16",
-        "~", sprintf("%05d", $n), "12-34-567-890", "LOT 5 BLOCK 2", $n % 900 + 1, "ELM STREET",
-        "1", sprintf("%8d", $value), "2", "  1800", "JOHN", "SMITH", "415 ELM STREET",
-        "SPRINGFIELD", "IL", "62701", "MARY", "JONES", "22 OAK AVENUE", "SPRINGFIELD", "IL",
-        "62703", sprintf("%02d-%02d-%04d", $m, $d, $y), "5B", "R3", sprintf("%5d", 50 + $n % 400),
-        "   75", "N", "N", "1", "NEW HOUSE", "", $codes[$n % @codes], "R-1", "EMPTY-----EMPTY ");
-      my $key = sprintf("%05d%02d%02d%02d", $n, $m, $d, $y % 100);
-      open(my $history, ">:raw", sprintf("%s/inspect.fil/%05d", $dir, $n)) or die;
-      print $history "\"${key}*\",\"Inspection call. FOOTINGS READY\"\r\n",
-                     "\"${key}12000101\",\"No comment.\"\r\n",
-                     "\"${key}34100201\",\"Guard rail missing on the stairs.\"\r\n";
-      close($history);
-    }
-    close($file);
-  ' "$dir" "$count"
+# Run before every timed run, untimed: no printout and no work files left by the run before.
+reset() {
+  rm -f "$work/printout.prn" "$dir"/~*.tmp
 }
 
 # The best wall time of a few runs of a command, in seconds.
 best_wall() {
   local best="" start end
   for _ in $(seq "$runs"); do
+    reset
     start=$EPOCHREALTIME
     "$@" > /dev/null
     end=$EPOCHREALTIME
@@ -66,14 +47,18 @@ best_wall() {
 report() {
   local keys="$1" time=()
   [ "${2:-}" = peak ] && time=(/usr/bin/time -f '%M' -o "$work/peak")
-  rm -f "$work/printout.prn"
-  (cd "$dir" && "${time[@]}" "$replay" --date 12-22-2026 --screens /dev/null \
+  (cd "$dir" && "${time[@]}" "$replay" --date "$today" --screens /dev/null \
     --printer "$work/printout.prn" "$keys")
   [ "${2:-}" != peak ] || cat "$work/peak"
 }
-census_keys='RCY01-01-1990<Enter>12-31-2030<Enter><Enter><Enter> N'
-activity_keys='RIY01-01-1990<Enter>12-31-2030<Enter><Enter><Enter>'
-census_pass() { report "$census_keys"; }
+peak() { reset; report "$1" peak; }
+
+period='01-01-1990<Enter>12-31-2030<Enter><Enter><Enter>'
+pass_keys="RCY$period"
+census_keys="RCY$period N"
+activity_keys="RIY$period"
+census_pass() { report "$pass_keys"; }
+census_report() { report "$census_keys"; }
 inspection_activity() { report "$activity_keys"; }
 cat_permit_file() { cat "$dir/BUILDING.DBF"; }
 cat_history_files() { (cd "$dir/inspect.fil" && cat -- *); }
@@ -81,15 +66,25 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 for count in 1000 99999; do
   dir="$work/data-$count"
-  generate "$dir" "$count"
+  start=$EPOCHREALTIME
+  "$sample" "$dir" --permits "$count" --seed 1 --first-permit 1 --today "$today" > /dev/null
+  generated=$(awk -v s="$start" -v e="$EPOCHREALTIME" 'BEGIN { printf "%.1f", e - s }')
   cat_permit_file > /dev/null; cat_history_files > /dev/null  # into the page cache
-  census=$(best_wall census_pass)
+  printf '%6d permits  generated in %s s, %d history files\n' "$count" "$generated" \
+    "$(find "$dir/inspect.fil" -type f | wc -l)"
+
+  pass=$(best_wall census_pass)
   catDbf=$(best_wall cat_permit_file)
+  printf '%6d permits  census pass %.3f s, cat BUILDING.DBF %.3f s: ratio %s; peak %s KB\n' \
+    "$count" "$pass" "$catDbf" "$(ratio "$pass" "$catDbf")" "$(peak "$pass_keys")"
+  census=$(best_wall census_report)
+  printf '%6d permits  census pass and C-404 printout %.3f s (%d bytes): ratio %s; peak %s KB\n' \
+    "$count" "$census" "$(stat -c %s "$work/printout.prn")" "$(ratio "$census" "$catDbf")" \
+    "$(peak "$census_keys")"
+
   activity=$(best_wall inspection_activity)
   catHistory=$(best_wall cat_history_files)
-  printf '%6d permits  census pass %.3f s, cat BUILDING.DBF %.3f s: ratio %s; peak %s KB\n' \
-    "$count" "$census" "$catDbf" "$(ratio "$census" "$catDbf")" "$(report "$census_keys" peak)"
   printf '%6d permits  inspection activity %.3f s, cat of the history files %.3f s: ratio %s;' \
     "$count" "$activity" "$catHistory" "$(ratio "$activity" "$catHistory")"
-  printf ' peak %s KB\n' "$(report "$activity_keys" peak)"
+  printf ' peak %s KB\n' "$(peak "$activity_keys")"
 done

@@ -1,7 +1,11 @@
 #include "common/numeric.h"
 
+#include <array>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -12,24 +16,100 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The common case of the record fields, a whole number padded with blanks, read without the
-// general parse: the scans read several such fields per permit. Empty when the text holds
-// anything else (a sign, a point, letters) or more digits than a double holds exactly.
-std::optional<double> plainWholeNumber(std::string_view text) {
-    std::int64_t value = 0;
-    int digits = 0;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n') continue;
-        if (!isDigit(c) || ++digits > 15) return std::nullopt;
-        value = value * 10 + (c - '0');
+// What a character is to a plain whole number: its digit's value, or one of these.
+constexpr std::uint8_t kSkipped = 10;  // blank, tab, line feed
+constexpr std::uint8_t kOther = 11;
+
+constexpr std::array<std::uint8_t, 256> kCharacterKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    kinds.fill(kOther);
+    for (int digit = 0; digit <= 9; ++digit) kinds['0' + digit] = static_cast<std::uint8_t>(digit);
+    kinds[' '] = kinds['\t'] = kinds['\n'] = kSkipped;
+    return kinds;
+}();
+
+// Every byte of a word set to b.
+constexpr std::uint64_t eachByte(std::uint8_t b) {
+    return 0x0101010101010101ULL * b;
+}
+
+// The text's bytes over a word of blanks. Loaded in at most three pieces (four, two and one
+// bytes) put together in a register: a word stored in pieces and loaded whole would wait for
+// the pieces to reach memory. Pre: at most eight bytes.
+std::uint64_t blankPadded(std::string_view text) {
+    std::uint64_t word = eachByte(' ');
+    if (text.size() == 8) {
+        std::memcpy(&word, text.data(), 8);
+        return word;
     }
+    std::size_t at = 0;
+    const auto put = [&](auto piece) {
+        std::memcpy(&piece, text.data() + at, sizeof piece);
+        const std::uint64_t mask = ((std::uint64_t{1} << (8 * sizeof piece)) - 1) << (8 * at);
+        word = (word & ~mask) | std::uint64_t{piece} << (8 * at);
+        at += sizeof piece;
+    };
+    if (text.size() & 4) put(std::uint32_t{});
+    if (text.size() & 2) put(std::uint16_t{});
+    if (text.size() & 1) put(std::uint8_t{});
+    return word;
+}
+
+// The form the record fields give a whole number, up to eight digits and the blanks after them,
+// read eight bytes at once (the scans read several such fields per permit). Empty for any other
+// text. Pre: a little-endian machine, so that the text's first byte is the word's lowest.
+std::optional<std::uint64_t> fieldDigits(std::string_view text) {
+    if (text.size() > 8) return std::nullopt;
+    const std::uint64_t word = blankPadded(text);
+    // The top bit of every byte that is not a blank, without carries between the bytes.
+    const std::uint64_t blanksCleared = word ^ eachByte(' ');
+    const std::uint64_t notBlank =
+        (((blanksCleared & eachByte(0x7F)) + eachByte(0x7F)) | blanksCleared) & eachByte(0x80);
+    if (notBlank == 0) return 0;
+    // The blanks after the digits become zeros before them.
+    const int blanks = std::countl_zero(notBlank) / 8;
+    const std::uint64_t digits =
+        blanks == 0 ? word : word << (8 * blanks) | eachByte('0') >> (64 - 8 * blanks);
+    // Every byte 0x30 to 0x39: a high nibble of 3, and a low one that takes 6 without a carry.
+    if ((digits & eachByte(0xF0)) != eachByte(0x30) ||
+        ((digits + eachByte(0x06)) & eachByte(0xF0)) != eachByte(0x30)) {
+        return std::nullopt;
+    }
+    // Pairs of digits, then fours, then the eight, the first digit being the lowest byte.
+    std::uint64_t value = digits - eachByte('0');
+    value = value * 10 + (value >> 8);
+    value = ((value & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)) +
+             ((value >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))) >>
+            32;
+    return value;
+}
+
+// A whole number padded with blanks, the common case of the record fields, read without the
+// general parse. Empty when the text holds anything else (a sign, a point, letters) or more
+// digits than a double holds exactly.
+std::optional<double> plainWholeNumber(std::string_view text) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (const auto digits = fieldDigits(text)) return static_cast<double>(*digits);
+    }
+    // One table look-up and no branch per character: where the blanks end varies from text to
+    // text, and a mispredicted branch costs more than the arithmetic.
+    std::uint64_t value = 0;
+    int digits = 0;
+    bool other = false;
+    for (char c : text) {
+        const std::uint8_t kind = kCharacterKinds[static_cast<unsigned char>(c)];
+        const bool digit = kind < kSkipped;
+        value = digit ? value * 10 + kind : value;
+        digits += digit ? 1 : 0;
+        other |= kind == kOther;
+    }
+    if (other || digits > 15) return std::nullopt;
     return static_cast<double>(value);
 }
 
-}  // namespace
-
-double numericValue(std::string_view text) {
-    if (const auto whole = plainWholeNumber(text)) return *whole;
+// The general reading, for the texts that are not a plain whole number; kept out of line, so
+// that the common case sets up no strings.
+[[gnu::noinline]] double parsedValue(std::string_view text) {
     std::string s;
     for (char c : text) {
         if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
@@ -58,18 +138,44 @@ double numericValue(std::string_view text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
+}  // namespace
+
+double numericValue(std::string_view text) {
+    if (const auto whole = plainWholeNumber(text)) return *whole;
+    return parsedValue(text);
+}
+
 std::int64_t roundHalfEven(double value) {
+    // Below 2^52 adding 2^52 leaves no fraction, and the addition rounds as the current rounding
+    // mode says: to the nearest, halves to even. Taking 2^52 away again is exact. This is what
+    // rint does, without the call; NaN fails both tests.
+    constexpr double kNoFraction = 0x1p52;
+    if (value >= 0 && value < kNoFraction) {
+        return static_cast<std::int64_t>((value + kNoFraction) - kNoFraction);
+    }
+    if (value < 0 && value > -kNoFraction) {
+        return static_cast<std::int64_t>((value - kNoFraction) + kNoFraction);
+    }
     if (std::isnan(value)) return 0;
     constexpr double kLimit = 9.2e18;
     if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
     if (value <= -kLimit) return std::numeric_limits<std::int64_t>::min();
-    // nearbyint follows the current rounding mode, which is round-to-nearest-even.
-    return static_cast<std::int64_t>(std::nearbyint(value));
+    // Whole already: a double this large holds no fraction.
+    return static_cast<std::int64_t>(value);
 }
 
 std::string numberText(std::int64_t value) {
-    if (value < 0) return "-" + std::to_string(0ULL - static_cast<unsigned long long>(value)) + " ";
-    return " " + std::to_string(value) + " ";
+    char text[kLongestNumberText];
+    return std::string(text, writeNumberText(text, value));
+}
+
+char* writeNumberText(char* out, std::int64_t value) {
+    *out = value < 0 ? '-' : ' ';
+    const auto magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                     : static_cast<unsigned long long>(value);
+    char* end = std::to_chars(out + 1, out + kLongestNumberText - 1, magnitude).ptr;
+    *end = ' ';
+    return end + 1;
 }
 
 }  // namespace kv

@@ -19,5 +19,8 @@ std::int64_t roundHalfEven(double value);
 // A number written next to text: a blank or a minus sign, the digits, one blank after them.
 // 12 is " 12 ", -3 is "-3 ".
 std::string numberText(std::int64_t value);
+// The same written at out, which has room for kLongestNumberText bytes; returns the end of it.
+inline constexpr std::size_t kLongestNumberText = 22;  // a sign, 20 digits, the blank
+char* writeNumberText(char* out, std::int64_t value);
 
 }  // namespace kv

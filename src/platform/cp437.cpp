@@ -1,5 +1,6 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kv {
@@ -63,6 +64,10 @@ void appendUtf8(std::string& out, char32_t c) {
 }
 
 std::string cp437ToUtf8(std::string_view bytes) {
+    // Printable ASCII stands for itself: most texts are nothing else.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char ch) { return ch >= 0x20 && ch < 0x7F; })) {
+        return std::string(bytes);
+    }
     std::string out;
     out.reserve(bytes.size());
     for (char ch : bytes) appendUtf8(out, cp437ToUnicode(static_cast<std::uint8_t>(ch)));

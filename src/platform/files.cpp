@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 
 #include "platform/cp437.h"
 #include "platform/failure.h"
@@ -35,12 +37,10 @@ std::optional<char> driveLetter(std::string_view dosName) {
     return upperAscii(dosName[0]);
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
-    }
-    return true;
+// dir/name, with one separator between them.
+void appendName(std::string& path, std::string_view name) {
+    if (path.empty() || path.back() != '/') path.push_back('/');
+    path += name;
 }
 
 bool deniedAccess(const std::error_code& ec) {
@@ -78,23 +78,28 @@ std::optional<std::vector<std::string>> namesBelow(const fs::path& path, const f
     return names;
 }
 
-// The entry of dir named name without regard to case: the exact name when it exists, else the
-// first match in name order, else name itself (to be created as named). A directory that may
-// not be searched or listed is Failure 70: whether the name is there cannot be told.
-fs::path matchEntry(const fs::path& dir, const std::string& name) {
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(dir / name, ec))) return dir / name;
-    if (deniedAccess(ec)) throw Failure{failure::kPermissionDenied};
-    std::string best;
-    fs::directory_iterator it(dir, ec);
-    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
-        const std::string candidate = it->path().filename().string();
-        if (sameIgnoringCase(candidate, name) && (best.empty() || candidate < best)) {
-            best = candidate;
-        }
-    }
-    if (deniedAccess(ec)) throw Failure{failure::kPermissionDenied};
-    return dir / (best.empty() ? name : best);
+std::string inCapitals(std::string_view name) {
+    std::string capitals(name);
+    for (char& c : capitals) c = upperAscii(c);
+    return capitals;
+}
+
+// Only letters have another case: a name without them is spelt one way.
+bool hasLetters(std::string_view name) {
+    return std::any_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+// The directory's modification time; false when it cannot be looked at.
+bool modifiedTime(const std::string& dir, timespec& modified) {
+    struct stat status {};
+    if (::stat(dir.c_str(), &status) != 0) return false;
+    modified = status.st_mtim;
+    return true;
+}
+
+bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
 [[noreturn]] void failFromErrno() {
@@ -303,13 +308,15 @@ FileSystem::Resolved FileSystem::resolve(std::string_view dosName) const {
         parts.push_back(cp437ToUtf8(part));
     }
 
-    fs::path path = resolved.floor;
-    std::string key = resolved.floor.native();
+    // The host path is put together as a plain string: a name is resolved at every file
+    // operation, and the scans open thousands.
+    std::string path = resolved.floor.native();
+    std::string key = path;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         key.push_back('\0');
         key += parts[i];
         if (i < known) {
-            path /= parts[i];
+            appendName(path, parts[i]);
             continue;
         }
         const bool directory = i + 1 < parts.size();
@@ -317,12 +324,12 @@ FileSystem::Resolved FileSystem::resolve(std::string_view dosName) const {
             if (const auto found = directories_.find(key); found != directories_.end()) {
                 path = found->second;
                 resolved.remembered = true;
-                parts[i] = path.filename().string();
+                parts[i] = path.substr(path.rfind('/') + 1);
                 continue;
             }
         }
-        path = matchEntry(path, parts[i]);
-        parts[i] = path.filename().string();
+        parts[i] = matchEntry(path, parts[i]);
+        appendName(path, parts[i]);
         if (directory) {
             requireDirectory(path);
             directories_.emplace(key, path);
@@ -342,7 +349,112 @@ auto FileSystem::onResolved(std::string_view dosName, Operation operation) const
             failure.code == failure::kFileNotFound || failure.code == failure::kPathNotFound;
         if (!missing || !resolved.remembered || isDirectory(resolved.path.parent_path())) throw;
         directories_.clear();
+        listings_.clear();
         return operation(resolve(dosName));
+    }
+}
+
+std::string FileSystem::matchEntry(const std::string& dir, const std::string& name) const {
+    // Spelt one way only, the name is the entry's whether it exists or not.
+    if (!hasLetters(name)) return name;
+    std::string exact = dir;
+    appendName(exact, name);
+    struct stat status {};
+    if (::lstat(exact.c_str(), &status) == 0) return name;
+    // A directory that may not be searched or listed: whether the name is there cannot be told.
+    if (errno == EACCES || errno == EPERM) throw Failure{failure::kPermissionDenied};
+    const Listing* listing = currentListing(dir);
+    if (listing == nullptr) return name;
+    const auto found = listing->names.find(inCapitals(name));
+    return found == listing->names.end() ? name : found->second.stored;
+}
+
+const FileSystem::Listing* FileSystem::currentListing(const std::string& dir) const {
+    timespec modified{};
+    if (!modifiedTime(dir, modified)) {
+        listings_.erase(dir);
+        return nullptr;
+    }
+    const auto [at, added] = listings_.try_emplace(dir);
+    Listing& listing = at->second;
+    if (!added && sameTime(listing.modified, modified)) return &listing;
+    // The time is the one from before the reading: a change made meanwhile shows at the next
+    // look.
+    listing.modified = modified;
+    listing.names.clear();
+    DIR* stream = ::opendir(dir.c_str());
+    if (stream == nullptr) {
+        const int error = errno;
+        listings_.erase(at);
+        if (error == EACCES || error == EPERM) throw Failure{failure::kPermissionDenied};
+        return nullptr;
+    }
+    while (const dirent* entry = ::readdir(stream)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        Listing::Entry& spelt = listing.names[inCapitals(name)];
+        if (spelt.spellings++ == 0 || name < spelt.stored) spelt.stored = name;
+    }
+    ::closedir(stream);
+    return &listing;
+}
+
+bool FileSystem::listingCurrent(const std::string& dir) const {
+    const auto found = listings_.find(dir);
+    timespec modified{};
+    return found != listings_.end() && modifiedTime(dir, modified) &&
+           sameTime(found->second.modified, modified);
+}
+
+void FileSystem::noteChange(const fs::path& path, Change change, bool wasCurrent) {
+    const std::string dir = path.parent_path().native();
+    const auto found = listings_.find(dir);
+    if (found == listings_.end()) return;
+    Listing& listing = found->second;
+    const std::string name = path.filename().string();
+    const auto entry = listing.names.find(inCapitals(name));
+    // Where the name has other spellings, what the change did to them cannot be told.
+    bool known = wasCurrent;
+    if (change == Change::Added) {
+        if (entry == listing.names.end()) {
+            listing.names.emplace(inCapitals(name), Listing::Entry{name, 1});
+        } else {
+            known = known && entry->second.stored == name;
+        }
+    } else if (entry != listing.names.end() && entry->second.stored == name &&
+               entry->second.spellings == 1) {
+        listing.names.erase(entry);
+    } else {
+        known = false;
+    }
+    timespec modified{};
+    if (!known || !modifiedTime(dir, modified)) {
+        listings_.erase(found);
+        return;
+    }
+    listing.modified = modified;
+}
+
+template <class Operation>
+auto FileSystem::changing(const fs::path& path, Change change, Operation operation) {
+    if (listings_.empty()) return operation();
+    const std::string dir = path.parent_path().native();
+    if (!listings_.contains(dir)) return operation();
+    // A listing that another program made untrue before the operation is dropped, to be read
+    // again when it is next needed.
+    const bool wasCurrent = listingCurrent(dir);
+    try {
+        if constexpr (std::is_void_v<decltype(operation())>) {
+            operation();
+            noteChange(path, change, wasCurrent);
+        } else {
+            auto result = operation();
+            noteChange(path, change, wasCurrent);
+            return result;
+        }
+    } catch (...) {
+        listings_.erase(dir);
+        throw;
     }
 }
 
@@ -369,7 +481,9 @@ OpenFile FileSystem::openFile(const fs::path& path, OpenMode mode) {
 }
 
 OpenFile FileSystem::openHostPath(const fs::path& path, OpenMode mode) {
-    OpenFile file = openFile(path, mode);
+    OpenFile file = mode == OpenMode::Read
+                        ? openFile(path, mode)
+                        : changing(path, Change::Added, [&] { return openFile(path, mode); });
     std::erase_if(openFiles_, [](const auto& handle) { return handle.expired(); });
     openFiles_.push_back(file.handle_);
     return file;
@@ -390,6 +504,7 @@ void FileSystem::closeAll() {
     }
     openFiles_.clear();
     directories_.clear();
+    listings_.clear();
 }
 
 std::string FileSystem::readAll(std::string_view dosName) const {
@@ -424,8 +539,9 @@ std::vector<std::string> FileSystem::readLines(std::string_view dosName) const {
 }
 
 void FileSystem::append(std::string_view dosName, std::string_view bytes) {
-    OpenFile file = onResolved(dosName, [](const Resolved& resolved) {
-        return openFile(resolved.path, OpenMode::Append);
+    OpenFile file = onResolved(dosName, [this](const Resolved& resolved) {
+        return changing(resolved.path, Change::Added,
+                        [&] { return openFile(resolved.path, OpenMode::Append); });
     });
     file.append(bytes);
     file.close();
@@ -440,18 +556,20 @@ void FileSystem::replace(std::string_view dosName, std::string_view bytes) {
         const fs::path& target = resolved.path;
         const fs::path temporary =
             target.parent_path() / ("~" + target.filename().string() + ".new");
-        {
-            OpenFile file = openFile(temporary, OpenMode::ReadWrite);
-            file.truncate(0);
-            file.writeAt(0, bytes);
-            file.flush();
-            file.close();
-        }
-        if (::rename(temporary.c_str(), target.c_str()) != 0) {
-            const int error = errno;
-            ::unlink(temporary.c_str());
-            throw Failure{failureFromErrno(error)};
-        }
+        changing(target, Change::Added, [&] {
+            {
+                OpenFile file = openFile(temporary, OpenMode::ReadWrite);
+                file.truncate(0);
+                file.writeAt(0, bytes);
+                file.flush();
+                file.close();
+            }
+            if (::rename(temporary.c_str(), target.c_str()) != 0) {
+                const int error = errno;
+                ::unlink(temporary.c_str());
+                throw Failure{failureFromErrno(error)};
+            }
+        });
         // The rename itself is made to last; a directory that cannot be flushed keeps it anyway.
         const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
@@ -462,14 +580,18 @@ void FileSystem::replace(std::string_view dosName, std::string_view bytes) {
 }
 
 void FileSystem::remove(std::string_view dosName) {
-    onResolved(dosName, [](const Resolved& resolved) {
-        if (::unlink(resolved.path.c_str()) != 0) failFromErrno();
+    onResolved(dosName, [this](const Resolved& resolved) {
+        changing(resolved.path, Change::Removed, [&] {
+            if (::unlink(resolved.path.c_str()) != 0) failFromErrno();
+        });
     });
 }
 
 void FileSystem::removeMatching(std::string_view dosPattern) {
-    onResolved(dosPattern, [](const Resolved& resolved) {
+    onResolved(dosPattern, [this](const Resolved& resolved) {
         const fs::path dir = resolved.path.parent_path();
+        // Read afresh when next needed.
+        listings_.erase(dir.native());
         const std::string glob = resolved.path.filename().string();
         std::error_code ec;
         bool any = false;
@@ -488,8 +610,10 @@ void FileSystem::removeMatching(std::string_view dosPattern) {
 }
 
 void FileSystem::makeDirectory(std::string_view dosName) {
-    onResolved(dosName, [](const Resolved& resolved) {
-        if (::mkdir(resolved.path.c_str(), 0777) != 0) failFromErrno();
+    onResolved(dosName, [this](const Resolved& resolved) {
+        changing(resolved.path, Change::Added, [&] {
+            if (::mkdir(resolved.path.c_str(), 0777) != 0) failFromErrno();
+        });
     });
 }
 
@@ -503,8 +627,9 @@ std::string FileSystem::readAt(std::string_view dosName, std::uint64_t offset,
 }
 
 void FileSystem::writeAt(std::string_view dosName, std::uint64_t offset, std::string_view bytes) {
-    OpenFile file = onResolved(dosName, [](const Resolved& resolved) {
-        return openFile(resolved.path, OpenMode::ReadWrite);
+    OpenFile file = onResolved(dosName, [this](const Resolved& resolved) {
+        return changing(resolved.path, Change::Added,
+                        [&] { return openFile(resolved.path, OpenMode::ReadWrite); });
     });
     file.writeAt(offset, bytes);
     file.close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,6 +19,11 @@
 // without regard to letter case. An existing entry is found whatever its case; a new one is
 // created as named. ".." goes up one directory and stops at the root of the drive, as on DOS.
 // Failures are thrown as Failure with the system's failure codes.
+//
+// A name missing in its exact spelling is looked up in the directory's listing, read once and
+// remembered until closeAll(): the creates, removes and renames made here keep it true, and a
+// directory whose modification time has moved since (another program changed it) is read
+// again. A name without letters has one spelling only and needs no listing.
 namespace kv {
 
 enum class OpenMode {
@@ -85,7 +91,8 @@ class FileSystem {
     // A host path taken as it is, for a file named outside the DOS names (a spool file given
     // as an absolute path).
     OpenFile openHostPath(const std::filesystem::path& path, OpenMode mode);
-    // Closes every file opened here that is still open and forgets the resolved directories.
+    // Closes every file opened here that is still open and forgets the resolved directories and
+    // their listings.
     void closeAll();
 
     // Whole file; Failure 53 when it does not exist.
@@ -122,7 +129,30 @@ class FileSystem {
 
   private:
     struct Resolved;
+    // A directory's entries by their names in capitals, with the modification time it had
+    // when they were read.
+    struct Listing {
+        struct Entry {
+            std::string stored;  // the first in name order of the entries so spelt
+            std::uint32_t spellings = 0;
+        };
+        timespec modified{};
+        std::unordered_map<std::string, Entry> names;
+    };
+    enum class Change { Added, Removed };
     Resolved resolve(std::string_view dosName) const;
+    // The name in dir of the entry named name without regard to case: the exact name when it
+    // exists, else the first match in name order, else name itself (to be created as named).
+    std::string matchEntry(const std::string& dir, const std::string& name) const;
+    // The listing of dir as it stands now; nullptr when dir cannot be read.
+    const Listing* currentListing(const std::string& dir) const;
+    // Whether the listing of dir was read, and the directory is unchanged since.
+    bool listingCurrent(const std::string& dir) const;
+    // Runs operation, which may add or remove the entry path, and brings the listing of its
+    // directory up to date with it.
+    template <class Operation>
+    auto changing(const std::filesystem::path& path, Change change, Operation operation);
+    void noteChange(const std::filesystem::path& path, Change change, bool wasCurrent);
     // Runs operation on the resolved name. When it fails for a missing file or directory and a
     // remembered directory on the way has gone since, it runs once more on the name resolved
     // afresh.
@@ -139,7 +169,9 @@ class FileSystem {
     std::filesystem::path floor_;
     std::vector<std::string> currentParts_;  // the names from floor_ down to current_
     // floor + "\0" + the names on the way -> the directory they lead to.
-    mutable std::unordered_map<std::string, std::filesystem::path> directories_;
+    mutable std::unordered_map<std::string, std::string> directories_;
+    // Host directory -> its listing.
+    mutable std::unordered_map<std::string, Listing> listings_;
     std::vector<std::weak_ptr<OpenFile::Handle>> openFiles_;
     DirectoryLock lock_;
 };

@@ -1,41 +1,153 @@
 #include "platform/printer.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/failure.h"
+
 namespace kv {
 
+// A long printout: its first bytes in an unnamed temporary file that goes with the job, then
+// the latest ones, still in memory.
+class Printer::HeldJob final : public PrintJob {
+  public:
+    // Nothing when no temporary file can be had.
+    static std::unique_ptr<HeldJob> create() {
+        std::FILE* file = std::tmpfile();
+        return file == nullptr ? nullptr : std::unique_ptr<HeldJob>(new HeldJob(file));
+    }
+    ~HeldJob() override { std::fclose(file_); }
+    HeldJob(const HeldJob&) = delete;
+    HeldJob& operator=(const HeldJob&) = delete;
+
+    // False, and the file as it was, when the bytes cannot all be written.
+    bool append(std::string_view bytes) {
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::pwrite(fd(), bytes.data() + done, bytes.size() - done,
+                                       static_cast<off_t>(written_ + done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                static_cast<void>(::ftruncate(fd(), static_cast<off_t>(written_)));
+                return false;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        written_ += done;
+        return true;
+    }
+    // The bytes in memory that follow those of the file.
+    void setTail(std::string_view tail) { tail_ = tail; }
+
+    std::size_t size() const override { return written_ + tail_.size(); }
+    // A failed read of the file is reported as a device fault: the printout cannot be had.
+    std::string_view from(std::size_t offset) const override {
+        if (offset >= written_) return tail_.substr(offset - written_);
+        block_.resize(std::min(kBlock, written_ - offset));
+        for (;;) {
+            const ssize_t n =
+                ::pread(fd(), block_.data(), block_.size(), static_cast<off_t>(offset));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) throw Failure{failure::kDeviceFault};
+            return std::string_view(block_).substr(0, static_cast<std::size_t>(n));
+        }
+    }
+
+  private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+
+    explicit HeldJob(std::FILE* file) : file_(file) {}
+    int fd() const { return ::fileno(file_); }
+
+    std::FILE* file_;
+    std::size_t written_ = 0;
+    std::string_view tail_;
+    mutable std::string block_;
+};
+
+Printer::Printer(PrinterPort& port) : port_(port) {}
+
+Printer::~Printer() = default;
+
 void Printer::beginJob() {
-    job_.clear();
-    delivered_ = 0;
-    column_ = 0;
+    abandonJob();
     open_ = true;
 }
 
 void Printer::send(std::string_view bytes) {
     if (!open_) beginJob();
-    for (char ch : bytes) {
-        if (ch == '\r' || ch == '\n') {
-            column_ = 0;
+    const char* const data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t copied = 0;  // bytes before this one are in job_
+    for (std::size_t start = 0; start < size;) {
+        const auto* lineFeed =
+            static_cast<const char*>(std::memchr(data + start, '\n', size - start));
+        const std::size_t end =
+            lineFeed == nullptr ? size : static_cast<std::size_t>(lineFeed - data);
+        if (width_ <= 0 ||
+            static_cast<std::size_t>(column_) + (end - start) <= static_cast<std::size_t>(width_)) {
+            // Nothing up to the line feed can pass the width: only the column moves.
+            const auto* carriageReturn =
+                static_cast<const char*>(::memrchr(data + start, '\r', end - start));
+            column_ = carriageReturn == nullptr ? column_ + static_cast<int>(end - start)
+                                                : static_cast<int>(data + end - carriageReturn - 1);
         } else {
-            if (width_ > 0 && column_ >= width_) {
-                job_ += "\r\n";
-                column_ = 0;
+            for (std::size_t i = start; i < end; ++i) {
+                if (data[i] == '\r') {
+                    column_ = 0;
+                    continue;
+                }
+                if (column_ >= width_) {
+                    job_.append(data + copied, i - copied);
+                    job_ += "\r\n";
+                    copied = i;
+                    column_ = 0;
+                }
+                ++column_;
             }
-            ++column_;
         }
-        job_.push_back(ch);
+        if (end == size) break;
+        column_ = 0;
+        start = end + 1;
+    }
+    job_.append(data + copied, size - copied);
+    if (job_.size() >= kHeldInMemory && !inMemoryOnly_) moveToFile();
+}
+
+void Printer::moveToFile() {
+    if (!held_) held_ = HeldJob::create();
+    // Without a temporary file the printout stays in memory, as short ones do.
+    if (held_ && held_->append(job_)) {
+        job_.clear();
+    } else {
+        inMemoryOnly_ = true;
     }
 }
 
 void Printer::endJob() {
     if (!open_) return;
-    port_.deliver(job_, delivered_);
+    if (held_) {
+        held_->setTail(job_);
+        port_.deliver(*held_, delivered_);
+    } else {
+        port_.deliver(TextJob(job_), delivered_);
+    }
     abandonJob();
 }
 
 void Printer::abandonJob() {
+    held_.reset();
     job_.clear();
+    // A long printout kept in memory gives its memory back.
+    if (job_.capacity() > 2 * kHeldInMemory) job_.shrink_to_fit();
     delivered_ = 0;
     column_ = 0;
     open_ = false;
+    inMemoryOnly_ = false;
 }
 
 }  // namespace kv

@@ -19,10 +19,17 @@ namespace {
 
 enum class Written { All, ReaderGone, TimedOut };
 
-// Everything of bytes into fd, which does not block, as long as the reader takes some of them
+// The job from offset on into fd, which does not block, as long as the reader takes some of it
 // within timeLimit.
-Written writeAll(int fd, std::string_view bytes, std::chrono::milliseconds timeLimit) {
-    while (!bytes.empty()) {
+Written writeAll(int fd, const PrintJob& job, std::size_t offset,
+                 std::chrono::milliseconds timeLimit) {
+    while (offset < job.size()) {
+        std::string_view bytes;
+        try {
+            bytes = job.from(offset);
+        } catch (const Failure&) {
+            return Written::ReaderGone;  // the printout itself cannot be read: no end of it
+        }
         pollfd room{fd, POLLOUT, 0};
         const int ready = ::poll(&room, 1, static_cast<int>(timeLimit.count()));
         if (ready < 0 && errno == EINTR) continue;
@@ -31,14 +38,14 @@ Written writeAll(int fd, std::string_view bytes, std::chrono::milliseconds timeL
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0) return Written::ReaderGone;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+        offset += static_cast<std::size_t>(n);
     }
     return Written::All;
 }
 
 }  // namespace
 
-void CommandPrinterPort::deliver(std::string_view job, std::size_t& delivered) {
+void CommandPrinterPort::deliver(const PrintJob& job, std::size_t& delivered) {
     if (command_.empty()) deviceFault();
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) deviceFault();
@@ -57,7 +64,7 @@ void CommandPrinterPort::deliver(std::string_view job, std::size_t& delivered) {
         // A command that ends before it has read the whole printout must not end this program
         // with SIGPIPE: the write fails with EPIPE instead.
         const SignalsIgnored brokenPipe({SIGPIPE});
-        written = writeAll(writeEnd, job.substr(delivered), timeLimit_);
+        written = writeAll(writeEnd, job, delivered, timeLimit_);
     }
     ::close(writeEnd);
     // A command that stopped taking the printout, or does not end with it, is stopped.

@@ -28,7 +28,7 @@ class CommandPrinterPort final : public PrinterPort {
     explicit CommandPrinterPort(std::vector<std::string> command,
                                 std::chrono::milliseconds timeLimit = kTimeLimit)
         : command_(std::move(command)), timeLimit_(timeLimit) {}
-    void deliver(std::string_view job, std::size_t& delivered) override;
+    void deliver(const PrintJob& job, std::size_t& delivered) override;
 
     const std::vector<std::string>& command() const { return command_; }
 

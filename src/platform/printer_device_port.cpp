@@ -41,7 +41,7 @@ class Descriptor {
 
 }  // namespace
 
-void DevicePrinterPort::deliver(std::string_view job, std::size_t& delivered) {
+void DevicePrinterPort::deliver(const PrintJob& job, std::size_t& delivered) {
     const std::filesystem::path path = where_();
     // O_APPEND matters only when the "device" is an ordinary file standing in for one.
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_CLOEXEC);
@@ -54,7 +54,8 @@ void DevicePrinterPort::deliver(std::string_view job, std::size_t& delivered) {
     // A device that goes away while it is written to must not end the program with SIGPIPE.
     const SignalsIgnored brokenPipe({SIGPIPE});
     while (delivered < job.size()) {
-        const ssize_t n = ::write(device.get(), job.data() + delivered, job.size() - delivered);
+        const std::string_view bytes = job.from(delivered);
+        const ssize_t n = ::write(device.get(), bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw Failure{failureForDevice(errno)};
         if (n == 0) throw Failure{failure::kDeviceFault};

@@ -20,7 +20,7 @@ class DevicePrinterPort final : public PrinterPort {
     // where() names the device at the moment a printout is delivered.
     explicit DevicePrinterPort(std::function<std::filesystem::path()> where)
         : where_(std::move(where)) {}
-    void deliver(std::string_view job, std::size_t& delivered) override;
+    void deliver(const PrintJob& job, std::size_t& delivered) override;
 
   private:
     std::function<std::filesystem::path()> where_;

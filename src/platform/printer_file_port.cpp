@@ -24,14 +24,18 @@ OpenFile FilePrinterPort::openSpool() {
                                   : files_.open(name_, OpenMode::Append);
 }
 
-void FilePrinterPort::deliver(std::string_view job, std::size_t& delivered) {
+void FilePrinterPort::deliver(const PrintJob& job, std::size_t& delivered) {
     try {
         OpenFile spool = openSpool();
         // Nothing is written before the size is known: a printout that failed half way could
         // not be taken back out without it.
         const std::uint64_t before = spool.size();
         try {
-            spool.append(job.substr(delivered));
+            for (std::size_t at = delivered; at < job.size();) {
+                const std::string_view bytes = job.from(at);
+                spool.append(bytes);
+                at += bytes.size();
+            }
             spool.flush();
         } catch (const Failure&) {
             takeBackOut(spool, before);

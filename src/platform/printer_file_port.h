@@ -15,7 +15,7 @@ class FilePrinterPort final : public PrinterPort {
     // without regard to case like every other file there. It is resolved each time a printout
     // is delivered, so that it follows the program into the data directory.
     FilePrinterPort(FileSystem& files, std::string name) : files_(files), name_(std::move(name)) {}
-    void deliver(std::string_view job, std::size_t& delivered) override;
+    void deliver(const PrintJob& job, std::size_t& delivered) override;
 
   private:
     OpenFile openSpool();

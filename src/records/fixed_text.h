@@ -16,13 +16,14 @@ class FixedText {
 
     // All N bytes, trailing blanks included.
     std::string str() const { return std::string(bytes_.data(), N); }
-    // The same bytes in place, for the scans that test every record.
+    // The same without a copy, valid as long as the field.
     std::string_view view() const { return std::string_view(bytes_.data(), N); }
     // Without trailing blanks.
-    std::string trimmed() const {
+    std::string trimmed() const { return std::string(trimmedView()); }
+    std::string_view trimmedView() const {
         std::size_t n = N;
         while (n > 0 && bytes_[n - 1] == ' ') --n;
-        return std::string(bytes_.data(), n);
+        return std::string_view(bytes_.data(), n);
     }
     char front() const { return bytes_[0]; }
 

@@ -39,11 +39,29 @@ const std::array<CensusLine, kCensusLineCount> kCensusLines = {{
 }};
 // clang-format on
 
+namespace {
+
+constexpr std::int32_t kNoLine = -1;
+
+// Where each three-digit number stands in kCensusLines: the pass looks one up for every permit.
+const std::array<std::int32_t, 1000>& lineIndexes() {
+    static const std::array<std::int32_t, 1000> indexes = [] {
+        std::array<std::int32_t, 1000> table;
+        table.fill(kNoLine);
+        for (std::size_t i = 0; i < kCensusLines.size(); ++i) {
+            table[static_cast<std::size_t>(kCensusLines[i].number)] = static_cast<std::int32_t>(i);
+        }
+        return table;
+    }();
+    return indexes;
+}
+
+}  // namespace
+
 std::size_t censusLineIndex(std::int32_t number) {
-    for (std::size_t i = 0; i < kCensusLines.size(); ++i) {
-        if (kCensusLines[i].number == number) return i;
-    }
-    return 0;
+    if (number < 0 || number > 999) return 0;
+    const std::int32_t index = lineIndexes()[static_cast<std::size_t>(number)];
+    return index == kNoLine ? 0 : static_cast<std::size_t>(index);
 }
 
 std::optional<Classification> classify(std::string_view censusCode) {
@@ -55,30 +73,29 @@ std::optional<Classification> classify(std::string_view censusCode) {
         if (c < '0' || c > '9') return std::nullopt;
         number = number * 10 + (c - '0');
     }
-    for (std::size_t i = 0; i < kCensusLines.size(); ++i) {
-        const CensusLine& line = kCensusLines[i];
-        if (line.number != number) continue;
-        const char owner = censusCode.size() > 3 ? censusCode[3] : ' ';
-        if (owner != '1' && (owner != '0' || line.privateOnly)) return std::nullopt;
-        std::int32_t units = 0;
-        switch (line.units) {
-            case UnitRule::One:
-                units = 1;
-                break;
-            case UnitRule::Two:
-                units = 2;
-                break;
-            case UnitRule::FromCode:
-                // Blanks count 0; two characters never make more than 99.
-                units = static_cast<std::int32_t>(roundHalfEven(numericValue(
-                    censusCode.substr(std::min<std::size_t>(4, censusCode.size()), 2))));
-                break;
-            case UnitRule::None:
-                break;
-        }
-        return Classification{i, owner == '1' ? Ownership::Private : Ownership::Public, units};
+    const std::int32_t index = lineIndexes()[static_cast<std::size_t>(number)];
+    if (index == kNoLine) return std::nullopt;
+    const auto i = static_cast<std::size_t>(index);
+    const CensusLine& line = kCensusLines[i];
+    const char owner = censusCode.size() > 3 ? censusCode[3] : ' ';
+    if (owner != '1' && (owner != '0' || line.privateOnly)) return std::nullopt;
+    std::int32_t units = 0;
+    switch (line.units) {
+        case UnitRule::One:
+            units = 1;
+            break;
+        case UnitRule::Two:
+            units = 2;
+            break;
+        case UnitRule::FromCode:
+            // Blanks count 0; two characters never make more than 99.
+            units = static_cast<std::int32_t>(roundHalfEven(
+                numericValue(censusCode.substr(std::min<std::size_t>(4, censusCode.size()), 2))));
+            break;
+        case UnitRule::None:
+            break;
     }
-    return std::nullopt;
+    return Classification{i, owner == '1' ? Ownership::Private : Ownership::Public, units};
 }
 
 }  // namespace kv

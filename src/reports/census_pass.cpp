@@ -1,7 +1,9 @@
 #include "reports/census_pass.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "common/numeric.h"
-#include "common/text.h"
 #include "common/title_box.h"
 #include "printouts/print_layout.h"
 #include "records/permit_file.h"
@@ -41,6 +43,31 @@ bool censusIntroduction(Context& ctx) {
     return ctx.keyboard().choice("YN") == 'Y';
 }
 
+// A line of a work file, composed in place: the pass writes one or two for every permit.
+class WorkLine {
+  public:
+    // The record number, as ~hival.tmp has it.
+    std::string_view recordNumberLine(std::int32_t slot) {
+        return end(writeNumberText(text_, slot));
+    }
+    // The permit number in its print zone, then the line it is listed under, as ~dump.tmp has
+    // them.
+    std::string_view listingLine(std::int32_t permitNumber, std::int32_t line) {
+        char* zone = text_ + kPrintZone;
+        char* after = writeNumberText(text_, permitNumber);
+        if (after < zone) std::fill(after, zone, ' ');
+        return end(writeNumberText(zone, line));
+    }
+
+  private:
+    std::string_view end(char* at) {
+        at = std::copy(kLineEnd.begin(), kLineEnd.end(), at);
+        return std::string_view(text_, static_cast<std::size_t>(at - text_));
+    }
+
+    char text_[kPrintZone + kLongestNumberText + 2];
+};
+
 struct CensusWork {
     CensusTally tally;
     PermitFile permits;
@@ -53,6 +80,7 @@ struct CensusWork {
 // high-value one. Run again after a failure, the scan starts afresh.
 void scan(Context& ctx, CensusWork& work, const Period& period, const PermitRange& range) {
     const std::int32_t base = ctx.state.recordBase;
+    WorkLine workLine;
     ctx.recovery.run(Step::CensusScan, [&] {
         work.tally = CensusTally{};
         work.permits.open();
@@ -61,15 +89,12 @@ void scan(Context& ctx, CensusWork& work, const Period& period, const PermitRang
         work.permits.scanDown(
             slotOf(range.high, base), slotOf(range.low, base),
             [&](std::int32_t slot, const PermitRecord& record) {
-                if (!dateInRange(record.dateIssued.str(), period.from, period.through)) {
+                if (!dateInRange(record.dateIssued.view(), period.from, period.through)) {
                     return true;
                 }
                 const auto [line, highValue] = work.tally.count(record);
-                if (highValue) {
-                    work.highValues.append(numberText(slot) + std::string(kLineEnd));
-                }
-                work.listing.append(padRight(numberText(slot + base), kPrintZone) +
-                                    numberText(line) + std::string(kLineEnd));
+                if (highValue) work.highValues.append(workLine.recordNumberLine(slot));
+                work.listing.append(workLine.listingLine(slot + base, line));
                 return true;
             });
         work.highValues.flush();

@@ -1,9 +1,14 @@
 #include "reports/census_printout.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/numeric.h"
 #include "common/text.h"
+#include "platform/failure.h"
+#include "platform/line_reader.h"
 #include "printouts/print_layout.h"
 #include "printouts/printer_lines.h"
 #include "reports/census_work_files.h"
@@ -198,28 +203,31 @@ void pageEight(ReportText& text, const CensusTally& tally) {
 
 constexpr std::string_view kSectionSix = "SECTION VI: INDIVIDUAL PERMITS OVER $500,000";
 
+// One of these pages is printed for every permit over $500,000: put together without copies.
 void highValuePage(ReportText& text, int page, const PermitRecord& r) {
-    const std::string indent = repeat(' ', 16);
-    text.lineFeeds(4).line(std::string(kPageTitle) + numberText(page));
-    text.line(repeat('_', kShortRule)).blank().printerLineAlone(kHeadingOn);
+    static const std::string rule = repeat('_', kShortRule);
+    constexpr std::string_view indent = "                ";
+    text.lineFeeds(4).joinedLine({kPageTitle, numberText(page)});
+    text.line(rule).blank().printerLineAlone(kHeadingOn);
     text.line(kSectionSix).printerLineAlone(kHeadingOff).blank(2);
-    const std::string code = r.censusCode.str();
-    text.line("Item No. from sec. I - IV (a) = " + code.substr(0, 3)).blank();
-    text.line("Kind of building (b) = " + r.useGroup.str()).blank();
+    const std::string_view code = r.censusCode.view();
+    text.joinedLine({"Item No. from sec. I - IV (a) = ", code.substr(0, 3)}).blank();
+    text.joinedLine({"Kind of building (b) = ", r.useGroup.view()}).blank();
     text.line("Site Address: (b)");
-    text.line(indent + r.streetNumber.trimmed() + " " + r.streetName.trimmed()).blank(3);
+    text.joinedLine({indent, r.streetNumber.trimmedView(), " ", r.streetName.trimmedView()});
+    text.blank(3);
     text.line("Owner's name and address: (c)");
-    text.line(indent + r.owner.firstName.trimmed() + " " + r.owner.lastName.trimmed());
-    text.line(indent + r.owner.address.str());
-    text.line(indent + r.owner.city.trimmed() + " " + r.owner.state.trimmed() + ", " +
-              r.owner.zip.trimmed());
+    text.joinedLine({indent, r.owner.firstName.trimmedView(), " ", r.owner.lastName.trimmedView()});
+    text.joinedLine({indent, r.owner.address.view()});
+    text.joinedLine({indent, r.owner.city.trimmedView(), " ", r.owner.state.trimmedView(), ", ",
+                     r.owner.zip.trimmedView()});
     text.blank(3);
     text.line(code[3] == '1' ? "Ownership: (d) = Private" : "Ownership: (d) = Public").blank();
-    text.line("Valuation: (e)   $" + r.constructionValue.str()).blank();
-    text.line("Number of housing units (e) =" + code.substr(4, 2)).blank();
+    text.joinedLine({"Valuation: (e)   $", r.constructionValue.view()}).blank();
+    text.joinedLine({"Number of housing units (e) =", code.substr(4, 2)}).blank();
     text.line("Number of buildings (e) = 1").blank();
-    text.line("Building permit number = " + r.permitNumber.str()).blank();
-    text.line("Parcel number = " + r.propertyNumber.str()).formFeed();
+    text.joinedLine({"Building permit number = ", r.permitNumber.view()}).blank();
+    text.joinedLine({"Parcel number = ", r.propertyNumber.view()}).formFeed();
 }
 
 void noHighValuePage(ReportText& text) {
@@ -231,31 +239,67 @@ void noHighValuePage(ReportText& text) {
     text.line("END OF REPORT.").formFeed();
 }
 
-void sectionSix(Context& ctx, ReportText& text, PermitFile& permits) {
-    std::vector<std::string> recordNumbers;
+// The permits of section VI, read a few slots at a time: ~hival.tmp lists them in scan order,
+// highest slot first, so that the next one is often among the slots read for the one before,
+// while a few permits far apart cost a few short reads.
+class HighValuePermits {
+  public:
+    explicit HighValuePermits(PermitFile& permits) : permits_(permits) {}
+
+    // The record of slot; Failure 63 for a slot below 1, as a read of it has.
+    const PermitRecord& read(std::int32_t slot) {
+        if (slot < 1) throw Failure{failure::kBadRecordNumber};
+        if (slot < first_ || slot >= first_ + static_cast<std::int32_t>(window_.size())) {
+            // Emptied first, so that a read that fails leaves nothing behind.
+            window_.clear();
+            const std::int32_t low = std::max(1, slot - kSlots + 1);
+            window_.resize(static_cast<std::size_t>(slot - low + 1));
+            permits_.scanDown(slot, low, [&](std::int32_t at, const PermitRecord& record) {
+                window_[static_cast<std::size_t>(at - low)] = record;
+                return true;
+            });
+            first_ = low;
+        }
+        return window_[static_cast<std::size_t>(slot - first_)];
+    }
+
+  private:
+    static constexpr std::int32_t kSlots = 32;
+
+    PermitFile& permits_;
+    std::vector<PermitRecord> window_;  // the slots from first_ up
+    std::int32_t first_ = 0;
+};
+
+// One page per permit of ~hival.tmp, in the order of the file, each sent as it is done.
+void sectionSix(Context& ctx, Printout& printout, PermitFile& permits) {
+    OpenFile highValues;
     ctx.recovery.run(Step::CensusReadHighValues, [&] {
-        recordNumbers = ctx.files().readLines(ctx.state.dataFile(kHighValueFile));
+        highValues = ctx.files().open(ctx.state.dataFile(kHighValueFile), OpenMode::Read);
     });
-    if (recordNumbers.empty()) {
-        noHighValuePage(text);
-        return;
-    }
+    LineReader recordNumbers(highValues);
+    HighValuePermits highValuePermits(permits);
     int page = 8;
-    for (const std::string& recordNumber : recordNumbers) {
-        PermitRecord record;
-        ctx.recovery.run(Step::CensusReadHighValuePermit, [&] {
-            permits.open();
-            record = permits.read(slotForValue(numericValue(recordNumber), 0));
-        });
-        highValuePage(text, ++page, record);
+    for (;;) {
+        std::optional<std::string_view> recordNumber;
+        ctx.recovery.run(Step::CensusReadHighValues, [&] { recordNumber = recordNumbers.next(); });
+        if (!recordNumber) break;
+        const std::int32_t slot = slotForValue(numericValue(*recordNumber), 0);
+        const PermitRecord* record = nullptr;
+        ctx.recovery.run(Step::CensusReadHighValuePermit,
+                         [&] { record = &highValuePermits.read(slot); });
+        highValuePage(printout.text(), ++page, *record);
+        printout.send();
     }
+    if (page == 8) noHighValuePage(printout.text());
 }
 
 }  // namespace
 
 void printCensusReport(Context& ctx, const CensusTally& tally, const Period& period,
                        PermitFile& permits) {
-    ReportText text(ctx.state);
+    Printout printout(ctx);
+    ReportText& text = printout.text();
     pageOne(text, tally, period);
     pageTwo(text, tally);
     pageThree(text, tally);
@@ -264,9 +308,9 @@ void printCensusReport(Context& ctx, const CensusTally& tally, const Period& per
     pageSix(text, tally);
     pageSeven(text, tally);
     pageEight(text, tally);
-    sectionSix(ctx, text, permits);
-    ctx.printer().setWidth(kReportPrintWidth);
-    printAsOneJob(ctx, Step::CensusReportDeliver, text.bytes());
+    printout.send();
+    sectionSix(ctx, printout, permits);
+    printout.deliver(Step::CensusReportDeliver);
 }
 
 }  // namespace kv

@@ -24,14 +24,14 @@ CensusFigures& CensusFigures::operator+=(const CensusFigures& other) {
 }
 
 CensusTally::Counted CensusTally::count(const PermitRecord& record) {
-    const double value = numericValue(record.constructionValue.str());
+    const double value = numericValue(record.constructionValue.view());
     const bool highValue = value >= kHighValue;
     ++permitsInRange;
     addMoney(totalValuation, value);
-    addMoney(totalPermitFees, numericValue(record.permitFee.str()));
-    addMoney(totalPlanReviewFees, numericValue(record.planReviewFee.str()));
+    addMoney(totalPermitFees, numericValue(record.permitFee.view()));
+    addMoney(totalPlanReviewFees, numericValue(record.planReviewFee.view()));
 
-    const auto classified = classify(record.censusCode.str());
+    const auto classified = classify(record.censusCode.view());
     if (!classified) {
         ++unclassifiedCount;
         return {kUnclassifiedLine, highValue};

@@ -1,11 +1,13 @@
 #include "reports/permit_number_listing.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/numeric.h"
 #include "common/text.h"
+#include "platform/line_reader.h"
 #include "printouts/print_layout.h"
 #include "printouts/printer_lines.h"
 #include "reports/census_lines.h"
@@ -52,7 +54,8 @@ ListedPermit listedPermit(std::string_view text) {
 }  // namespace
 
 void printPermitNumberListing(Context& ctx) {
-    ReportText text(ctx.state);
+    Printout printout(ctx);
+    ReportText& text = printout.text();
     text.opening().lineFeeds(4).printerLine(printer_line::kHeadingOn);
     text.lineAt(15, "PERMIT NUMBERS INCLUDED IN REPORT, BY LINE NUMBER");
     text.raw(text.margin())
@@ -74,19 +77,25 @@ void printPermitNumberListing(Context& ctx) {
     for (const std::int32_t line : listingOrder()) {
         text.line(header(line));
         step();
-        std::vector<std::string> entries;
+        // The work file is read through once for every line, a row at a time.
+        OpenFile listing;
         ctx.recovery.run(Step::ListingReadNumbers,
-                         [&] { entries = ctx.files().readLines(listingFile); });
+                         [&] { listing = ctx.files().open(listingFile, OpenMode::Read); });
+        LineReader entries(listing);
         std::string row;
         int inRow = 0;
-        for (const std::string& entry : entries) {
-            const ListedPermit listed = listedPermit(entry);
+        for (;;) {
+            std::optional<std::string_view> entry;
+            ctx.recovery.run(Step::ListingReadNumbers, [&] { entry = entries.next(); });
+            if (!entry) break;
+            const ListedPermit listed = listedPermit(*entry);
             if (listed.line != line) continue;
             if (inRow == 0) row = repeat(' ', 8);
             row += numberText(listed.permitNumber);
             if (++inRow == kNumbersPerRow) {
                 text.raw(row).raw(kLineEnd);
                 step();
+                printout.send();
                 inRow = 0;
             } else {
                 row = toColumn(std::move(row), static_cast<std::size_t>(8 * inRow + 8));
@@ -101,8 +110,7 @@ void printPermitNumberListing(Context& ctx) {
         step();
     }
     text.formFeed().printerLine(printer_line::kOpenAndClose);
-    ctx.printer().setWidth(kReportPrintWidth);
-    printAsOneJob(ctx, Step::ListingDeliver, text.bytes());
+    printout.deliver(Step::ListingDeliver);
 }
 
 }  // namespace kv

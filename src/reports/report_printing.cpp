@@ -13,4 +13,19 @@ void deliverJob(Context& ctx, Step deliver) {
     ctx.recovery.run(deliver, [&] { ctx.printer().endJob(); });
 }
 
+Printout::Printout(Context& ctx) : ctx_(ctx), text_(ctx.state) {
+    ctx_.printer().setWidth(kReportPrintWidth);
+    ctx_.printer().beginJob();
+}
+
+void Printout::send() {
+    ctx_.printer().send(text_.bytes());
+    text_.clear();
+}
+
+void Printout::deliver(Step step) {
+    send();
+    deliverJob(ctx_, step);
+}
+
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/steps.h"
+#include "reports/report_text.h"
 #include "startup/context.h"
 
 namespace kv {
@@ -16,5 +17,22 @@ void printAsOneJob(Context& ctx, Step deliver, std::string_view bytes);
 // Hands the printout sent so far to the printer, delivered as the step named: the end of a
 // report that sends its pieces as it composes them.
 void deliverJob(Context& ctx, Step deliver);
+
+// A printout handed to the printer in parts as it is composed, so that a report of any length
+// holds only its latest part: the job begins with the printout, send() adds what is composed so
+// far, and deliver() hands the whole to the printer as one job.
+class Printout {
+  public:
+    explicit Printout(Context& ctx);
+
+    ReportText& text() { return text_; }
+    void send();
+    // Sends the rest and delivers the job as the step named.
+    void deliver(Step step);
+
+  private:
+    Context& ctx_;
+    ReportText text_;
+};
 
 }  // namespace kv

@@ -20,6 +20,13 @@ ReportText& ReportText::line(std::string_view text) {
     return *this;
 }
 
+ReportText& ReportText::joinedLine(std::initializer_list<std::string_view> pieces) {
+    bytes_ += margin_;
+    for (const std::string_view piece : pieces) bytes_ += piece;
+    bytes_ += kLineEnd;
+    return *this;
+}
+
 ReportText& ReportText::lineAt(int column, std::string_view text) {
     bytes_ += toColumn(margin_, marginColumn(margin_, column));
     bytes_ += text;

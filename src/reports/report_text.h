@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ class ReportText {
 
     // margin, text, line end.
     ReportText& line(std::string_view text);
+    // margin, the pieces one after another, line end: a line put together without a copy.
+    ReportText& joinedLine(std::initializer_list<std::string_view> pieces);
     // margin, text from column m+column, line end.
     ReportText& lineAt(int column, std::string_view text);
     // margin, first, then second from the absolute print column, line end.
@@ -40,6 +43,8 @@ class ReportText {
     ReportText& centredLine(std::size_t measured, std::string_view text);
 
     const std::string& bytes() const { return bytes_; }
+    // Forgets the bytes composed so far (once they are sent).
+    void clear() { bytes_.clear(); }
     std::string_view margin() const { return margin_; }
 
   private:

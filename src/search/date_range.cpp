@@ -1,9 +1,14 @@
 #include "search/date_range.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <tuple>
 
 namespace kv {
 namespace {
+
+constexpr std::size_t kFullDate = 10;
 
 // Year, month and day of a date, by position. A short text yields shorter parts, which sort
 // before every digit, as blanks do.
@@ -13,9 +18,34 @@ std::tuple<std::string_view, std::string_view, std::string_view> dateParts(std::
     return {year, date.substr(0, 2), day};
 }
 
+// Four or two bytes of a text from at on as a big-endian number: earlier bytes weigh more, as
+// in a comparison of texts.
+std::uint32_t fourBytesAt(std::string_view text, std::size_t at) {
+    std::uint32_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return std::endian::native == std::endian::little ? __builtin_bswap32(word) : word;
+}
+std::uint16_t twoBytesAt(std::string_view text, std::size_t at) {
+    std::uint16_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return std::endian::native == std::endian::little ? __builtin_bswap16(word) : word;
+}
+
+// A date of the full form mm-dd-yyyy as year, month and day in one number, so that two such
+// dates compare as two numbers, as their parts compare as texts.
+std::uint64_t fullDateKey(std::string_view date) {
+    return std::uint64_t{fourBytesAt(date, 6)} << 32 | std::uint64_t{twoBytesAt(date, 0)} << 16 |
+           twoBytesAt(date, 3);
+}
+
 }  // namespace
 
 bool dateInRange(std::string_view date, std::string_view from, std::string_view through) {
+    // The scans test a date for every permit, nearly always three of the full form.
+    if (date.size() == kFullDate && from.size() == kFullDate && through.size() == kFullDate) {
+        const std::uint64_t key = fullDateKey(date);
+        return fullDateKey(from) <= key && key <= fullDateKey(through);
+    }
     const auto d = dateParts(date);
     return !(d < dateParts(from)) && !(dateParts(through) < d);
 }

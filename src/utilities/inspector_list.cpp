@@ -33,6 +33,10 @@ std::string askName(Context& ctx) {
 
 }  // namespace
 
+std::string inspectorListLine(std::size_t number, std::string_view name) {
+    return repeat(' ', 30) + twoDigitNumber(number) + "-----" + std::string(name) + "\r\n";
+}
+
 void viewInspectorList(Context& ctx) {
     showTextFile(ctx, ctx.state.dataFile(kInspectorList), Step::ViewInspectorList);
 }
@@ -65,9 +69,8 @@ void addInspector(Context& ctx) {
     screen.printAt(25, 29, "  OK TO ADD?   (Y/N)  ");
     screen.color(1, 7);
     if (ctx.keyboard().getKey().upper() == 'N') return;
-    ctx.recovery.run(Step::AddInspector, [&] {
-        ctx.files().append(list, repeat(' ', 30) + number + "-----" + name + "\r\n");
-    });
+    ctx.recovery.run(Step::AddInspector,
+                     [&] { ctx.files().append(list, inspectorListLine(count + 1, name)); });
 }
 
 }  // namespace kv

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include "startup/context.h"
 
 // INSPECTR.LST in the data directory: one line per inspector, in the order they were added, the
@@ -10,6 +14,9 @@ namespace kv {
 
 // The list in the text viewer, its lines with their leading blanks.
 void viewInspectorList(Context& ctx);
+
+// The line that numbers an inspector in the list. Pure.
+std::string inspectorListLine(std::size_t number, std::string_view name);
 
 // Asks for the name of a new inspector and appends the line that numbers it next. The names
 // of the run state are not refreshed: the inspector is known after the next main-loop entry.

@@ -23,6 +23,23 @@ TEST(NumericValue, ReadsTheLeadingNumberSkippingBlanks) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << c.text;
 }
 
+// The fields of a record, eight bytes or fewer, digits and then blanks: read eight bytes at a
+// time, and every byte next to a digit or a blank in the code table must still end the number.
+TEST(NumericValue, ReadsRecordFieldsAsTheirDigits) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"119000  ", 119000},     {"12345678", 12345678}, {"1       ", 1},      {"        ", 0},
+        {"1800 ", 1800},          {"00000012", 12},       {"0       ", 0},      {"9", 9},
+        {"98765432", 98765432},   {"1 2     ", 12},       {"12 3    ", 123},    {"  1800  ", 1800},
+        {"1/      ", 1},          {"1:      ", 1},        {"/1      ", 0},      {":1      ", 0},
+        {"1!      ", 1},          {"1\x80     ", 1},      {"\x31\x30\x7f", 10}, {"5\t   ", 5},
+        {"123456789", 123456789},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << c.text;
+}
+
 TEST(NumericValue, ReadsWholeNumbersOfEveryLengthExactly) {
     EXPECT_EQ(numericValue("  85000"), 85000.0);
     EXPECT_EQ(numericValue("123456789012345"), 123456789012345.0);
@@ -40,8 +57,25 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     const struct {
         double value;
         std::int64_t whole;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2},   {3.5, 4},   {-0.5, 0}, {-1.5, -2},
-                 {2.4, 2}, {2.6, 3}, {21.5, 22}, {59.5, 60}, {31.5, 32}};
+    } cases[] = {{0.5, 0},
+                 {1.5, 2},
+                 {2.5, 2},
+                 {3.5, 4},
+                 {-0.5, 0},
+                 {-1.5, -2},
+                 {-2.5, -2},
+                 {-2.6, -3},
+                 {2.4, 2},
+                 {2.6, 3},
+                 {21.5, 22},
+                 {59.5, 60},
+                 {31.5, 32},
+                 // Near and past 2^52, where a double holds no more halves.
+                 {4503599627370494.5, 4503599627370494},
+                 {4503599627370495.5, 4503599627370496},
+                 {-4503599627370495.5, -4503599627370496},
+                 {4503599627370497.0, 4503599627370497},
+                 {-9007199254740994.0, -9007199254740994}};
     for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.value), c.whole) << c.value;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -206,6 +207,73 @@ TEST_F(FilesTest, ADirectoryMovedAfterItWasFoundIsLookedUpAgain) {
     fs::remove_all(dir.path() / "inspect.fil");
     EXPECT_FALSE(files.exists("INSPECT.FIL\\01001"));
     EXPECT_EQ(failureOf([&] { files.append("INSPECT.FIL\\01002", "x"); }), failure::kPathNotFound);
+}
+
+// Once a miss has read the directory's listing, later lookups go by it.
+TEST_F(FilesTest, NamesMadeAndRemovedHereAreFoundByTheirListing) {
+    dir.write("Keep.txt", "k");
+    EXPECT_FALSE(files.exists("NEW.TXT"));
+
+    files.append("New.txt", "a");
+    files.replace("FRESH.TXT", "r");
+    files.writeAt("Rec.dbf", 0, "x");
+    files.makeDirectory("Sub");
+    files.open("Open.fil", OpenMode::Append).close();
+    EXPECT_EQ(files.readAll("NEW.TXT"), "a");
+    EXPECT_EQ(files.readAll("fresh.txt"), "r");
+    EXPECT_EQ(files.readAll("REC.DBF"), "x");
+    files.append("SUB\\Note.txt", "n");
+    EXPECT_EQ(dir.read("Sub/Note.txt"), "n");
+    EXPECT_TRUE(files.exists("OPEN.FIL"));
+
+    files.remove("new.txt");
+    EXPECT_FALSE(files.exists("NEW.TXT"));
+    // Gone, so made afresh as now named.
+    files.append("NEW.TXT", "b");
+    EXPECT_TRUE(dir.exists("NEW.TXT"));
+    EXPECT_FALSE(dir.exists("New.txt"));
+    EXPECT_EQ(files.readAll("new.txt"), "b");
+}
+
+TEST_F(FilesTest, NamesMadeAndRemovedByAnotherProgramAreFoundAfterTheListingWasRead) {
+    // The directory as a lookup long ago left it, so that any change moves its time.
+    const auto longAgo = [&] {
+        fs::last_write_time(dir.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    longAgo();
+    EXPECT_FALSE(files.exists("OTHER.TXT"));
+    dir.write("Other.txt", "o");
+    EXPECT_EQ(files.readAll("OTHER.TXT"), "o");
+
+    longAgo();
+    EXPECT_TRUE(files.exists("other.txt"));
+    dir.remove("Other.txt");
+    files.append("OTHER.TXT", "mine");
+    EXPECT_TRUE(dir.exists("OTHER.TXT"));
+
+    // A change from outside just before one made here is not lost with it (a name without
+    // letters is made without a look at the listing).
+    longAgo();
+    EXPECT_FALSE(files.exists("THIRD.TXT"));
+    dir.write("Third.txt", "3");
+    files.append("01001", "4");
+    EXPECT_EQ(files.readAll("THIRD.TXT"), "3");
+}
+
+TEST_F(FilesTest, OfSeveralSpellingsTheFirstInNameOrderIsTaken) {
+    dir.write("abc.TXT", "small");
+    dir.write("ABC.txt", "capitals");
+    dir.write("00124", "history");
+    EXPECT_EQ(files.readAll("Abc.Txt"), "capitals");
+    EXPECT_EQ(files.readAll("abc.TXT"), "small");
+    EXPECT_EQ(files.readAll("00124"), "history");
+    EXPECT_FALSE(files.exists("00125"));
+
+    files.remove("ABC.TXT");
+    EXPECT_FALSE(dir.exists("ABC.txt"));
+    EXPECT_EQ(files.readAll("ABC.TXT"), "small");
+    files.remove("ABC.TXT");
+    EXPECT_FALSE(files.exists("abc.txt"));
 }
 
 TEST_F(FilesTest, ChangesIntoDirectoriesFromTheDriveRoot) {

@@ -19,6 +19,7 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/printer.h"
 #include "platform/printer_command_port.h"
 #include "platform/printer_device_port.h"
 #include "platform/printer_setting.h"
@@ -72,12 +73,36 @@ const std::string kSecondJob = std::string("\x1b@\x00\xc9\xcd\xbb\r\n", 8);
 TEST_F(PrinterPorts, CommandGetsEachPrintoutWholeOnItsOwnRun) {
     CommandPrinterPort port(recordingCommand());
     std::size_t delivered = 0;
-    port.deliver(kFirstJob, delivered);
+    port.deliver(TextJob(kFirstJob), delivered);
     EXPECT_EQ(delivered, kFirstJob.size());
     delivered = 0;
-    port.deliver(kSecondJob, delivered);
+    port.deliver(TextJob(kSecondJob), delivered);
     EXPECT_EQ(delivered, kSecondJob.size());
     EXPECT_EQ(read(path("paper")), "<" + kFirstJob + "><" + kSecondJob + ">");
+}
+
+// A printout longer than the printer holds in memory reaches the port from a temporary file.
+std::string longJob() {
+    std::string text;
+    while (text.size() < 3 * Printer::kHeldInMemory) text += std::to_string(text.size()) + "\r\n";
+    return text;
+}
+
+TEST_F(PrinterPorts, ALongPrintoutReachesCommandAndDeviceWhole) {
+    const std::string job = longJob();
+    CommandPrinterPort command(recordingCommand());
+    Printer throughCommand(command);
+    throughCommand.send(job);
+    throughCommand.endJob();
+    EXPECT_TRUE(read(path("paper")) == "<" + job + ">");
+
+    const fs::path device = path("lp0");
+    write(device, "");
+    DevicePrinterPort port([device] { return device; });
+    Printer toDevice(port);
+    toDevice.send(job);
+    toDevice.endJob();
+    EXPECT_TRUE(read(device) == job);
 }
 
 TEST_F(PrinterPorts, CommandIsNeverReadByAShell) {
@@ -86,7 +111,7 @@ TEST_F(PrinterPorts, CommandIsNeverReadByAShell) {
         {script("args", "cat > /dev/null; printf '%s|' \"$@\" > \"$0.out\"").string(), "$HOME",
          ">x", "a;b"});
     std::size_t delivered = 0;
-    port.deliver(kFirstJob, delivered);
+    port.deliver(TextJob(kFirstJob), delivered);
     EXPECT_EQ(read(path("args.out")), "$HOME|>x|a;b|");
     EXPECT_FALSE(fs::exists(path("x")));
 }
@@ -95,7 +120,7 @@ TEST_F(PrinterPorts, CommandIsNeverReadByAShell) {
 void expectDeviceFault(PrinterPort& port, const std::string& job, std::string_view what) {
     std::size_t delivered = 0;
     try {
-        port.deliver(job, delivered);
+        port.deliver(TextJob(job), delivered);
         ADD_FAILURE() << "no failure when the command " << what;
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.code, failure::kDeviceFault) << "the command " << what;
@@ -157,8 +182,8 @@ TEST_F(PrinterPorts, CommandRetriedAfterAFaultGetsThePrintoutAgain) {
              .string(),
          flag.string(), path("paper").string()});
     std::size_t delivered = 0;
-    EXPECT_THROW(port.deliver(kFirstJob, delivered), Failure);
-    port.deliver(kFirstJob, delivered);
+    EXPECT_THROW(port.deliver(TextJob(kFirstJob), delivered), Failure);
+    port.deliver(TextJob(kFirstJob), delivered);
     EXPECT_EQ(read(path("paper")), kFirstJob);
 }
 
@@ -167,11 +192,11 @@ TEST_F(PrinterPorts, DeviceWritesFromTheDeliveredOffsetOn) {
     write(device, "");
     DevicePrinterPort port([device] { return device; });
     std::size_t delivered = 7;  // a retry: the first seven bytes reached the paper before
-    port.deliver(kFirstJob, delivered);
+    port.deliver(TextJob(kFirstJob), delivered);
     EXPECT_EQ(delivered, kFirstJob.size());
     EXPECT_EQ(read(device), kFirstJob.substr(7));
     delivered = 0;
-    port.deliver(kSecondJob, delivered);
+    port.deliver(TextJob(kSecondJob), delivered);
     EXPECT_EQ(read(device), kFirstJob.substr(7) + kSecondJob);
 }
 
@@ -194,7 +219,7 @@ TEST_F(PrinterPorts, DeviceThatStopsPartWayKeepsWhatItTook) {
     std::size_t delivered = 0;
     DevicePrinterPort port([device] { return device; });
     try {
-        port.deliver(job, delivered);
+        port.deliver(TextJob(job), delivered);
         ADD_FAILURE() << "the printer went away unnoticed";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.code, failure::kDeviceFault);
@@ -207,7 +232,7 @@ TEST_F(PrinterPorts, DeviceThatStopsPartWayKeepsWhatItTook) {
     fs::remove(device);
     write(device, "");
     const std::size_t before = delivered;
-    port.deliver(job, delivered);
+    port.deliver(TextJob(job), delivered);
     EXPECT_EQ(read(device).size(), job.size() - before);
 }
 
@@ -234,7 +259,7 @@ TEST_F(PrinterPorts, DeviceFaultsBecomeThePrinterCodes) {
         DevicePrinterPort port([&c] { return c.device; });
         std::size_t delivered = 0;
         try {
-            port.deliver(kFirstJob, delivered);
+            port.deliver(TextJob(kFirstJob), delivered);
             ADD_FAILURE() << "no failure printing to " << c.device;
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.code, c.code) << c.device;
@@ -295,7 +320,7 @@ TEST_F(PrinterPorts, SettingSendsPrintoutsWhereItSays) {
     for (const Case& c : cases) {
         const auto port = printerPortFromSetting(c.setting, files);
         std::size_t delivered = 0;
-        port->deliver(kSecondJob, delivered);
+        port->deliver(TextJob(kSecondJob), delivered);
         EXPECT_EQ(read(path(c.paper)), kSecondJob) << "setting: " << c.setting;
     }
 }

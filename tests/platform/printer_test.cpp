@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/child_process.h"
 #include "platform/failure.h"
@@ -20,16 +21,19 @@ struct PaperPort final : PrinterPort {
     std::string paper;
     int failuresLeft = 0;
     std::size_t takePerAttempt = 0;  // 0: all
-    void deliver(std::string_view job, std::size_t& delivered) override {
+    void deliver(const PrintJob& job, std::size_t& delivered) override {
+        std::size_t take = job.size() - delivered;
+        if (failuresLeft > 0 && takePerAttempt > 0) take = std::min(take, takePerAttempt);
+        // The job a part at a time, as a long one comes.
+        for (const std::size_t end = delivered + take; delivered < end;) {
+            const std::string_view part = job.from(delivered).substr(0, end - delivered);
+            paper += part;
+            delivered += part.size();
+        }
         if (failuresLeft > 0) {
             --failuresLeft;
-            const std::size_t n = takePerAttempt ? takePerAttempt : job.size() - delivered;
-            paper += job.substr(delivered, n);
-            delivered += n;
             throw Failure{failure::kOutOfPaper};
         }
-        paper += job.substr(delivered);
-        delivered = job.size();
     }
 };
 
@@ -46,12 +50,80 @@ TEST(Printer, DeliversAPrintoutWholeWhenTheJobEnds) {
 }
 
 TEST(Printer, BreaksLinesLongerThanTheWidth) {
+    const struct {
+        int width;
+        std::vector<std::string> sends;
+        std::string paper;
+    } cases[] = {
+        {100,
+         {std::string(100, 'a') + "\r\n" + std::string(101, 'b') + "\r\n"},
+         std::string(100, 'a') + "\r\n" + std::string(100, 'b') + "\r\nb\r\n"},
+        {10, {"abcdefghijklmnopqrstuvwxy"}, "abcdefghij\r\nklmnopqrst\r\nuvwxy"},
+        // The column goes on from one send to the next.
+        {10, {"abcdefgh", "ijkl\r\n"}, "abcdefghij\r\nkl\r\n"},
+        {10, {"1234567890", "1"}, "1234567890\r\n1"},
+        // A carriage return or a line feed alone starts the column again.
+        {10, {"abcdefghi\rjklmnopqrs"}, "abcdefghi\rjklmnopqrs"},
+        {10, {"12345\n6789012345"}, "12345\n6789012345"},
+        {10, {"123\r45678901234"}, "123\r4567890123\r\n4"},
+        {0, {std::string(150, 'c')}, std::string(150, 'c')},
+    };
+    for (const auto& c : cases) {
+        PaperPort port;
+        Printer printer(port);
+        printer.setWidth(c.width);
+        printer.beginJob();
+        for (const std::string& bytes : c.sends) printer.send(bytes);
+        printer.endJob();
+        EXPECT_EQ(port.paper, c.paper) << c.width << " " << c.sends.front();
+    }
+}
+
+// Lines of a printout longer than the printer holds in memory, each line different and none
+// longer than the width.
+std::string longPrintout(std::size_t lines) {
+    std::string text;
+    for (std::size_t n = 0; n < lines; ++n) {
+        text +=
+            "LINE " + std::to_string(n) + " OF A LONG PRINTOUT" + std::string(n % 60, '.') + "\r\n";
+    }
+    return text;
+}
+
+TEST(Printer, DeliversALongPrintoutWholeAndOnlyOnce) {
+    const std::string printout = longPrintout(20000);
+    ASSERT_GT(printout.size(), 3 * Printer::kHeldInMemory);
     PaperPort port;
+    // Faults after a part of the printout that ends neither on a block nor where memory takes
+    // over.
+    port.failuresLeft = 3;
+    port.takePerAttempt = 100003;
     Printer printer(port);
     printer.beginJob();
-    printer.send(std::string(100, 'a') + "\r\n" + std::string(101, 'b') + "\r\n");
+    for (std::size_t at = 0; at < printout.size(); at += 4096)
+        printer.send(printout.substr(at, 4096));
+    EXPECT_THROW(printer.endJob(), Failure);
+    EXPECT_THROW(printer.endJob(), Failure);
+    EXPECT_THROW(printer.endJob(), Failure);
+    // Compared as a whole: a megabyte of difference helps nobody.
+    EXPECT_TRUE(port.paper == printout.substr(0, 3 * 100003));
     printer.endJob();
-    EXPECT_EQ(port.paper, std::string(100, 'a') + "\r\n" + std::string(100, 'b') + "\r\nb\r\n");
+    EXPECT_TRUE(port.paper == printout);
+
+    // The next printout starts afresh.
+    printer.send("SHORT\r\n");
+    printer.endJob();
+    EXPECT_TRUE(port.paper == printout + "SHORT\r\n");
+}
+
+TEST(Printer, AnAbandonedLongPrintoutNeverReachesThePaper) {
+    PaperPort port;
+    Printer printer(port);
+    printer.send(longPrintout(10000));
+    printer.abandonJob();
+    printer.send("NEXT");
+    printer.endJob();
+    EXPECT_EQ(port.paper, "NEXT");
 }
 
 TEST(Printer, ARetryAfterAFaultSendsOnlyWhatThePrinterHasNotTaken) {
@@ -106,7 +178,7 @@ TEST(FilePrinterPort, FindsTheSpoolFileWhateverTheCaseOfItsName) {
         FileSystem files(dir.path(), DriveMap{});
         FilePrinterPort port(files, c.named);
         std::size_t delivered = 0;
-        port.deliver("NEXT\f", delivered);
+        port.deliver(TextJob("NEXT\f"), delivered);
         EXPECT_EQ(dir.read(c.onDisk), "EARLIER\fNEXT\f") << c.named;
         const auto folder = (dir.path() / c.onDisk).parent_path();
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}),
@@ -145,7 +217,7 @@ TEST(FilePrinterPort, APrintoutCutShortIsTakenBackOutOfTheSpoolFile) {
     {
         const FileSizeLimit limit(1500);  // room for half a kilobyte of the printout
         try {
-            port.deliver(job, delivered);
+            port.deliver(TextJob(job), delivered);
             ADD_FAILURE() << "the cut printout went unnoticed";
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.code, failure::kDeviceFault);
@@ -154,9 +226,28 @@ TEST(FilePrinterPort, APrintoutCutShortIsTakenBackOutOfTheSpoolFile) {
     EXPECT_EQ(delivered, 0u);
     EXPECT_EQ(dir.read("PRINTOUT.PRN"), earlier);
 
-    port.deliver(job, delivered);
+    port.deliver(TextJob(job), delivered);
     EXPECT_EQ(delivered, job.size());
     EXPECT_EQ(dir.read("PRINTOUT.PRN"), earlier + job);
+}
+
+TEST(FilePrinterPort, ALongPrintoutCutShortIsTakenBackOutWhole) {
+    test::DataDir dir;
+    const std::string earlier(1000, 'e');
+    const std::string printout = longPrintout(20000);
+    dir.write("PRINTOUT.PRN", earlier);
+    FileSystem files(dir.path(), DriveMap{});
+    FilePrinterPort port(files, "PRINTOUT.PRN");
+    Printer printer(port);
+    printer.send(printout);
+    {
+        // Room for more than the part the printer holds in memory, less than the whole.
+        const FileSizeLimit limit(earlier.size() + Printer::kHeldInMemory + 50000);
+        EXPECT_THROW(printer.endJob(), Failure);
+    }
+    EXPECT_TRUE(dir.read("PRINTOUT.PRN") == earlier);
+    printer.endJob();
+    EXPECT_TRUE(dir.read("PRINTOUT.PRN") == earlier + printout);
 }
 
 }  // namespace

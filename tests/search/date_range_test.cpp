@@ -23,6 +23,8 @@ TEST(DateInRange, ComparesYearThenMonthThenDayByPosition) {
         {"          ", "01-01-1995", "12-31-2099", false},  // a blank date is before all
         {"", "01-01-1995", "12-31-2099", false},
         {"05-05-2000", "12-31-2000", "01-01-2000", false},  // a period that ends before it starts
+        {"06-15-199\xc9", "01-01-1995", "12-31-1999", false},  // bytes compare unsigned
+        {"6-15-1995", "06-01-1995", "06-30-1995", false},      // a short date by position too
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dateInRange(c.date, c.from, c.through), c.inside)

@@ -1,48 +1,39 @@
 #include "app/sample/sample_directory.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/config/settings_file.h"
 #include "app/sample/permit_kinds.h"
 #include "app/sample/sample_dates.h"
 #include "app/sample/sample_history.h"
 #include "app/sample/sample_people.h"
 #include "app/sample/sample_permit.h"
 #include "app/sample/sample_random.h"
-#include "common/permit_numbers.h"
 #include "common/quoted_lines.h"
+#include "history/history_file.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "records/highest_number_file.h"
+#include "records/inspection_files.h"
 #include "records/permit_file.h"
 #include "startup/run_state.h"
+#include "startup/start_up.h"
+#include "utilities/inspector_list.h"
 
 namespace fs = std::filesystem;
 
 namespace kv::sample {
 namespace {
 
-// The names as the program writes them.
-constexpr std::string_view kInspectorList = "inspectr.lst";
-constexpr std::string_view kCallList = "INSPCALL.FIL";
-constexpr std::string_view kScheduleFile = "schedule.fil";
-constexpr std::string_view kHistoryFolder = "inspect.fil";
-
 // The permits are issued over the five years up to today.
 constexpr int kDaysOfPermits = 5 * 365 + 1;
-
-constexpr std::size_t kInspectorIndent = 30;
 
 // One slot in 50 holds a deleted permit.
 int deletedCount(int permits) {
     return permits / 50;
-}
-
-std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 // The directory as the program names it: drive C: stands for the file system root, and
@@ -78,34 +69,17 @@ Configuration sampleConfiguration(const fs::path& directory, std::int32_t firstP
     return c;
 }
 
-// The twelve items, one a line: numbers as they stand, texts in double quotes.
-std::string configurationText(const Configuration& c) {
-    std::string text;
-    for (const std::string& item : std::initializer_list<std::string>{
-             std::to_string(c.firstPermitNumber), std::to_string(c.normalRangeSize),
-             inQuotes(c.printerFileName), std::to_string(c.leftMarginWidth),
-             inQuotes(c.colorScheme), inQuotes(c.dataDrive), inQuotes(c.dataPath),
-             inQuotes(c.historyPrefix), inQuotes(c.jurisdictionTitle), inQuotes(c.defaultCity),
-             inQuotes(c.defaultState), inQuotes(c.defaultZip)}) {
-        text += item + "\r\n";
-    }
-    return text;
-}
-
 std::string inspectorList() {
     std::string text;
-    int number = 0;
-    for (const std::string_view name : inspectorNames()) {
-        ++number;
-        text += std::string(kInspectorIndent, ' ') + char('0' + number / 10) +
-                char('0' + number % 10) + "-----" + std::string(name) + "\r\n";
-    }
+    std::size_t number = 0;
+    for (const std::string_view name : inspectorNames()) text += inspectorListLine(++number, name);
     return text;
 }
 
 void refuseExistingData(const FileSystem& files, const RunState& state) {
-    for (const std::string_view name : {kConfigurationFile, kPermitFile, kHighestNumberFile,
-                                        kInspectorList, kCallList, kScheduleFile, kHistoryFolder}) {
+    for (const std::string_view name :
+         {kConfigurationFile, kPermitFile, kHighestNumberFile, kInspectorList, kCallListFile,
+          kScheduleFile, kHistoryFolder}) {
         if (files.exists(state.dataFile(name))) {
             throw SampleError(files.currentDirectory().string() + " already holds " +
                               std::string(name) +
@@ -136,17 +110,11 @@ std::vector<Line> byDay(std::vector<Line> lines) {
     return lines;
 }
 
-// A history file or the call list.
-std::string twoFieldText(const std::vector<DatedLine>& lines) {
+// The call list's lines, as the program writes them.
+std::string callListText(const std::vector<DatedLine>& lines) {
     std::string text;
     for (const DatedLine& line : lines) text += quotedLine({line.key, line.text});
     return text;
-}
-
-void writeNewFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) throw SampleError("cannot write " + path.string());
 }
 
 std::string scheduleText(std::vector<ScheduledCall> entries) {
@@ -164,11 +132,9 @@ void writeSample(const SampleOptions& options, FileSystem& files, const RunState
     const DayNumber lastWorkday = workdayOnOrBefore(today);
     const DayNumber firstDay = today - kDaysOfPermits + 1;
 
-    files.append(state.dataFile(kConfigurationFile), configurationText(state.config));
+    files.append(state.dataFile(kConfigurationFile), settingsText(state.config));
     files.append(state.dataFile(kInspectorList), inspectorList());
     files.makeDirectory(state.dataFile(kHistoryFolder));
-    // Found once: each new name looked up in a folder of many files would scan the folder.
-    const fs::path historyFolder = files.hostPath(state.dataFile(kHistoryFolder));
 
     const int slots = options.permits;
     const int deletedSlots = deletedCount(slots);
@@ -195,15 +161,16 @@ void writeSample(const SampleOptions& options, FileSystem& files, const RunState
         PermitRecord record;
         fillRecord(answers, record);
         permitFile.write(slot, record);
-        if (!history.lines.empty()) {
-            writeNewFile(historyFolder / fiveDigits(number), twoFieldText(history.lines));
+        // Line by line, as the program adds them.
+        for (const DatedLine& line : history.lines) {
+            appendHistoryLine(files, state.historyFile(number), line.key, line.text);
         }
         calls.insert(calls.end(), history.calls.begin(), history.calls.end());
         scheduled.insert(scheduled.end(), history.scheduled.begin(), history.scheduled.end());
     }
     files.append(state.dataFile(kHighestNumberFile),
                  highestNumberText(options.firstPermitNumber + slots - 1));
-    files.append(state.dataFile(kCallList), twoFieldText(byDay(std::move(calls))));
+    files.append(state.dataFile(kCallListFile), callListText(byDay(std::move(calls))));
     files.append(state.dataFile(kScheduleFile), scheduleText(std::move(scheduled)));
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "history/history_file.h"
+#include "inspections/schedule.h"
 
 namespace kv::sample {
 namespace {
@@ -156,7 +157,7 @@ class Timeline {
         const std::string comment = callComment(stage, reinspection);
         if (random_.chance(15)) {
             const DayNumber due = workdayOnOrAfter(asked + random_.between(3, 10));
-            textLine(asked, scheduledCallText(due, phone(), comment));
+            textLine(asked, requestText(due, phone(), comment));
             return workdayOnOrAfter(due + random_.between(0, 1));
         }
         textLine(asked, callText(phone(), comment));
@@ -213,7 +214,7 @@ class Timeline {
                                   ? workdayOnOrAfter(today_ + random_.between(1, 30))
                                   : std::min(today_, workdayOnOrAfter(on + random_.between(1, 7)));
         textLine(on, reinspection ? reinspectionText(due)
-                                  : scheduledCallText(due, phone(), callComment(stage, false)));
+                                  : requestText(due, phone(), callComment(stage, false)));
         const DatedLine& line = history_.lines.back();
         if (choice <= 88) {
             history_.scheduled.push_back({on, dueText(due), line.key, line.text});
@@ -244,18 +245,19 @@ class Timeline {
             random_.pick(reinspection ? Texts(kReinspectionComments) : stage.comments));
     }
 
-    static std::string appointment(const std::string& phone) {
-        return phone.empty() ? "" : "Call " + phone + " for appointment. ";
-    }
+    // The call posted at once: the scheduled one without the day it is posted on.
     static std::string callText(const std::string& phone, const std::string& comment) {
-        return "Inspection call. " + appointment(phone) + comment;
+        return "Inspection call. " + (phone.empty() ? "" : "Call " + phone + " for appointment. ") +
+               comment;
     }
-    static std::string scheduledCallText(DayNumber due, const std::string& phone,
-                                         const std::string& comment) {
-        return "Inspection call. Post on " + dueText(due) + ". " + appointment(phone) + comment;
+    // The scheduled ones as the scheduling writes them.
+    std::string requestText(DayNumber due, std::string phone, std::string comment) const {
+        return scheduledCallText(
+            ScheduleCaller::Request, dueText(due),
+            ScheduleRequest{permit_.number, std::move(phone), std::move(comment)});
     }
     static std::string reinspectionText(DayNumber due) {
-        return "Scheduled reinspection of violations for " + dueText(due) + ". ";
+        return scheduledCallText(ScheduleCaller::Reinspection, dueText(due), ScheduleRequest{});
     }
 
     const PermitSubject& permit_;

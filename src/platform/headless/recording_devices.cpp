@@ -23,7 +23,7 @@ void RecordingProcesses::runShell(const std::filesystem::path& dir) {
     run(dir, {"sh"});
 }
 
-void FaultyPrinterPort::deliver(std::string_view job, std::size_t& delivered) {
+void FaultyPrinterPort::deliver(const PrintJob& job, std::size_t& delivered) {
     if (remaining_ > 0) {
         --remaining_;
         log_.add("printer-fault " + std::to_string(code_));

@@ -35,7 +35,7 @@ class FaultyPrinterPort final : public PrinterPort {
   public:
     FaultyPrinterPort(PrinterPort& inner, int code, int count, EventLog& log)
         : inner_(inner), code_(code), remaining_(count), log_(log) {}
-    void deliver(std::string_view job, std::size_t& delivered) override;
+    void deliver(const PrintJob& job, std::size_t& delivered) override;
 
   private:
     PrinterPort& inner_;
