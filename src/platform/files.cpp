@@ -361,6 +361,7 @@ std::string FileSystem::matchEntry(const std::string& dir, const std::string& na
     appendName(exact, name);
     struct stat status {};
     if (::lstat(exact.c_str(), &status) == 0) return name;
+    // A directory that may not be searched or listed: whether the name is there cannot be told.
     if (errno == EACCES || errno == EPERM) throw Failure{failure::kPermissionDenied};
     const Listing* listing = currentListing(dir);
     if (listing == nullptr) return name;

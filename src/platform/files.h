@@ -142,9 +142,7 @@ class FileSystem {
     enum class Change { Added, Removed };
     Resolved resolve(std::string_view dosName) const;
     // The name in dir of the entry named name without regard to case: the exact name when it
-    // exists, else the first match in name order, else name itself (to be created as named). A
-    // directory that may not be searched or listed is Failure 70: whether the name is there
-    // cannot be told.
+    // exists, else the first match in name order, else name itself (to be created as named).
     std::string matchEntry(const std::string& dir, const std::string& name) const;
     // The listing of dir as it stands now; nullptr when dir cannot be read.
     const Listing* currentListing(const std::string& dir) const;

@@ -20,22 +20,21 @@ namespace {
 enum class Written { All, ReaderGone, TimedOut };
 
 // The job from offset on into fd, which does not block, as long as the reader takes some of it
-// within timeLimit. A job that cannot be read counts as a reader gone: the command gets no end
-// of it.
+// within timeLimit.
 Written writeAll(int fd, const PrintJob& job, std::size_t offset,
                  std::chrono::milliseconds timeLimit) {
     while (offset < job.size()) {
+        std::string_view bytes;
+        try {
+            bytes = job.from(offset);
+        } catch (const Failure&) {
+            return Written::ReaderGone;  // the printout itself cannot be read: no end of it
+        }
         pollfd room{fd, POLLOUT, 0};
         const int ready = ::poll(&room, 1, static_cast<int>(timeLimit.count()));
         if (ready < 0 && errno == EINTR) continue;
         if (ready == 0) return Written::TimedOut;
         if (ready < 0) return Written::ReaderGone;
-        std::string_view bytes;
-        try {
-            bytes = job.from(offset);
-        } catch (const Failure&) {
-            return Written::ReaderGone;
-        }
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0) return Written::ReaderGone;

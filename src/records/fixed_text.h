@@ -16,7 +16,7 @@ class FixedText {
 
     // All N bytes, trailing blanks included.
     std::string str() const { return std::string(bytes_.data(), N); }
-    // The same bytes in place, for the scans that test every record.
+    // The same without a copy, valid as long as the field.
     std::string_view view() const { return std::string_view(bytes_.data(), N); }
     // Without trailing blanks.
     std::string trimmed() const { return std::string(trimmedView()); }
