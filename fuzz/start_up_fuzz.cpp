@@ -37,7 +37,9 @@ constexpr std::size_t kMostKeys = 200;
 
 class NoPrinter final : public kv::PrinterPort {
   public:
-    void deliver(std::string_view job, std::size_t& delivered) override { delivered = job.size(); }
+    void deliver(const kv::PrintJob& job, std::size_t& delivered) override {
+        delivered = job.size();
+    }
 };
 
 // A data directory of its own for each input, removed again afterwards.

@@ -23,7 +23,9 @@ constexpr std::uint8_t kOther = 11;
 constexpr std::array<std::uint8_t, 256> kCharacterKinds = [] {
     std::array<std::uint8_t, 256> kinds{};
     kinds.fill(kOther);
-    for (int digit = 0; digit <= 9; ++digit) kinds['0' + digit] = static_cast<std::uint8_t>(digit);
+    for (std::size_t digit = 0; digit <= 9; ++digit) {
+        kinds['0' + digit] = static_cast<std::uint8_t>(digit);
+    }
     kinds[' '] = kinds['\t'] = kinds['\n'] = kSkipped;
     return kinds;
 }();
