@@ -1,10 +1,8 @@
 #include "app/command_line.h"
 
-namespace kv {
+#include "common/text.h"
 
-bool allDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
+namespace kv {
 
 bool CommandLine::next() {
     if (position_ >= args_.size()) return false;

@@ -40,8 +40,6 @@ class CommandLine {
     std::optional<std::string> inlineValue_;
 };
 
-// At least one character, each a decimal digit.
-bool allDigits(std::string_view text);
 
 // A date given as MM-DD-YYYY; UsageError naming option when text is not one.
 Date dateArgument(std::string_view option, const std::string& text);

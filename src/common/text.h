@@ -20,6 +20,8 @@ std::string padRight(std::string_view text, std::size_t width);
 // Cut at width or filled with blanks on the left to it.
 std::string padLeft(std::string_view text, std::size_t width);
 std::string repeat(char ch, std::size_t count);
+// True for a text of one or more digits and nothing else.
+bool allDigits(std::string_view text);
 // The lines of a text, ended by LF or CR LF; a last line without a line end counts.
 std::vector<std::string_view> splitLines(std::string_view text);
 

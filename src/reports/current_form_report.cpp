@@ -28,11 +28,6 @@ struct SurveyPeriod {
     std::string label;  // "DECEMBER 2026" or "YEAR 2026"
 };
 
-bool allDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // "MM-YYYY" or "YYYY"; empty for anything else.
 std::optional<SurveyPeriod> parsePeriod(const std::string& typed, bool month) {
     static constexpr const char* kMonths[] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "common/text.h"
 #include "platform/failure.h"
 #include "records/highest_number_file.h"
 #include "records/permit_file.h"
@@ -26,10 +27,7 @@ struct Request {
 };
 
 std::optional<std::int32_t> permitNumber(const std::string& text) {
-    if (text.empty() || text.size() > 5) return std::nullopt;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-    }
+    if (!allDigits(text) || text.size() > 5) return std::nullopt;
     return std::stoi(text);
 }
 

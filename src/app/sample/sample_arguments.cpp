@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/sample/sample_dates.h"
+#include "common/text.h"
 #include "records/permit_file.h"
 
 namespace kv::sample {
