@@ -2,6 +2,7 @@
 
 #include "common/permit_numbers.h"
 #include "common/quoted_lines.h"
+#include "common/text.h"
 
 namespace kv {
 
@@ -30,13 +31,7 @@ HistoryEntry parseHistoryLine(std::string_view line) {
 
 std::vector<HistoryEntry> parseHistory(std::string_view contents) {
     std::vector<HistoryEntry> entries;
-    std::size_t start = 0;
-    while (start < contents.size()) {
-        std::size_t end = contents.find('\n', start);
-        if (end == std::string_view::npos) end = contents.size();
-        std::string_view line = contents.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    for (const std::string_view line : splitLines(contents)) {
         if (!line.empty()) entries.push_back(parseHistoryLine(line));
     }
     return entries;
