@@ -12,27 +12,13 @@
 #include <utility>
 
 #include "records/permit_file.h"
+#include "support/command_output.h"
 #include "support/data_dir.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
 namespace kv::test {
 namespace {
-
-// The program reads its drive map from the environment: the commands below run without the
-// settings of whoever runs the test.
-const std::string kOwnSettings = "unset $(env | sed -n 's/^\\(KIVARO61_[A-Z_]*\\)=.*/\\1/p'); ";
-
-std::string output(const std::string& command) {
-    std::string out;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((kOwnSettings + command).c_str(), "r"),
-                                                     pclose);
-    if (!pipe) return out;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-        out.append(buffer, n);
-    return out;
-}
 
 std::string sourceFile(const std::string& name) {
     std::ifstream in(std::string(KIVARO61_SOURCE_DIR) + "/" + name, std::ios::binary);
@@ -52,7 +38,8 @@ std::map<std::pair<std::string, std::string>, std::string> readWithPython(
         "print('rows\\t\\t' + str(len(rows)))\n";
     std::ofstream(csv.string() + ".py") << script;
     std::map<std::pair<std::string, std::string>, std::string> fields;
-    std::istringstream lines(output("python3 '" + csv.string() + ".py' '" + csv.string() + "'"));
+    std::istringstream lines(
+        commandOutput("python3 '" + csv.string() + ".py' '" + csv.string() + "'"));
     for (std::string line; std::getline(lines, line);) {
         const auto tab1 = line.find('\t');
         const auto tab2 = line.find('\t', tab1 + 1);
@@ -75,10 +62,11 @@ TEST(ExportProgram, KeyedInPermitsReadBackFieldByField) {
     dir.write("HINUM.SAV", "1003\r\n");
 
     const auto csv = dir.path() / "permits.csv";
-    ASSERT_EQ(std::system((kOwnSettings + "cd '" + dir.path().string() +
-                           "' && " KIVARO61_EXPORT_PROGRAM " permits.csv 2>/dev/null")
-                              .c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(withOwnSettings("cd '" + dir.path().string() +
+                                    "' && " KIVARO61_EXPORT_PROGRAM " permits.csv 2>/dev/null")
+                        .c_str()),
+        0);
     const auto fields = readWithPython(csv);
     EXPECT_EQ(fields.at({"rows", ""}), "4");
 
@@ -148,16 +136,16 @@ TEST(ExportProgram, PeriodAndRangeChooseThePermits) {
     storeInSlot(dir, 6, PermitRecord::blank());  // a deleted permit after a gap never written
     dir.write("HINUM.SAV", "1005\r\n");
     const auto run = [&](const std::string& args) {
-        return output("cd '" + dir.path().string() + "' && " KIVARO61_EXPORT_PROGRAM " " + args +
-                      " 2>&1 | cut -c1-6");
+        return commandOutput("cd '" + dir.path().string() + "' && " KIVARO61_EXPORT_PROGRAM " " +
+                             args + " 2>&1 | cut -c1-6");
     };
     EXPECT_EQ(run("--from 02-01-2026 --through 02-28-2026"), "Permit\n01002B\n01001B\n2 perm\n");
     EXPECT_EQ(run("--low 1003 --high 1000"), "Permit\n01003B\n01002B\n01001B\n01000B\n4 perm\n");
     EXPECT_EQ(run("--low 1001 --high 1002"), "Permit\n01002B\n01001B\n2 perm\n");
     EXPECT_EQ(run(""), "Permit\n01003B\n01002B\n01001B\n01000B\n4 perm\n");
-    EXPECT_NE(std::system((kOwnSettings + "cd '" + dir.path().string() +
-                           "' && " KIVARO61_EXPORT_PROGRAM
-                           " --from 2026-02-01 --through 02-28-2026 2>/dev/null")
+    EXPECT_NE(std::system(withOwnSettings("cd '" + dir.path().string() +
+                                          "' && " KIVARO61_EXPORT_PROGRAM
+                                          " --from 2026-02-01 --through 02-28-2026 2>/dev/null")
                               .c_str()),
               0)
         << "a date not written MM-DD-YYYY";

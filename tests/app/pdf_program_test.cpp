@@ -11,23 +11,13 @@
 #include <regex>
 #include <string>
 
+#include "support/command_output.h"
 #include "support/data_dir.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
 namespace kv::test {
 namespace {
-
-// The standard output of a command line built from the test's own paths.
-std::string output(const std::string& command) {
-    std::string out;
-    const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-        out.append(buffer, n);
-    return out;
-}
 
 std::size_t count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
@@ -72,13 +62,13 @@ TEST_F(PdfProgram, PermitPrintoutBecomesOnePagePerFormFeedWithItsHeadingsBold) {
     ASSERT_EQ(count(run.printed, "\f"), 2u) << "two copies, a form feed each";
     const auto pdf = toPdf(run.printed);
     ASSERT_TRUE(pdf);
-    EXPECT_NE(output("pdfinfo '" + pdf->string() + "'").find("Pages:           2"),
+    EXPECT_NE(commandOutput("pdfinfo '" + pdf->string() + "'").find("Pages:           2"),
               std::string::npos);
-    const std::string text = output("pdftotext -layout '" + pdf->string() + "' -");
+    const std::string text = commandOutput("pdftotext -layout '" + pdf->string() + "' -");
     EXPECT_EQ(count(text, "\f"), 2u);
     EXPECT_EQ(count(text, "BUILDING PERMIT - NO. 01234"), 2u) << text;
     EXPECT_EQ(count(text, "KEEP THIS PERMIT POSTED ON THE SITE."), 2u);
-    const std::string xml = output("pdftohtml -xml -i -stdout '" + pdf->string() + "'");
+    const std::string xml = commandOutput("pdftohtml -xml -i -stdout '" + pdf->string() + "'");
     // pdftohtml marks emphasized text with <b>; the margin blanks stand inside the heading.
     const std::regex boldHeading("<b> *NOTICE TO PERMIT HOLDER</b>");
     EXPECT_EQ(std::distance(std::sregex_iterator(xml.begin(), xml.end(), boldHeading),
@@ -97,9 +87,9 @@ TEST_F(PdfProgram, CensusReportBecomesOnePagePerFormFeed) {
     ASSERT_EQ(feeds, 9u) << "pages 1 to 8 and section VI";
     const auto pdf = toPdf(run.printed);
     ASSERT_TRUE(pdf);
-    EXPECT_NE(output("pdfinfo '" + pdf->string() + "'").find("Pages:           9"),
+    EXPECT_NE(commandOutput("pdfinfo '" + pdf->string() + "'").find("Pages:           9"),
               std::string::npos);
-    const std::string text = output("pdftotext -layout '" + pdf->string() + "' -");
+    const std::string text = commandOutput("pdftotext -layout '" + pdf->string() + "' -");
     for (int page = 2; page <= 9; ++page) {
         EXPECT_EQ(count(text, "Building Permit Activity Report - page " + std::to_string(page)), 1u)
             << "page " << page;
