@@ -55,20 +55,19 @@ PermitRecord permitOf(const PermitFile& file, const SearchResultRecord& result,
 void printReport(Context& ctx, const ResultList& results, const SearchConditions& conditions) {
     const CustomReportPages pages(ctx.state, conditions);
     const PermitFile file(ctx.files(), ctx.state.dataFile(kPermitFile));
-    Printer& printer = ctx.printer();
-    printer.beginJob();
-    printer.setWidth(kReportPrintWidth);
-    printer.send(pages.firstHeading());
+    Printout printout(ctx);
+    printout.text().raw(pages.firstHeading());
     for (std::int32_t u = 1; u <= results.hits(); ++u) {
         SearchResultRecord result;
         ctx.recovery.run(Step::CustomReportReadResult, [&] { result = results.read(u); });
         PermitRecord permit;
         ctx.recovery.run(Step::CustomReportReadPermit,
                          [&] { permit = permitOf(file, result, ctx.state.recordBase); });
-        printer.send(pages.permitBlock(u, permit));
+        printout.text().raw(pages.permitBlock(u, permit));
+        printout.send();
     }
-    printer.send(pages.conditionsPage());
-    deliverJob(ctx, Step::CustomReportDeliver);
+    printout.text().raw(pages.conditionsPage());
+    printout.deliver(Step::CustomReportDeliver);
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include "reports/report_printing.h"
 
 namespace kv {
+namespace {
+
+// Hands the printout sent so far to the printer, delivered as the step named.
+void deliverJob(Context& ctx, Step deliver) {
+    ctx.recovery.run(deliver, [&] { ctx.printer().endJob(); });
+}
+
+}  // namespace
 
 void printAsOneJob(Context& ctx, Step deliver, std::string_view bytes) {
     Printer& printer = ctx.printer();
     printer.beginJob();
     printer.send(bytes);
     deliverJob(ctx, deliver);
-}
-
-void deliverJob(Context& ctx, Step deliver) {
-    ctx.recovery.run(deliver, [&] { ctx.printer().endJob(); });
 }
 
 Printout::Printout(Context& ctx) : ctx_(ctx), text_(ctx.state) {

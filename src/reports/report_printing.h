@@ -14,10 +14,6 @@ inline constexpr int kReportPrintWidth = 100;
 // Sends a composed printout to the printer as one job, delivered as the step named.
 void printAsOneJob(Context& ctx, Step deliver, std::string_view bytes);
 
-// Hands the printout sent so far to the printer, delivered as the step named: the end of a
-// report that sends its pieces as it composes them.
-void deliverJob(Context& ctx, Step deliver);
-
 // A printout handed to the printer in parts as it is composed, so that a report of any length
 // holds only its latest part: the job begins with the printout, send() adds what is composed so
 // far, and deliver() hands the whole to the printer as one job.
