@@ -35,17 +35,7 @@ std::string csvText(std::string_view storedText) {
     for (char& c : text) {
         if (c == '\0') c = ' ';
     }
-    const std::string kept = trim(text);
-    std::string utf8;
-    for (char c : kept) {
-        const auto b = static_cast<std::uint8_t>(c);
-        if (b >= 0x20 && b < 0x7f) {
-            utf8.push_back(c);
-        } else {
-            appendUtf8(utf8, cp437ToUnicode(b));
-        }
-    }
-    return utf8;
+    return cp437ToUtf8(trim(text));
 }
 
 }  // namespace kv
