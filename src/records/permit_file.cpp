@@ -81,9 +81,10 @@ void PermitFile::scanDown(std::int32_t highSlot, std::int32_t lowSlot,
     if (lowSlot < 1) throw Failure{failure::kBadRecordNumber};
     if (highSlot < lowSlot) return;
     // A scan started by a visitor keeps the block of the scan around it intact.
-    std::vector<PermitRecord> own;
-    std::vector<PermitRecord>& block = scans_.empty() ? block_ : own;
-    block.resize(kScanBlockSlots);
+    std::unique_ptr<ScanBlock> own;
+    std::unique_ptr<ScanBlock>& buffer = scans_.empty() ? block_ : own;
+    if (!buffer) buffer = std::make_unique<ScanBlock>();
+    std::array<PermitRecord, kScanBlockSlots>& block = buffer->records;
     ScanWindow window{block.data()};
     scans_.push_back(&window);
     struct Unregister {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,12 +52,17 @@ class PermitFile {
 
   private:
     struct ScanWindow;
+    // The slots of one read, aligned as the file's pages are: the system copies into a buffer
+    // at another alignment several times slower.
+    struct alignas(4096) ScanBlock {
+        std::array<PermitRecord, kScanBlockSlots> records;
+    };
     OpenFile& file() const;
 
     FileSystem& files_;
     std::string name_;
     mutable OpenFile file_;
-    mutable std::vector<PermitRecord> block_;
+    mutable std::unique_ptr<ScanBlock> block_;
     // The scans under way (one, or more when a visitor scans too): a write reaches their blocks.
     mutable std::vector<ScanWindow*> scans_;
 };
