@@ -1,5 +1,8 @@
 #include "reports/census_tally.h"
 
+#include <optional>
+
+#include "common/field_number.h"
 #include "common/numeric.h"
 
 namespace kv {
@@ -9,9 +12,26 @@ std::size_t half(Ownership ownership) {
     return ownership == Ownership::Private ? 0 : 1;
 }
 
-// Money is made whole after every addition, as the dollar sums have always been kept.
-void addMoney(std::int64_t& sum, double amount) {
-    sum = roundHalfEven(static_cast<double>(sum) + amount);
+// A money field of a permit: whole dollars, as the fields nearly always hold them, or the value
+// of any other text. Built where the field's width is known, which leaves one load of its bytes.
+struct Amount {
+    template <std::size_t N>
+    [[gnu::always_inline]] explicit Amount(const FixedText<N>& field)
+        : dollars(fieldWholeNumber(field.view())),
+          value(dollars ? static_cast<double>(*dollars) : numericValue(field.view())) {}
+
+    std::optional<std::uint64_t> dollars;
+    double value;
+};
+
+// Money is made whole after every addition, as the dollar sums have always been kept. Whole
+// dollars add exactly: the sums stay far below 2^53, where a double holds every whole number.
+void addMoney(std::int64_t& sum, const Amount& amount) {
+    if (amount.dollars) {
+        sum += static_cast<std::int64_t>(*amount.dollars);
+    } else {
+        sum = roundHalfEven(static_cast<double>(sum) + amount.value);
+    }
 }
 
 }  // namespace
@@ -24,12 +44,12 @@ CensusFigures& CensusFigures::operator+=(const CensusFigures& other) {
 }
 
 CensusTally::Counted CensusTally::count(const PermitRecord& record) {
-    const double value = numericValue(record.constructionValue.view());
-    const bool highValue = value >= kHighValue;
+    const Amount value(record.constructionValue);
+    const bool highValue = value.value >= kHighValue;
     ++permitsInRange;
     addMoney(totalValuation, value);
-    addMoney(totalPermitFees, numericValue(record.permitFee.view()));
-    addMoney(totalPlanReviewFees, numericValue(record.planReviewFee.view()));
+    addMoney(totalPermitFees, Amount(record.permitFee));
+    addMoney(totalPlanReviewFees, Amount(record.planReviewFee));
 
     const auto classified = classify(record.censusCode.view());
     if (!classified) {

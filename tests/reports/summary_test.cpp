@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "report_fixture.h"
 
@@ -127,6 +128,30 @@ TEST(ActivitySummary, ThenTheCensusReportInTheSameVisitCountsAfresh) {
               std::string::npos);
     EXPECT_NE(census.find("invalid classification codes =  2 .  Total"), std::string::npos);
     EXPECT_NE(census.find(L("Total value of construction during period = $ 3665999 ")),
+              std::string::npos);
+}
+
+TEST(ActivitySummary, MoneyIsMadeWholeAfterEveryAdditionWholeDollarsAmongThem) {
+    DataDir dir;
+    // In scan order, highest first: 0.5 -> 0, 0.5 -> 0, 3, 3.5 -> 4, 4.5 -> 4 (halves to
+    // even), where the exact sum 5 would print 5. Whole dollars left and right in their fields
+    // add as they are.
+    std::vector<PermitRecord> permits = {
+        permit(1001, "101101", "0.5"),    permit(1002, "101101", "0.5"),
+        permit(1003, "101101", "3"),      permit(1004, "101101", "0.5"),
+        permit(1005, "101101", "0.5"),    permit(1006, "101101", "1250000"),
+        permit(1007, "101101", "1250000")};
+    permits[5].constructionValue.set("1250000");  // left in its field, blanks after it
+    storeIssued(dir, 1007, permits);
+    const ReplayRun run =
+        replay(dir, "RS12-01-2026<Enter>12-31-2026<Enter>1005<Enter>1001<Enter> N" +
+                        summaryKeys("12-01-2026", "12-31-2026").substr(1) + " N");
+    const std::vector<std::string> printed = pages(run.printed);
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_NE(printed[0].find(L("Total value of construction during period = $ 4 ")),
+              std::string::npos);
+    EXPECT_NE(printed[0].find(row("Single-family dwellings, new =" + N(5), 4)), std::string::npos);
+    EXPECT_NE(printed[1].find(L("Total value of construction during period = $ 2500004 ")),
               std::string::npos);
 }
 
