@@ -81,22 +81,21 @@ struct CensusWork {
 void scan(Context& ctx, CensusWork& work, const Period& period, const PermitRange& range) {
     const std::int32_t base = ctx.state.recordBase;
     WorkLine workLine;
+    const DatePeriod issued(period.from, period.through);
     ctx.recovery.run(Step::CensusScan, [&] {
         work.tally = CensusTally{};
         work.permits.open();
         work.highValues.create();
         work.listing.create();
-        work.permits.scanDown(
-            slotOf(range.high, base), slotOf(range.low, base),
-            [&](std::int32_t slot, const PermitRecord& record) {
-                if (!dateInRange(record.dateIssued.view(), period.from, period.through)) {
-                    return true;
-                }
-                const auto [line, highValue] = work.tally.count(record);
-                if (highValue) work.highValues.append(workLine.recordNumberLine(slot));
-                work.listing.append(workLine.listingLine(slot + base, line));
-                return true;
-            });
+        work.permits.scanDown(slotOf(range.high, base), slotOf(range.low, base),
+                              [&](std::int32_t slot, const PermitRecord& record) {
+                                  if (!issued.contains(record.dateIssued.view())) return true;
+                                  const auto [line, highValue] = work.tally.count(record);
+                                  if (highValue)
+                                      work.highValues.append(workLine.recordNumberLine(slot));
+                                  work.listing.append(workLine.listingLine(slot + base, line));
+                                  return true;
+                              });
         work.highValues.flush();
         work.listing.flush();
     });

@@ -41,13 +41,27 @@ std::uint64_t fullDateKey(std::string_view date) {
 }  // namespace
 
 bool dateInRange(std::string_view date, std::string_view from, std::string_view through) {
+    return DatePeriod(from, through).contains(date);
+}
+
+DatePeriod::DatePeriod(std::string_view from, std::string_view through)
+    : from_(from),
+      through_(through),
+      fullForm_(from.size() == kFullDate && through.size() == kFullDate) {
+    if (fullForm_) {
+        fromKey_ = fullDateKey(from_);
+        throughKey_ = fullDateKey(through_);
+    }
+}
+
+bool DatePeriod::contains(std::string_view date) const {
     // The scans test a date for every permit, nearly always three of the full form.
-    if (date.size() == kFullDate && from.size() == kFullDate && through.size() == kFullDate) {
+    if (fullForm_ && date.size() == kFullDate) {
         const std::uint64_t key = fullDateKey(date);
-        return fullDateKey(from) <= key && key <= fullDateKey(through);
+        return fromKey_ <= key && key <= throughKey_;
     }
     const auto d = dateParts(date);
-    return !(d < dateParts(from)) && !(dateParts(through) < d);
+    return !(d < dateParts(from_)) && !(dateParts(through_) < d);
 }
 
 }  // namespace kv

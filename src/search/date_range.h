@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kv {
@@ -10,5 +12,20 @@ namespace kv {
 // (year, month, day) is neither before that of from nor after that of through. A blank date is
 // before every date; with from after through nothing is in range.
 bool dateInRange(std::string_view date, std::string_view from, std::string_view through);
+
+// The same test for one period and many dates, as a scan makes it for every permit: the ends of
+// the period are taken apart once.
+class DatePeriod {
+  public:
+    DatePeriod(std::string_view from, std::string_view through);
+    bool contains(std::string_view date) const;
+
+  private:
+    std::string from_;
+    std::string through_;
+    bool fullForm_;  // both ends of the form mm-dd-yyyy
+    std::uint64_t fromKey_ = 0;
+    std::uint64_t throughKey_ = 0;
+};
 
 }  // namespace kv

@@ -48,6 +48,7 @@ class Scan {
         : ctx_(ctx),
           results_(results),
           c_(conditions),
+          issued_(conditions.dateFrom, conditions.dateThrough),
           file_(ctx.files(), ctx.state.dataFile(kPermitFile)),
           printing_(ctx.state.printSearchResults) {}
 
@@ -84,9 +85,7 @@ class Scan {
     }
 
     void test(std::int32_t permitNumber, const PermitRecord& permit) {
-        if (c_.dateTestOn && !dateInRange(permit.dateIssued.view(), c_.dateFrom, c_.dateThrough)) {
-            return;
-        }
+        if (c_.dateTestOn && !issued_.contains(permit.dateIssued.view())) return;
         if (!meetsParameters(c_.searchParameters, permit)) return;
         ctx_.recovery.run(Step::SearchWriteResult, [&] { results_.add(permit); });
         if (printing_) ctx_.printer().send(printedResultLine(permitNumber, permit));
@@ -120,6 +119,7 @@ class Scan {
     Context& ctx_;
     ResultList& results_;
     const SearchConditions& c_;
+    const DatePeriod issued_;
     PermitFile file_;
     bool printing_;
 };
