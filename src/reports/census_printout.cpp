@@ -240,8 +240,8 @@ void noHighValuePage(ReportText& text) {
 }
 
 // The permits of section VI, read a few slots at a time: ~hival.tmp lists them in scan order,
-// highest slot first, so that the next one is often among the slots read for the one before,
-// while a few permits far apart cost a few short reads.
+// highest slot first, so that where they lie close together the next one is often among the
+// slots read for the one before, and where they lie far apart each costs one read of a page.
 class HighValuePermits {
   public:
     explicit HighValuePermits(PermitFile& permits) : permits_(permits) {}
@@ -264,7 +264,7 @@ class HighValuePermits {
     }
 
   private:
-    static constexpr std::int32_t kSlots = 32;
+    static constexpr std::int32_t kSlots = 8;  // 4 KiB
 
     PermitFile& permits_;
     std::vector<PermitRecord> window_;  // the slots from first_ up
