@@ -13,21 +13,21 @@ constexpr int kHalfMillion = 500000;
 // remarks, zoning districts, owner, site.
 // clang-format off
 constexpr PermitKind kKinds[] = {
-    {"100", 3, {1, 1}, {"6"}, {"R4"}, {"5B"}, {40000, 120000}, {1, 1}, {900, 1800},
+    {"100", 8, {1, 1}, {"6"}, {"R4"}, {"5B"}, {40000, 120000}, {1, 1}, {900, 1800},
      {"DOUBLE-WIDE MOBILE HOME ON PIERS", "SINGLE-WIDE MOBILE HOME, TIE-DOWNS"},
      {"R-4", "MH"}, Owner::Household, Site::New},
-    {"101", 30, {1, 1}, {"1", "1", "1", "8"}, {"R3", "R4"}, {"5B", "5B", "5A"},
+    {"101", 72, {1, 1}, {"1", "1", "1", "8"}, {"R3", "R4"}, {"5B", "5B", "5A"},
      {150000, 550000}, {1, 2}, {1200, 4200},
      {"NEW HOUSE WITH ATTACHED GARAGE", "NEW RANCH HOUSE, FULL BASEMENT",
       "NEW TWO-STORY HOUSE ON SLAB", "NEW HOUSE, WALKOUT BASEMENT, DECK"},
      {"R-1", "R-1", "R-2", "AG"}, Owner::Household, Site::New},
-    {"102", 4, {1, 1}, {"1"}, {"R3"}, {"5B"}, {140000, 320000}, {1, 2}, {1100, 2200},
+    {"102", 12, {1, 1}, {"1"}, {"R3"}, {"5B"}, {140000, 320000}, {1, 2}, {1100, 2200},
      {"TOWNHOUSE UNIT, END OF ROW", "ATTACHED TOWNHOUSE UNIT, 2 CAR GARAGE"},
      {"R-2", "R-3"}, Owner::Household, Site::New},
-    {"103", 2, {2, 2}, {"1"}, {"R3"}, {"5B"}, {220000, 420000}, {1, 2}, {1800, 3200},
+    {"103", 4, {2, 2}, {"1"}, {"R3"}, {"5B"}, {220000, 420000}, {1, 2}, {1800, 3200},
      {"NEW DUPLEX, SIDE BY SIDE", "TWO-FAMILY DWELLING, UP AND DOWN"},
      {"R-2"}, Owner::Business, Site::New},
-    {"104", 1, {3, 4}, {"1"}, {"R2"}, {"5A", "5B"}, {320000, 700000}, {2, 2}, {2800, 5200},
+    {"104", 2, {3, 4}, {"1"}, {"R2"}, {"5A", "5B"}, {320000, 700000}, {2, 2}, {2800, 5200},
      {"FOURPLEX APARTMENT BUILDING", "THREE-FAMILY APARTMENT BUILDING"},
      {"R-3"}, Owner::Business, Site::New},
     {"105", 1, {6, 48}, {"1"}, {"R2"}, {"5A", "3B", "2B"}, {900000, 6500000}, {2, 4}, {8000, 60000},
@@ -69,29 +69,29 @@ constexpr PermitKind kKinds[] = {
     {"327", 2, {0, 0}, {"1"}, {"M", "A2"}, {"2B", "5B"}, {200000, 3500000}, {1, 2}, {2000, 40000},
      {"RETAIL STORE", "RESTAURANT WITH DRIVE-THROUGH", "STRIP SHOPPING CENTER"},
      {"B-2", "B-3"}, Owner::Business, Site::New},
-    {"328", 2, {0, 0}, {"1"}, {"U", "S2"}, {"5B", "2C"}, {20000, 400000}, {1, 1}, {800, 12000},
+    {"328", 8, {0, 0}, {"1"}, {"U", "S2"}, {"5B", "2C"}, {20000, 400000}, {1, 1}, {800, 12000},
      {"POLE BARN 40 X 60", "STORAGE BUILDING", "MINI-STORAGE BUILDINGS"},
      {"AG", "M-1", "B-3"}, Owner::Business, Site::New},
-    {"329", 3, {0, 0}, {"10", "10", "1", "7"}, {"U"}, {"5B", "2C"}, {5000, 300000}, {1, 1},
+    {"329", 24, {0, 0}, {"10", "10", "1", "7"}, {"U"}, {"5B", "2C"}, {5000, 300000}, {1, 1},
      {100, 2000},
      {"SWIMMING POOL, IN GROUND", "COMMUNICATION TOWER", "FREESTANDING SIGN"},
      {"R-1", "B-2", "AG"}, Owner::Household, Site::OwnersBuilding},
-    {"434", 20, {0, 0}, {"2", "3", "3", "4"}, {"R3"}, {"5B"}, {5000, 150000}, {1, 2}, {100, 900},
+    {"434", 180, {0, 0}, {"2", "3", "3", "4"}, {"R3"}, {"5B"}, {5000, 150000}, {1, 2}, {100, 900},
      {"KITCHEN REMODEL", "REAR DECK 12 X 16", "BEDROOM ADDITION", "REROOF, TEAR OFF TO DECKING",
       "SUNROOM ADDITION"},
      {"R-1", "R-2"}, Owner::Household, Site::OwnersBuilding},
-    {"437", 6, {0, 0}, {"2", "3", "3", "4"}, {"B", "M", "A3"}, {"2B", "5B"}, {20000, 1800000},
+    {"437", 32, {0, 0}, {"2", "3", "3", "4"}, {"B", "M", "A3"}, {"2B", "5B"}, {20000, 750000},
      {1, 2}, {400, 20000},
      {"INTERIOR ALTERATION OF OFFICE SUITE", "STOREFRONT REMODEL", "WAREHOUSE ADDITION",
       "NEW ROOF TOP UNITS AND DUCTWORK"},
      {"B-1", "B-2", "M-1"}, Owner::Business, Site::OwnersBuilding},
-    {"438", 8, {0, 0}, {"1", "1", "2"}, {"U"}, {"5B"}, {8000, 60000}, {1, 1}, {240, 900},
+    {"438", 32, {0, 0}, {"1", "1", "2"}, {"U"}, {"5B"}, {8000, 60000}, {1, 1}, {240, 900},
      {"DETACHED GARAGE 24 X 24", "CARPORT ON SLAB", "ATTACHED GARAGE ADDITION"},
      {"R-1", "R-2"}, Owner::Household, Site::OwnersBuilding},
-    {"645", 2, {1, 1}, {"5"}, {"R3"}, {"5B"}, {3000, 15000}, {1, 2}, {800, 2400},
+    {"645", 6, {1, 1}, {"5"}, {"R3"}, {"5B"}, {3000, 15000}, {1, 2}, {800, 2400},
      {"DEMOLISH HOUSE, FILL BASEMENT", "DEMOLISH FIRE-DAMAGED HOUSE"},
      {"R-1", "R-2"}, Owner::Household, Site::OwnersBuilding},
-    {"646", 1, {2, 2}, {"5"}, {"R3"}, {"5B"}, {5000, 20000}, {1, 2}, {1600, 3000},
+    {"646", 2, {2, 2}, {"5"}, {"R3"}, {"5B"}, {5000, 20000}, {1, 2}, {1600, 3000},
      {"DEMOLISH DUPLEX", "DEMOLISH TWO-FLAT, CAP SEWER"},
      {"R-2"}, Owner::Business, Site::OwnersBuilding},
     {"647", 1, {3, 4}, {"5"}, {"R2"}, {"5B"}, {8000, 30000}, {2, 2}, {2600, 4800},
@@ -100,7 +100,7 @@ constexpr PermitKind kKinds[] = {
     {"648", 1, {5, 24}, {"5"}, {"R2"}, {"3B", "5A"}, {20000, 90000}, {2, 3}, {5000, 24000},
      {"DEMOLISH APARTMENT BUILDING"},
      {"R-4"}, Owner::Business, Site::OwnersBuilding},
-    {"649", 2, {0, 0}, {"5"}, {"U", "M"}, {"5B", "2C"}, {2000, 60000}, {1, 2}, {400, 12000},
+    {"649", 3, {0, 0}, {"5"}, {"U", "M"}, {"5B", "2C"}, {2000, 60000}, {1, 2}, {400, 12000},
      {"DEMOLISH BARN", "DEMOLISH GAS STATION, REMOVE TANKS", "DEMOLISH WAREHOUSE"},
      {"AG", "B-3", "M-1"}, Owner::Business, Site::OwnersBuilding},
 };
@@ -195,7 +195,7 @@ std::vector<CensusCard> censusDeck(int count, SampleRandom& random) {
         if (kind.value.low <= kHalfMillion && kind.value.high >= kHalfMillion) costly.push_back(i);
     }
     random.shuffle(costly);
-    const std::size_t halfMillions = std::min(costly.size(), std::size_t(1) + deck.size() / 100);
+    const std::size_t halfMillions = std::min(costly.size(), std::size_t(1) + deck.size() / 500);
     for (std::size_t i = 0; i < halfMillions; ++i) deck[costly[i]].halfMillion = true;
     return deck;
 }

@@ -55,8 +55,8 @@ struct CensusCard {
 
 // Codes for count permits in the order they are issued. From about 60 permits up every census
 // line is there with each of its ownerships; about one permit in 33 has a code that fits no
-// line (mistyped, blank, or a publicly owned church), and about one in 100 of the permits of
-// kinds that can cost that much is valued at exactly 500,000.
+// line (mistyped, blank, or a publicly owned church), and about one permit in 500, of a kind
+// that can cost that much, is valued at exactly 500,000.
 std::vector<CensusCard> censusDeck(int count, SampleRandom& random);
 
 }  // namespace kv::sample

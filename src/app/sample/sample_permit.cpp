@@ -66,10 +66,13 @@ std::string legalDescription(SampleRandom& random) {
     }
 }
 
-// Round figures, as estimates are.
+// Round figures, as estimates are. Most jobs of a kind cost near the low end of its range and a
+// few near the top: the smaller of two draws.
 int constructionValue(const CensusCard& card, SampleRandom& random) {
     if (card.halfMillion) return 500000;
-    const int value = random.between(card.kind->value.low, card.kind->value.high);
+    const Range range = card.kind->value;
+    const int value =
+        std::min(random.between(range.low, range.high), random.between(range.low, range.high));
     const int step = value < 100000 ? 100 : 1000;
     return value / step * step;
 }
