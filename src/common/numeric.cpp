@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -82,6 +83,29 @@ std::optional<double> plainWholeNumber(std::string_view text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
+// The digits of a number below 100,000, as permit, record and line numbers are, in two-digit
+// steps: the census pass writes two of them for every permit.
+char* writeSmallNumber(char* out, std::uint32_t value) {
+    static constexpr std::array<char, 200> kPairs = [] {
+        std::array<char, 200> pairs{};
+        for (std::size_t n = 0; n < 100; ++n) {
+            pairs[2 * n] = static_cast<char>('0' + n / 10);
+            pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+        }
+        return pairs;
+    }();
+    const int digits = value < 10 ? 1 : value < 100 ? 2 : value < 1000 ? 3 : value < 10000 ? 4 : 5;
+    char* end = out + digits;
+    char* at = end;
+    while (value >= 10) {
+        at -= 2;
+        std::memcpy(at, &kPairs[2 * (value % 100)], 2);
+        value /= 100;
+    }
+    if (at > out) *--at = static_cast<char>('0' + value);
+    return end;
+}
+
 }  // namespace
 
 double numericValue(std::string_view text) {
@@ -117,7 +141,9 @@ char* writeNumberText(char* out, std::int64_t value) {
     *out = value < 0 ? '-' : ' ';
     const auto magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                      : static_cast<unsigned long long>(value);
-    char* end = std::to_chars(out + 1, out + kLongestNumberText - 1, magnitude).ptr;
+    char* end = magnitude < 100000
+                    ? writeSmallNumber(out + 1, static_cast<std::uint32_t>(magnitude))
+                    : std::to_chars(out + 1, out + kLongestNumberText - 1, magnitude).ptr;
     *end = ' ';
     return end + 1;
 }
