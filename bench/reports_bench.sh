@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The census pass and the inspection activity report as whole-program runs: kivaro61-replay on a
 # data directory from kivaro61-sample, the printer going to a file. Each wall time is set against
-# reading the same data with cat in the same run, and the peak memory of each report is shown,
-# at 1,000 and 99,999 permits.
+# reading the same data with cat, the runs of both taking turns, and the peak memory of each
+# report is shown, at 1,000 and 99,999 permits. Times are the median of the runs (the best in
+# brackets); ratios are of the medians.
 #
-# The census pass is timed twice: up to the question that starts the printing (the scan, the
-# sums and the two work files), and with the C-404 printout after it, whose section VI holds a
-# page for every permit of $500,000 or more (about one in five of the sample's).
+# The census pass is timed three ways: up to the question that starts the printing (the scan,
+# the sums and the two work files); with the one-page summary printed; and with the C-404
+# printout, whose section VI holds a page for every permit of $500,000 or more (about one in
+# twenty of the sample's).
 #
 # Usage: bench/reports_bench.sh [BUILD_DIR]   (default: build; needs kivaro61-replay and
 # kivaro61-sample built)
@@ -20,7 +22,7 @@ for program in "$replay" "$sample"; do
 done
 work="$(mktemp -d "${TMPDIR:-/tmp}/kivaro61-reports-bench-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
-runs=5
+runs=11
 today=06-15-2026
 
 # Run before every timed run, untimed: no printout and no work files left by the run before.
@@ -28,18 +30,25 @@ reset() {
   rm -f "$work/printout.prn" "$dir"/~*.tmp
 }
 
-# The best wall time of a few runs of a command, in seconds.
-best_wall() {
-  local best="" start end
+# Times a command and the cat it is set against, taking turns; sets median, best and catMedian
+# (seconds).
+timed_against() {
+  local against="$1" start end
+  shift
+  : > "$work/times"; : > "$work/cat-times"
   for _ in $(seq "$runs"); do
-    reset
-    start=$EPOCHREALTIME
-    "$@" > /dev/null
-    end=$EPOCHREALTIME
-    best=$(awk -v s="$start" -v e="$end" -v b="$best" \
-      'BEGIN { t = e - s; if (b == "" || t < b) b = t; printf "%.4f", b }')
+    for side in command cat; do
+      reset
+      start=$EPOCHREALTIME
+      if [ "$side" = command ]; then "$@" > /dev/null; else "$against" > /dev/null; fi
+      end=$EPOCHREALTIME
+      awk -v s="$start" -v e="$end" 'BEGIN { printf "%.5f\n", e - s }' \
+        >> "$work/$([ "$side" = command ] && echo times || echo cat-times)"
+    done
   done
-  echo "$best"
+  median=$(sort -n "$work/times" | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
+  best=$(sort -n "$work/times" | head -1)
+  catMedian=$(sort -n "$work/cat-times" | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
 }
 
 # The whole program on the data directory, the printer going to a file; with a first argument
@@ -55,14 +64,23 @@ peak() { reset; report "$1" peak; }
 
 period='01-01-1990<Enter>12-31-2030<Enter><Enter><Enter>'
 pass_keys="RCY$period"
+summary_keys="RS$period N"
 census_keys="RCY$period N"
 activity_keys="RIY$period"
-census_pass() { report "$pass_keys"; }
-census_report() { report "$census_keys"; }
-inspection_activity() { report "$activity_keys"; }
 cat_permit_file() { cat "$dir/BUILDING.DBF"; }
 cat_history_files() { (cd "$dir/inspect.fil" && cat -- *); }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# One line of figures: what was run, its times against cat's, and its peak memory.
+measure() {
+  local label="$1" keys="$2" against="$3"
+  timed_against "$against" report "$keys"
+  printf '%6d permits  %s %.3f s (best %.3f), %s %.3f s: ratio %s; peak %s KB%s\n' \
+    "$count" "$label" "$median" "$best" "$against" "$catMedian" \
+    "$(ratio "$median" "$catMedian")" "$(peak "$keys")" \
+    "$([ -f "$work/printout.prn" ] && printf ', printout %d bytes' \
+      "$(stat -c %s "$work/printout.prn")")"
+}
 
 for count in 1000 99999; do
   dir="$work/data-$count"
@@ -73,18 +91,8 @@ for count in 1000 99999; do
   printf '%6d permits  generated in %s s, %d history files\n' "$count" "$generated" \
     "$(find "$dir/inspect.fil" -type f | wc -l)"
 
-  pass=$(best_wall census_pass)
-  catDbf=$(best_wall cat_permit_file)
-  printf '%6d permits  census pass %.3f s, cat BUILDING.DBF %.3f s: ratio %s; peak %s KB\n' \
-    "$count" "$pass" "$catDbf" "$(ratio "$pass" "$catDbf")" "$(peak "$pass_keys")"
-  census=$(best_wall census_report)
-  printf '%6d permits  census pass and C-404 printout %.3f s (%d bytes): ratio %s; peak %s KB\n' \
-    "$count" "$census" "$(stat -c %s "$work/printout.prn")" "$(ratio "$census" "$catDbf")" \
-    "$(peak "$census_keys")"
-
-  activity=$(best_wall inspection_activity)
-  catHistory=$(best_wall cat_history_files)
-  printf '%6d permits  inspection activity %.3f s, cat of the history files %.3f s: ratio %s;' \
-    "$count" "$activity" "$catHistory" "$(ratio "$activity" "$catHistory")"
-  printf ' peak %s KB\n' "$(peak "$activity_keys")"
+  measure "census pass" "$pass_keys" cat_permit_file
+  measure "census pass and summary" "$summary_keys" cat_permit_file
+  measure "census pass and C-404 printout" "$census_keys" cat_permit_file
+  measure "inspection activity" "$activity_keys" cat_history_files
 done

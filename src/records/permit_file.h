@@ -48,7 +48,7 @@ class PermitFile {
     void scanDown(std::int32_t highSlot, std::int32_t lowSlot, const SlotVisitor& visit) const;
 
     // A scan reads this many slots at a time into one buffer, kept from scan to scan.
-    static constexpr std::int32_t kScanBlockSlots = 256;
+    static constexpr std::int32_t kScanBlockSlots = 512;
 
   private:
     struct ScanWindow;
