@@ -1,7 +1,5 @@
 #include "app/replay/snapshot.h"
 
-#include <cstdio>
-
 #include "platform/cp437.h"
 
 namespace kv {
@@ -19,9 +17,10 @@ ScreenSnapshot ScreenSnapshot::of(const Screen& screen, int number) {
             const Cell& cell = screen.at(r, c);
             snap.cells[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = cell;
             appendUtf8(text, cp437ToUnicode(cell.ch));
-            char hex[3];
-            std::snprintf(hex, sizeof hex, "%02x", cell.attr);
-            attrs += hex;
+            // Two lowercase hexadecimal digits; every screen of a run is taken this way.
+            static constexpr char kHexDigits[] = "0123456789abcdef";
+            attrs += kHexDigits[(cell.attr >> 4) & 0xF];
+            attrs += kHexDigits[cell.attr & 0xF];
         }
     }
     return snap;
