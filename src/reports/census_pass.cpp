@@ -43,30 +43,25 @@ bool censusIntroduction(Context& ctx) {
     return ctx.keyboard().choice("YN") == 'Y';
 }
 
-// A line of a work file, composed in place: the pass writes one or two for every permit.
-class WorkLine {
-  public:
-    // The record number, as ~hival.tmp has it.
-    std::string_view recordNumberLine(std::int32_t slot) {
-        return end(writeNumberText(text_, slot));
-    }
-    // The permit number in its print zone, then the line it is listed under, as ~dump.tmp has
-    // them.
-    std::string_view listingLine(std::int32_t permitNumber, std::int32_t line) {
-        char* zone = text_ + kPrintZone;
-        char* after = writeNumberText(text_, permitNumber);
-        if (after < zone) std::fill(after, zone, ' ');
-        return end(writeNumberText(zone, line));
-    }
+// The lines of the work files, composed at at; each returns the end of its line. The pass
+// writes one or two for every permit.
+char* lineEnd(char* at) {
+    return std::copy(kLineEnd.begin(), kLineEnd.end(), at);
+}
 
-  private:
-    std::string_view end(char* at) {
-        at = std::copy(kLineEnd.begin(), kLineEnd.end(), at);
-        return std::string_view(text_, static_cast<std::size_t>(at - text_));
-    }
+// The record number, as ~hival.tmp has it.
+char* recordNumberLine(char* at, std::int32_t slot) {
+    return lineEnd(writeNumberText(at, slot));
+}
 
-    char text_[kPrintZone + kLongestNumberText + 2];
-};
+// The permit number in its print zone, then the line it is listed under, as ~dump.tmp has them.
+char* listingLine(char* at, std::int32_t permitNumber, std::int32_t line) {
+    char* const zone = at + kPrintZone;
+    char* const after = writeNumberText(at, permitNumber);
+    if (after < zone) std::fill(after, zone, ' ');
+    return lineEnd(writeNumberText(zone, line));
+}
+static_assert(kPrintZone + kLongestNumberText + kLineEnd.size() <= WorkFile::kLongestLine);
 
 struct CensusWork {
     CensusTally tally;
@@ -80,7 +75,6 @@ struct CensusWork {
 // high-value one. Run again after a failure, the scan starts afresh.
 void scan(Context& ctx, CensusWork& work, const Period& period, const PermitRange& range) {
     const std::int32_t base = ctx.state.recordBase;
-    WorkLine workLine;
     const DatePeriod issued(period.from, period.through);
     ctx.recovery.run(Step::CensusScan, [&] {
         work.tally = CensusTally{};
@@ -91,9 +85,12 @@ void scan(Context& ctx, CensusWork& work, const Period& period, const PermitRang
                               [&](std::int32_t slot, const PermitRecord& record) {
                                   if (!issued.contains(record.dateIssued.view())) return true;
                                   const auto [line, highValue] = work.tally.count(record);
-                                  if (highValue)
-                                      work.highValues.append(workLine.recordNumberLine(slot));
-                                  work.listing.append(workLine.listingLine(slot + base, line));
+                                  if (highValue) {
+                                      work.highValues.appendLine(
+                                          [&](char* at) { return recordNumberLine(at, slot); });
+                                  }
+                                  work.listing.appendLine(
+                                      [&](char* at) { return listingLine(at, slot + base, line); });
                                   return true;
                               });
         work.highValues.flush();

@@ -3,20 +3,15 @@
 namespace kv {
 
 void WorkFile::create() {
-    buffer_.clear();
+    used_ = 0;
     if (files_.exists(name_)) files_.remove(name_);
     file_ = files_.open(name_, OpenMode::Append);
 }
 
-void WorkFile::append(std::string_view line) {
-    buffer_ += line;
-    if (buffer_.size() >= kBlock) flush();
-}
-
 void WorkFile::flush() {
-    if (buffer_.empty()) return;
-    file_.append(buffer_);
-    buffer_.clear();
+    if (used_ == 0) return;
+    file_.append(std::string_view(buffer_.data(), used_));
+    used_ = 0;
 }
 
 }  // namespace kv
