@@ -84,13 +84,14 @@ void scan(Context& ctx, CensusWork& work, const Period& period, const PermitRang
         work.permits.scanDown(slotOf(range.high, base), slotOf(range.low, base),
                               [&](std::int32_t slot, const PermitRecord& record) {
                                   if (!issued.contains(record.dateIssued.view())) return true;
-                                  const auto [line, highValue] = work.tally.count(record);
-                                  if (highValue) {
+                                  const CensusTally::Counted counted = work.tally.count(record);
+                                  if (counted.highValue) {
                                       work.highValues.appendLine(
                                           [&](char* at) { return recordNumberLine(at, slot); });
                                   }
-                                  work.listing.appendLine(
-                                      [&](char* at) { return listingLine(at, slot + base, line); });
+                                  work.listing.appendLine([&](char* at) {
+                                      return listingLine(at, slot + base, counted.line);
+                                  });
                                   return true;
                               });
         work.highValues.flush();
