@@ -1,25 +1,15 @@
 #include "records/permit_record.h"
 
-#include <algorithm>
-#include <cstring>
-#include <type_traits>
+#include "records/record_bytes.h"
 
 namespace kv {
 
-static_assert(std::is_trivially_copyable_v<PermitRecord>);
-
 std::string PermitRecord::bytes() const {
-    std::string out(kPermitRecordSize, '\0');
-    std::memcpy(out.data(), this, kPermitRecordSize);
-    return out;
+    return recordBytes(*this);
 }
 
 PermitRecord PermitRecord::fromBytes(std::string_view bytes) {
-    PermitRecord record;
-    char raw[kPermitRecordSize] = {};
-    std::copy_n(bytes.begin(), std::min(bytes.size(), kPermitRecordSize), raw);
-    std::memcpy(&record, raw, kPermitRecordSize);
-    return record;
+    return recordFromBytes<PermitRecord>(bytes);
 }
 
 PermitRecord PermitRecord::blank() {

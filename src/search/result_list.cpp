@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+
+#include "records/record_bytes.h"
 
 namespace kv {
 namespace {
@@ -27,17 +28,11 @@ SearchResultRecord SearchResultRecord::of(const PermitRecord& permit) {
 }
 
 std::string SearchResultRecord::bytes() const {
-    std::string out(kSearchResultSize, '\0');
-    std::memcpy(out.data(), this, kSearchResultSize);
-    return out;
+    return recordBytes(*this);
 }
 
 SearchResultRecord SearchResultRecord::fromBytes(std::string_view bytes) {
-    SearchResultRecord hit;
-    char raw[kSearchResultSize] = {};
-    std::copy_n(bytes.begin(), std::min(bytes.size(), kSearchResultSize), raw);
-    std::memcpy(&hit, raw, kSearchResultSize);
-    return hit;
+    return recordFromBytes<SearchResultRecord>(bytes);
 }
 
 ResultList::ResultList(const Context& ctx)
