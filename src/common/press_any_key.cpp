@@ -3,8 +3,7 @@
 namespace kv {
 
 void pressAnyKey(Screen& screen, Keyboard& keyboard) {
-    screen.locate(24, 50);
-    screen.print("press any key...");
+    screen.printAt(24, 50, "press any key...");
     keyboard.getKey();
 }
 

@@ -18,22 +18,18 @@ void titleBox(Screen& screen, std::string_view title, int height, int width) {
     const double h = height / 2.0;
     const double w = width / 2.0;
     if (!title.empty()) {
-        screen.locate(rounded(11 - h), rounded(41 - static_cast<double>(title.size()) / 2.0));
-        screen.print(title);
+        screen.printAt(rounded(11 - h), rounded(41 - static_cast<double>(title.size()) / 2.0),
+                       title);
     }
     const int left = rounded(41 - w);
     const int right = rounded(w + 40);
     const auto inner = static_cast<std::size_t>(width > 2 ? width - 2 : 0);
-    screen.locate(rounded(12 - h), left);
-    screen.print("\xC9" + repeat('\xCD', inner) + "\xBB");
+    screen.printAt(rounded(12 - h), left, "\xC9" + repeat('\xCD', inner) + "\xBB");
     for (double row = 13 - h; row <= h + 12; row += 1) {
-        screen.locate(rounded(row), left);
-        screen.print("\xBA");
-        screen.locate(rounded(row), right);
-        screen.print("\xBA");
+        screen.printAt(rounded(row), left, "\xBA");
+        screen.printAt(rounded(row), right, "\xBA");
     }
-    screen.locate(rounded(h + 12), left);
-    screen.print("\xC8" + repeat('\xCD', inner) + "\xBC");
+    screen.printAt(rounded(h + 12), left, "\xC8" + repeat('\xCD', inner) + "\xBC");
 }
 
 }  // namespace kv

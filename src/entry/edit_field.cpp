@@ -47,13 +47,11 @@ std::string editField(Context& ctx, std::string_view defaultAnswer, int width, i
     const std::string shown =
         defaultAnswer.empty() ? std::string(2, ' ') : std::string(defaultAnswer);
     screen.color(ctx.state.editForeground, ctx.state.editBackground);
-    screen.locate(row, column);
-    screen.print(shown);
+    screen.printAt(row, column, shown);
 
     const auto showAnswer = [&](std::string_view text) {
         screen.color(kAnswerForeground, kAnswerBackground);
-        screen.locate(row, column);
-        screen.print(text);
+        screen.printAt(row, column, text);
     };
     const Key key = firstKey(keyboard);
     if (key.code == KeyCode::Enter) {
@@ -61,8 +59,7 @@ std::string editField(Context& ctx, std::string_view defaultAnswer, int width, i
         return shown;
     }
 
-    screen.locate(row, column);
-    screen.print(repeat(' ', fieldWidth));
+    screen.printAt(row, column, repeat(' ', fieldWidth));
     screen.locate(row, column);
     const std::string first(1, static_cast<char>(key.ch));
     screen.print(first);

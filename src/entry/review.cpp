@@ -41,8 +41,7 @@ void printQuestion(Context& ctx) {
     screen.color(1, 7, 1);
     screen.cls();
     screen.color(4, 7);
-    screen.locate(10, 26);
-    screen.print("PRINT BUILDING PERMIT ? (Y/N)");
+    screen.printAt(10, 26, "PRINT BUILDING PERMIT ? (Y/N)");
     screen.color(1, 7);
     // getKey takes a key typed ahead at once.
     if (ctx.keyboard().choice("YN") == 'Y') {
@@ -74,8 +73,7 @@ void doAnotherChoice(Context& ctx) {
     screen.color(1, 7, 1);
     screen.cls();
     screen.color(15, 0);
-    screen.locate(10, 15);
-    screen.print("         D - DO ANOTHER      M - MAIN MENU         ");
+    screen.printAt(10, 15, "         D - DO ANOTHER      M - MAIN MENU         ");
     screen.color(1, 7);
     if (ctx.keyboard().choice("DM") == 'M') returnToMainLoop(ctx.machine);
     // So that the next number offered follows the one just saved. A missing HINUM.SAV means

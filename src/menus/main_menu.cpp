@@ -24,10 +24,9 @@ constexpr int kBoxColumn = 25;
 void drawMainMenu(Context& ctx) {
     Screen& screen = ctx.screen();
     const std::string& title = ctx.state.config.jurisdictionTitle;
-    screen.locate(1, 5);
-    screen.print(dateText(ctx.clock().today()));
-    screen.locate(2, static_cast<int>(roundHalfEven(41 - static_cast<double>(title.size()) / 2)));
-    screen.print(title);
+    screen.printAt(1, 5, dateText(ctx.clock().today()));
+    screen.printAt(2, static_cast<int>(roundHalfEven(41 - static_cast<double>(title.size()) / 2)),
+                   title);
     printTexts(screen, {{3, 33, "BUILDING PERMIT"}, {4, 36, "MAIN MENU"}});
 
     static constexpr const char* kRows[] = {
@@ -44,24 +43,18 @@ void drawMainMenu(Context& ctx) {
         "      Q - QUIT               ",
         "",
     };
-    screen.locate(5, kBoxColumn);
-    screen.print("\xC9" + repeat('\xCD', 29) + "\xBB");
+    screen.printAt(5, kBoxColumn, "\xC9" + repeat('\xCD', 29) + "\xBB");
     int row = 6;
     for (const char* entry : kRows) {
         const std::string inside = *entry ? std::string(entry) : repeat(' ', 29);
-        screen.locate(row++, kBoxColumn);
-        screen.print("\xBA" + inside + "\xBA\xDB");
+        screen.printAt(row++, kBoxColumn, "\xBA" + inside + "\xBA\xDB");
     }
-    screen.locate(18, kBoxColumn);
-    screen.print("\xC8" + repeat('\xCD', 29) + "\xBC\xDB");
-    screen.locate(19, kBoxColumn + 1);
-    screen.print(repeat('\xDF', 31));
+    screen.printAt(18, kBoxColumn, "\xC8" + repeat('\xCD', 29) + "\xBC\xDB");
+    screen.printAt(19, kBoxColumn + 1, repeat('\xDF', 31));
     screen.color(4, 7);
-    screen.locate(21, 30);
-    screen.print("PRESS LETTER TO SELECT");
+    screen.printAt(21, 30, "PRESS LETTER TO SELECT");
     screen.color(1, 7);
-    screen.locate(24, 60);
-    screen.print("A - About KIVARO61");
+    screen.printAt(24, 60, "A - About KIVARO61");
 }
 
 }  // namespace

@@ -28,12 +28,10 @@ void drawItemScreen(Context& ctx, const EditItem& item) {
     screen.color(0, 3, item.letter <= 'G' ? 1 : 10);
     screen.cls();
     screen.color(15, item.letter == 'H' ? 3 : 1);
-    screen.locate(5, 5);
-    screen.print(item.title);
+    screen.printAt(5, 5, item.title);
     screen.color(0, 3);
     for (const ItemText& text : item.texts) {
-        screen.locate(text.row, text.column);
-        screen.print(text.text(ctx.state.record));
+        screen.printAt(text.row, text.column, text.text(ctx.state.record));
     }
 }
 
@@ -41,9 +39,9 @@ std::string readAnswer(Context& ctx, const ItemAnswer& answer) {
     Screen& screen = ctx.screen();
     const Guide& guide = answer.guide;
     if (!guide.text.empty() || guide.length > 0) {
-        screen.locate(guide.row, guide.column);
-        screen.print(guide.text.empty() ? repeat('*', static_cast<std::size_t>(guide.length))
-                                        : std::string(guide.text));
+        screen.printAt(guide.row, guide.column,
+                       guide.text.empty() ? repeat('*', static_cast<std::size_t>(guide.length))
+                                          : std::string(guide.text));
     }
     screen.locate(answer.row, answer.column);
     Keyboard& keyboard = ctx.keyboard();

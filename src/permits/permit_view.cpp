@@ -88,9 +88,9 @@ class PermitViewer {
         Screen& screen = ctx_.screen();
         const RunState& state = ctx_.state;
         titleBox(screen, "VIEW BUILDING PERMIT", 4, 39);
-        screen.locate(2, 50);
-        screen.print("RANGE " + numberText(state.firstPermitNumber()) + " to " +
-                     numberText(state.highestPermitNumber));
+        screen.printAt(2, 50,
+                       "RANGE " + numberText(state.firstPermitNumber()) + " to " +
+                           numberText(state.highestPermitNumber));
         screen.locate(25, 30);
         screen.color(15, 0);
         screen.print(" Q - QUIT THIS SECTION ");
@@ -114,8 +114,7 @@ class PermitViewer {
         Screen& screen = ctx_.screen();
         screen.cls();
         screen.color(1, 7);
-        screen.locate(8, 26);
-        screen.print(message);
+        screen.printAt(8, 26, message);
     }
 
     void readSlot() {

@@ -22,14 +22,10 @@ bool askToPrint(Context& ctx) {
     titleBox(screen, "PRINT C OF O ?", 8, 39);
     screen.color(4, 7);
     ctx.speaker().beep();
-    screen.locate(10, 30);
-    screen.print("DO YOU WISH TO PRINT A ");
-    screen.locate(11, 29);
-    screen.print("CERTIFICATE OF OCCUPANCY");
-    screen.locate(12, 29);
-    screen.print("   FOR THIS PERMIT?");
-    screen.locate(14, 29);
-    screen.print("         (Y/N)");
+    screen.printAt(10, 30, "DO YOU WISH TO PRINT A ");
+    screen.printAt(11, 29, "CERTIFICATE OF OCCUPANCY");
+    screen.printAt(12, 29, "   FOR THIS PERMIT?");
+    screen.printAt(14, 29, "         (Y/N)");
     return ctx.keyboard().choice("YN") == 'Y';
 }
 

@@ -15,8 +15,7 @@ constexpr int kPrintWidth = 100;
 // A count below 1 prints no copy.
 int askCopies(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.locate(10, 47);
-    screen.print("   ");
+    screen.printAt(10, 47, "   ");
     screen.locate(10, 30);
     return ctx.keyboard().wholeNumberAnswer("HOW MANY COPIES ", true);
 }
@@ -24,8 +23,7 @@ int askCopies(Context& ctx) {
 void showPrinting(Screen& screen) {
     screen.cls();
     screen.color(0, 7);
-    screen.locate(10, 32);
-    screen.print("PRINTING ...");
+    screen.printAt(10, 32, "PRINTING ...");
     screen.color(7, 0);
 }
 

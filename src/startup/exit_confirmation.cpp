@@ -10,11 +10,9 @@ void exitConfirmation(Context& ctx) {
     screen.color(1, 7);
     screen.cls();
     titleBox(screen, "", 6, 50);
-    screen.locate(11, 20);
-    screen.print(" DO YOU REALLY WANT TO EXIT THIS PROGRAM ?");
+    screen.printAt(11, 20, " DO YOU REALLY WANT TO EXIT THIS PROGRAM ?");
     screen.color(4, 7);
-    screen.locate(13, 38);
-    screen.print("(Y/N)");
+    screen.printAt(13, 38, "(Y/N)");
     screen.color(1, 7);
     if (ctx.keyboard().choice("YN") == 'N') return;
     screen.color(7, 0);

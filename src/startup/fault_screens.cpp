@@ -10,12 +10,9 @@ Outcome printerFaultScreen(Context& ctx, std::string_view headline) {
     screen.cls();
     ctx.speaker().beep();
     // Both headlines are centred on column 39.
-    screen.locate(8, headline == kOutOfPaper ? 29 : 33);
-    screen.print(headline);
-    screen.locate(10, 13);
-    screen.print("BE SURE PRINTER IS READY AND PRESS ANY KEY TO TRY AGAIN.");
-    screen.locate(11, 28);
-    screen.print("(Press ESC for Main Menu)");
+    screen.printAt(8, headline == kOutOfPaper ? 29 : 33, headline);
+    screen.printAt(10, 13, "BE SURE PRINTER IS READY AND PRESS ANY KEY TO TRY AGAIN.");
+    screen.printAt(11, 28, "(Press ESC for Main Menu)");
     const Key key = ctx.keyboard().getKey();
     return key.code == KeyCode::Esc ? Outcome::mainLoop() : Outcome::repeat();
 }
@@ -26,9 +23,9 @@ Outcome genericErrorScreen(Context& ctx, const Failure& failure, Step step) {
     screen.cls();
     // The cause in words below, so that a refused permission is not taken for a missing file.
     screen.printAt(12, 10, failure::name(failure.code));
-    screen.locate(10, 10);
-    screen.print("ERROR" + numberText(failure.code) + "HAS OCCURRED IN LINE" +
-                 numberText(static_cast<int>(step)) + ". HIT ANY KEY TO TRY AGAIN.");
+    screen.printAt(10, 10,
+                   "ERROR" + numberText(failure.code) + "HAS OCCURRED IN LINE" +
+                       numberText(static_cast<int>(step)) + ". HIT ANY KEY TO TRY AGAIN.");
     ctx.keyboard().getKey();
     return Outcome::mainLoop();
 }
@@ -37,12 +34,9 @@ void missingConfigurationScreen(Context& ctx) {
     Screen& screen = ctx.screen();
     screen.color(4, 7, 1);
     screen.cls();
-    screen.locate(10, 10);
-    screen.print("MISSING CONFIGURATION FILE. CANNOT RUN. CHECK FOR VALID INSPECTR.LST,");
-    screen.locate(11, 10);
-    screen.print("KIVARO61.CFG AND PRINTER RESOURCE (.PRS) FILES.");
-    screen.locate(13, 10);
-    screen.print("PRESS ANY KEY TO EXIT THIS PROGRAM....");
+    screen.printAt(10, 10, "MISSING CONFIGURATION FILE. CANNOT RUN. CHECK FOR VALID INSPECTR.LST,");
+    screen.printAt(11, 10, "KIVARO61.CFG AND PRINTER RESOURCE (.PRS) FILES.");
+    screen.printAt(13, 10, "PRESS ANY KEY TO EXIT THIS PROGRAM....");
     pressAnyKey(screen, ctx.keyboard());
     closeAllFiles(ctx.machine);
     throw ProgramEnd{ProgramEnd::Kind::CannotRun, {}};
