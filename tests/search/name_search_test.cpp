@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "search_fixtures.h"
+#include "support/bytes_read.h"
 #include "support/flow_run.h"
 
 namespace kv::test {
@@ -117,17 +117,6 @@ TEST(NameSearch, MatchesTypedNamesAsPrefixesInAnyCase) {
         const NameSearchRun search = nameSearchOn(dir, names(c.first, c.last));
         EXPECT_EQ(search.hits, c.hits) << c.first << " / " << c.last;
     }
-}
-
-// The bytes this process has read so far, this reading included in the next count.
-std::optional<long long> bytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value) {
-        if (key == "rchar:") return value;
-    }
-    return std::nullopt;
 }
 
 TEST(NameSearch, ReadsTheNormalRangeFromTheHighestPermitAndNoMore) {
