@@ -7,10 +7,12 @@ namespace kv {
 
 enum class Step : int {
     // Start-up and main menu
+    CheckInspectorListDirectory = 1025,  // the directory the inspector list is created in
     CreateInspectorList = 1030,
     ReadInspectorList = 1040,
     ReadConfiguration = 1050,
     ReadPrinterResource = 1070,
+    CheckDataDirectory = 1075,
     EnterDataDirectory = 1080,
     LockDataDirectory = 1085,
     DeleteTemporaryFiles = 1090,

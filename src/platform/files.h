@@ -67,6 +67,14 @@ class OpenFile {
     std::shared_ptr<Handle> handle_;
 };
 
+// What this program may do in a directory.
+enum class DirectoryAccess {
+    Missing,      // not there, or not a directory
+    NotWritable,  // files may not be created or changed in it (a read-only disk, permissions
+                  // that refuse it, or a directory on the way that may not be searched)
+    Writable,
+};
+
 class DriveMap {
   public:
     // Drive letter -> directory, from KIVARO61_DRIVE_<letter> settings.
@@ -86,6 +94,10 @@ class FileSystem {
     // directories on the way are resolved once and remembered until closeAll().
     std::filesystem::path hostPath(std::string_view dosName) const;
     bool exists(std::string_view dosName) const;
+    // Whether the directory is there and this program may write in it, as the file system
+    // itself judges (it knows a read-only mount, and the rights of root). Other failures, such
+    // as a disk that fails, are thrown.
+    DirectoryAccess directoryAccess(std::string_view dosName) const;
 
     OpenFile open(std::string_view dosName, OpenMode mode);
     // A host path taken as it is, for a file named outside the DOS names (a spool file given
@@ -116,9 +128,9 @@ class FileSystem {
     std::string readAt(std::string_view dosName, std::uint64_t offset, std::size_t length) const;
     void writeAt(std::string_view dosName, std::uint64_t offset, std::string_view bytes);
 
-    // Failure 76 when the directory does not exist.
+    // Failure 76 when the directory does not exist; the current directory stays as it was on
+    // every failure. "\" is the root of the current drive.
     void changeDirectory(std::string_view dosPath);
-    void changeToDriveRoot();
     const std::filesystem::path& currentDirectory() const { return current_; }
     const DriveMap& drives() const { return drives_; }
 

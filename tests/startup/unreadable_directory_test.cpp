@@ -37,8 +37,10 @@ std::string at10(std::string_view text) {
     std::_Exit(ok ? 0 : 1);
 }
 
-constexpr fs::perms kSearchOnly =
-    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec;
+// The program may find and write files there, but not list the directory.
+constexpr fs::perms kUnlisted = fs::perms::owner_all | fs::perms::group_write |
+                                fs::perms::group_exec | fs::perms::others_write |
+                                fs::perms::others_exec;
 
 TEST(UnreadableDirectory, ConfigurationInADirectoryThatCannotBeListed) {
     DataDir dir;
@@ -48,7 +50,7 @@ TEST(UnreadableDirectory, ConfigurationInADirectoryThatCannotBeListed) {
     dir.write("inspectr.lst", "");
     fs::permissions(dir.path() / "inspectr.lst", fs::perms::all);
     fs::permissions(dir.path() / "kivaro61.cfg", fs::perms::all);
-    fs::permissions(dir.path(), kSearchOnly);
+    fs::permissions(dir.path(), kUnlisted);
     EXPECT_EXIT(expectPermissionDenied(dir, "1050"), ::testing::ExitedWithCode(0), "");
 }
 
@@ -66,7 +68,7 @@ TEST(UnreadableDirectory, DataDirectoryThatCannotBeListed) {
     for (const char* name : {"KIVARO61.cfg", "inspectr.lst"}) {
         fs::permissions(dir.path() / name, fs::perms::all);
     }
-    fs::permissions(locked, kSearchOnly);
+    fs::permissions(locked, kUnlisted);
     EXPECT_EXIT(expectPermissionDenied(dir, "1085"), ::testing::ExitedWithCode(0), "");
 }
 
