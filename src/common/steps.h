@@ -17,6 +17,8 @@ enum class Step : int {
     LockDataDirectory = 1085,
     DeleteTemporaryFiles = 1090,
     ReadHighestNumber = 1110,
+    FindHighestPermitOnFile = 1112,  // BUILDING.DBF read from its end
+    RewriteHighestNumber = 1114,     // HINUM.SAV raised to the highest permit on file
     ShowAboutText = 1210,
     HandOverToHelp = 1220,
 

@@ -92,11 +92,7 @@ void prepareDataDirectory(Context& ctx) {
     ctx.screen().color(1, 7, 1);
     ctx.screen().cls();
     state.recordBase = state.config.firstPermitNumber - 1;
-    try {
-        readHighestNumber(ctx, Step::ReadHighestNumber);
-    } catch (const ContinueAt& at) {
-        if (at.place != Place::MainMenu) throw;
-    }
+    readHighestNumber(ctx, Step::ReadHighestNumber);
 }
 
 void startUp(Context& ctx) {

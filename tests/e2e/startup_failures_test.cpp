@@ -56,6 +56,7 @@ TEST(StartUpFailures, AnIOErrorAtEachReadShowsTheStepAndTheCause) {
         {"the listing that finds the lock file", "/", "getdents64", "1085"},
         {"the lock file", "/KIVARO61.LCK", "openat", "1085"},
         {"HINUM.SAV", "/HINUM.SAV", "pread64", "1110"},
+        {"the end of BUILDING.DBF", "/BUILDING.DBF", "pread64", "1112"},
     };
     for (const auto& c : cases) {
         Layout layout;

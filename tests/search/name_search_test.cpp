@@ -124,10 +124,11 @@ TEST(NameSearch, ReadsTheNormalRangeFromTheHighestPermitAndNoMore) {
     if (!before) GTEST_SKIP() << "no I/O accounting in /proc/self/io";
     const long long ownReading = *bytesRead() - *before;
     DataDir dir;
-    // Every permit matches. The file reaches beyond the highest number, so that a read above it
-    // would count too.
+    // Every permit matches. The file reaches beyond the highest number (with slots that hold no
+    // permit, which the start-up passes over), so that a read above it would count too.
     PermitFileImage image;
-    for (std::int32_t n = 1000; n <= 2010; ++n) image.add(ownedBy(n, "ANN", "SMITH"));
+    for (std::int32_t n = 1000; n <= 2000; ++n) image.add(ownedBy(n, "ANN", "SMITH"));
+    for (std::int32_t slot = 1002; slot <= 1011; ++slot) image.inSlot(slot, PermitRecord::blank());
     image.writeTo(dir, 2000);
     std::vector<long long> read;
     const NameSearchRun search =

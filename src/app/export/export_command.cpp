@@ -1,5 +1,6 @@
 #include "app/export/export_command.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -93,15 +94,18 @@ int exportCommand(const std::vector<std::string>& args, FileSystem& files, std::
         state.recordBase = config->firstPermitNumber - 1;
         std::int32_t highest = state.recordBase;
         if (files.exists(state.dataFile(kHighestNumberFile))) {
-            highest = parseHighestNumber(files.readAll(state.dataFile(kHighestNumberFile)))
+            highest = parseHighestNumber(files.readAll(state.dataFile(kHighestNumberFile)),
+                                         state.recordBase)
                           .value_or(state.recordBase);
         }
+        PermitFile permits(files, state.dataFile(kPermitFile));
+        // Every permit issued so far, when HINUM.SAV is damaged or fell behind too.
+        highest = std::max(highest, highestPermitOnFile(permits, state.recordBase));
         PermitRange range{request->high.value_or(highest),
                           request->low.value_or(config->firstPermitNumber)};
         if (range.low > range.high) std::swap(range.low, range.high);
         range.low = std::max(range.low, config->firstPermitNumber);
 
-        PermitFile permits(files, state.dataFile(kPermitFile));
         // Standard output takes the rows as they come; a file is replaced whole at the end, so
         // that a failure never leaves half an export under its name.
         std::string csv;
