@@ -16,6 +16,7 @@ enum class Step : int {
     EnterDataDirectory = 1080,
     LockDataDirectory = 1085,
     DeleteTemporaryFiles = 1090,
+    DeleteReplaceLeftovers = 1095,  // what a replace cut short left behind
     ReadHighestNumber = 1110,
     FindHighestPermitOnFile = 1112,  // BUILDING.DBF read from its end
     RewriteHighestNumber = 1114,     // HINUM.SAV raised to the highest permit on file

@@ -592,17 +592,17 @@ void FileSystem::replace(std::string_view dosName, std::string_view bytes) {
         const fs::path temporary =
             target.parent_path() / ("~" + target.filename().string() + ".new");
         changing(target, Change::Added, [&] {
-            {
+            try {
                 OpenFile file = openFile(temporary, OpenMode::ReadWrite);
                 file.truncate(0);
                 file.writeAt(0, bytes);
                 file.flush();
                 file.close();
-            }
-            if (::rename(temporary.c_str(), target.c_str()) != 0) {
-                const int error = errno;
+                if (::rename(temporary.c_str(), target.c_str()) != 0) failFromErrno();
+            } catch (const Failure&) {
+                // A replace that fails leaves the old file, and nothing of the new one.
                 ::unlink(temporary.c_str());
-                throw Failure{failureFromErrno(error)};
+                throw;
             }
         });
         // The rename itself is made to last; a directory that cannot be flushed keeps it anyway.

@@ -86,6 +86,10 @@ class DriveMap {
     std::map<char, std::filesystem::path> roots_;
 };
 
+// The temporary files of replace() in a directory, as a wildcard name. None of them is ever
+// the only copy of anything: until its rename, the file it was to replace stays as it was.
+inline constexpr std::string_view kReplaceLeftovers = "~*.new";
+
 class FileSystem {
   public:
     FileSystem(std::filesystem::path currentDirectory, DriveMap drives);
@@ -116,7 +120,9 @@ class FileSystem {
     // Creates an empty file when there is none (opening for appending and closing again).
     void touch(std::string_view dosName);
     // Replaces the whole file so that a crash leaves the old or the new one, never neither:
-    // written to "~name.new" in the same directory, flushed, renamed over the old one.
+    // written to "~name.new" in the same directory, flushed, renamed over the old one. A replace
+    // that fails removes the temporary file; one cut short (a kill, a power loss) leaves it,
+    // for kReplaceLeftovers to find.
     void replace(std::string_view dosName, std::string_view bytes);
     // Failure 53 when it does not exist.
     void remove(std::string_view dosName);

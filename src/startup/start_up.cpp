@@ -89,6 +89,9 @@ void prepareDataDirectory(Context& ctx) {
     ctx.recovery.putInForce(generalRoutine(ctx));
     ctx.recovery.run(Step::DeleteTemporaryFiles,
                      [&] { ctx.files().removeMatching(state.dataFile("*.tmp")); });
+    // Never the only copy of anything: the file a replace was cut short on is still there.
+    ctx.recovery.run(Step::DeleteReplaceLeftovers,
+                     [&] { ctx.files().removeMatching(state.dataFile(kReplaceLeftovers)); });
     ctx.screen().color(1, 7, 1);
     ctx.screen().cls();
     state.recordBase = state.config.firstPermitNumber - 1;
