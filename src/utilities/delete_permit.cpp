@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "records/permit_file.h"
 #include "startup/blank_permit.h"
+#include "startup/permit_slot.h"
 
 namespace kv {
 namespace {
@@ -47,16 +48,6 @@ std::optional<std::int32_t> permitToDelete(std::string_view answer, std::int32_t
     const auto permit = static_cast<std::int32_t>(roundHalfEven(value));
     if (permit <= recordBase) return std::nullopt;
     return permit;
-}
-
-// The slot of the permit, as the delete would blank it.
-PermitRecord readSlot(Context& ctx, std::int32_t permit) {
-    const RunState& state = ctx.state;
-    PermitFile file(ctx.files(), state.dataFile(kPermitFile));
-    PermitRecord record;
-    ctx.recovery.run(Step::DeleteReadSlot,
-                     [&] { file.readInto(slotOf(permit, state.recordBase), record); });
-    return record;
 }
 
 // A line below the answer, from the dialog's column to the edge, so that it covers whatever
@@ -101,7 +92,7 @@ void deletePermitDialog(Context& ctx) {
         if (!permit) continue;
         // A slot past the end, never written or deleted holds no permit; blanking it would
         // write a record there (and grow the file up to it) for nothing.
-        const PermitRecord record = readSlot(ctx, *permit);
+        const PermitRecord record = readPermitSlot(ctx, Step::DeleteReadSlot, *permit);
         notOnFile = numericValue(record.permitNumber.str()) < 1;
         if (notOnFile) continue;
         showPermit(ctx.screen(), record);
