@@ -75,25 +75,23 @@ TEST(NumberAnswer, TakesNumbersOnly) {
     EXPECT_FALSE(parseNumberAnswer("1e"));
 }
 
+// "Redo from start" on the row below the refused answer and the prompt again below it. On the
+// bottom row the answer keeps its row at Enter, and the screen moves up for the message.
 TEST(Keyboard, ItemAnswerSaysRedoFromStartAndAsksAgain) {
-    Fixture f(typed("a,b\nok\n"));
-    f.screen.locate(12, 27);
-    EXPECT_EQ(f.keyboard.itemAnswer("NUMBER ", true), "ok");
-    EXPECT_EQ(f.screen.text(12, 27, 12), "NUMBER ? a,b");
-    EXPECT_EQ(f.screen.text(13, 1, 15), "Redo from start");
-    EXPECT_EQ(f.screen.text(14, 1, 11), "NUMBER ? ok");
-}
-
-// The refused answer keeps its row at Enter; the message and the prompt again still go below
-// it, the screen moving up for them.
-TEST(Keyboard, RedoFromStartOnTheBottomRowGoesBelowTheAnswer) {
-    Fixture f(typed("a,b\nok\n"));
-    f.screen.locate(24, 1);
-    EXPECT_EQ(f.keyboard.itemAnswer("NUMBER ", true), "ok");
-    EXPECT_EQ(f.screen.text(22, 1, 13), "NUMBER ? a,b ");
-    EXPECT_EQ(f.screen.text(23, 1, 16), "Redo from start ");
-    EXPECT_EQ(f.screen.text(24, 1, 12), "NUMBER ? ok ");
-    EXPECT_EQ(f.screen.row(), 24);
+    const struct {
+        int row, column;
+        int answerRow;  // where the refused answer stands afterwards
+        int rowAfter;   // the cursor's after Enter on the second answer
+    } cases[] = {{12, 27, 12, 15}, {24, 1, 22, 24}};
+    for (const auto& c : cases) {
+        Fixture f(typed("a,b\nok\n"));
+        f.screen.locate(c.row, c.column);
+        EXPECT_EQ(f.keyboard.itemAnswer("NUMBER ", true), "ok") << c.row;
+        EXPECT_EQ(f.screen.text(c.answerRow, c.column, 13), "NUMBER ? a,b ") << c.row;
+        EXPECT_EQ(f.screen.text(c.answerRow + 1, 1, 16), "Redo from start ") << c.row;
+        EXPECT_EQ(f.screen.text(c.answerRow + 2, 1, 12), "NUMBER ? ok ") << c.row;
+        EXPECT_EQ(f.screen.row(), c.rowAfter) << c.row;
+    }
 }
 
 TEST(Keyboard, WholeNumberAnswerRefusesWordsAndOverflow) {
