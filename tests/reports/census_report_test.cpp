@@ -84,8 +84,8 @@ std::vector<std::string> fixedPages(const Figures& f) {
     std::vector<std::string> p(8);
     p[0] =
         kOpening + "\n\n\n\n" + kOn + At(24, "BUILDING PERMIT ACTIVITY REPORT") +
-        // Column 10 + 39 - (10 + 10 + 3) / 2 = 37, the half rounded to the even 12.
-        B(36) + "12-01-2026 to 12-31-2026" + std::string(CRLF) + L(U(79)) + kOff +
+        // Column 10 + 39 - (10 + 10 + 3) / 2 = 37.5, rounded to the even 38.
+        B(37) + "12-01-2026 to 12-31-2026" + std::string(CRLF) + L(U(79)) + kOff +
         L("This report compiles data which can be used to complete Bureau of Census report") +
         L("C-404. Line numbers refer to lines on that form. Permits not classified in the") +
         L("above categories due to missing or invalid classification codes = " + N(f.unclassified) +

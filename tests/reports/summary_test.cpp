@@ -33,7 +33,7 @@ std::string summaryPage(const SummaryFigures& f) {
     const std::string blank(CRLF);
     std::string page =
         kOpening + "\n\n\n\n" + kOn + B(29) + "BUILDING PERMIT ACTIVITY REPORT SUMMARY" + blank +
-        B(36) + "12-01-2026 to 12-31-2026" + blank + L(std::string(79, '_')) + kOff + blank + kOn +
+        B(37) + "12-01-2026 to 12-31-2026" + blank + L(std::string(79, '_')) + kOff + blank + kOn +
         blank + L("Number of building permits issued during period =" + N(f.permits)) +
         L("Total value of construction during period = $" + N(f.valuation)) + blank +
         L("NEW RESIDENTIAL CONSTRUCTION" + kOff) +
