@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "common/quoted_lines.h"
+#include "common/text.h"
 #include "history/history_file.h"
 #include "records/permit_record.h"
 #include "startup/configuration.h"
 #include "support/data_dir.h"
 #include "support/replay_run.h"
+#include "support/screen_rows.h"
 
 namespace fs = std::filesystem;
 
@@ -450,6 +452,45 @@ TEST(SampleDirectory, RefusesADirectoryThatHoldsDataAndWritesNothingThere) {
             EXPECT_EQ(dir.read(c.name), "kept") << c.name;
         }
     }
+}
+
+// Every sample directory holds the demo's installation texts: main menu A shows the about text,
+// a permit prints with its notice, and an inspection that closes it with a certificate of
+// occupancy prints the certificate's wording.
+TEST(SampleDirectory, HoldsTheTextsThatMainMenuAAndThePrintoutsRead) {
+    DataDir dir;
+    SampleOptions o = options(5);
+    o.permits = 20;  // numbers 1000 to 1019
+    generate(dir, o);
+    const auto firstLine = [&](const std::string& name) {
+        const std::string demo = slurp(fs::path(KIVARO61_SOURCE_DIR) / "demo" / name);
+        EXPECT_EQ(dir.read(name), demo) << name;
+        return std::string(splitLines(demo).at(0));
+    };
+
+    const ReplayRun about = replay(dir, "A<snap>");
+    EXPECT_EQ(about.screen(1).text[0], rowAt(1, firstLine("info.txt")));
+
+    const ReplayRun permit = replay(dir, "V1019<Enter>P1<Enter>");
+    EXPECT_NE(permit.printed.find(firstLine("bpermit.txt") + "\r\n"), std::string::npos)
+        << permit.printed;
+
+    // Permit 1019 on 06-15-26, a final inspection without violations that issues the
+    // certificate, by inspector 1.
+    const ReplayRun certificate = replay(dir, "IR0101906152640000301<Enter><Enter>Y<snap>Y");
+    EXPECT_EQ(certificate.screen(1).bytes(7, 34, 14), "PRINT C OF O ?");
+    EXPECT_NE(certificate.printed.find(firstLine("C-OF-O.txt") + "\r\n"), std::string::npos)
+        << certificate.printed;
+}
+
+TEST(SampleDirectory, KeepsAnInstallationTextAlreadyThere) {
+    DataDir dir;
+    dir.write("info.txt", "OUR OWN ABOUT TEXT\r\n");
+    SampleOptions o = options(5);
+    o.permits = 20;
+    generate(dir, o);
+    EXPECT_EQ(dir.read("info.txt"), "OUR OWN ABOUT TEXT\r\n");
+    EXPECT_TRUE(dir.exists("bpermit.txt"));
 }
 
 TEST(SampleDirectory, NumbersThePermitsUpTo99999AndNoFurther) {

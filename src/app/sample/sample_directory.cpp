@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/config/settings_file.h"
+#include "app/sample/installation_texts.h"
 #include "app/sample/permit_kinds.h"
 #include "app/sample/sample_dates.h"
 #include "app/sample/sample_history.h"
@@ -126,6 +127,11 @@ void writeSample(const SampleOptions& options, FileSystem& files, const RunState
     const DayNumber firstDay = today - kDaysOfPermits + 1;
 
     files.append(state.dataFile(kConfigurationFile), settingsText(state.config));
+    // An installation's own text, already there, is kept.
+    for (const InstallationText& text : installationTexts()) {
+        if (!files.exists(state.dataFile(text.name)))
+            files.append(state.dataFile(text.name), text.text);
+    }
     files.append(state.dataFile(kInspectorList), inspectorList());
     files.makeDirectory(state.dataFile(kHistoryFolder));
 
