@@ -483,6 +483,36 @@ TEST(SampleDirectory, HoldsTheTextsThatMainMenuAAndThePrintoutsRead) {
         << certificate.printed;
 }
 
+// The printed columns of the widest line: printable bytes, control strings and line ends left out.
+std::size_t widestPrintedLine(const std::string& printed) {
+    std::size_t widest = 0;
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        const auto c = static_cast<unsigned char>(printed[i]);
+        if (c == 0x1b) {
+            ++i;  // and the command byte after it
+        } else if (c == '\n' || c == '\r' || c == '\f') {
+            width = 0;
+        } else if (c >= 0x20) {
+            widest = std::max(widest, ++width);
+        }
+    }
+    return widest;
+}
+
+// A Letter sheet holds 85 columns at 10 characters per inch; the sample's margin keeps a permit
+// on it.
+TEST(SampleDirectory, ItsPermitsPrintOnALetterSheetAtTenPerInch) {
+    DataDir dir;
+    SampleOptions o = options(5);
+    o.permits = 20;
+    generate(dir, o);
+    const ReplayRun permit = replay(dir, "V1019<Enter>P1<Enter>");
+    ASSERT_NE(permit.printed.find("BUILDING PERMIT - NO. 01019"), std::string::npos);
+    EXPECT_LE(widestPrintedLine(permit.printed), 85u) << permit.printed;
+    EXPECT_GE(widestPrintedLine(permit.printed), 80u) << "the permit's rules run 80 columns";
+}
+
 TEST(SampleDirectory, KeepsAnInstallationTextAlreadyThere) {
     DataDir dir;
     dir.write("info.txt", "OUR OWN ABOUT TEXT\r\n");

@@ -58,7 +58,9 @@ Configuration sampleConfiguration(const fs::path& directory, std::int32_t firstP
     c.firstPermitNumber = firstPermitNumber;
     c.normalRangeSize = 500;
     c.printerFileName = kPlainPrinter;
-    c.leftMarginWidth = 10;
+    // The 80 columns of a permit or a field form and this margin fit a Letter sheet at 10
+    // characters per inch (85 columns), with a little paper on either side.
+    c.leftMarginWidth = 3;
     c.colorScheme = "COLOR";
     c.dataDrive = "C:";
     c.dataPath = dosPath(directory);
