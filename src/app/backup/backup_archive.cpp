@@ -39,11 +39,10 @@ bool isWithin(const fs::path& inner, const fs::path& outer) {
 // ordinary file of such a name is data). Names are matched as kivaro61 finds them, without
 // regard to letter case.
 bool isProgramOrLock(const std::string& name, const struct stat& info) {
-    const std::string asFound = upper(name);
-    if (asFound == upper(kLockFileName)) return true;
+    if (sameIgnoringCase(name, kLockFileName)) return true;
     if ((info.st_mode & 0111) == 0) return false;
     return std::any_of(kInstalledCompanions.begin(), kInstalledCompanions.end(),
-                       [&](std::string_view program) { return asFound == upper(program); });
+                       [&](std::string_view program) { return sameIgnoringCase(name, program); });
 }
 
 // The files (and with /s the folders) to archive, folders before what they hold, in name order.
