@@ -134,6 +134,17 @@ TEST_F(Backup, LeavesOutTheCompanionProgramsAndTheLockFile) {
     }
 }
 
+// A name of the data directory holding control bytes is listed with them as "?": the listing
+// goes to the clerk's terminal.
+TEST_F(Backup, ListsANameWithControlBytesPrintable) {
+    dir.write("NOTE\x1b[2J\x07", "x");
+    std::string output;
+    ASSERT_EQ(run({"*.*", "a:/s"}, &output), 0) << output;
+    EXPECT_NE(output.find("  NOTE?[2J?  "), std::string::npos) << output;
+    EXPECT_EQ(output.find_first_of("\x1b\x07"), std::string::npos) << output;
+    EXPECT_EQ(unpacked(drive / kArchive, dir.outside("restored")).count("NOTE\x1b[2J\x07"), 1u);
+}
+
 TEST_F(Backup, TakesThePatternsAndSwitchesAPersonTypes) {
     const struct {
         std::vector<std::string> args;
