@@ -454,14 +454,19 @@ TEST(SampleDirectory, RefusesADirectoryThatHoldsDataAndWritesNothingThere) {
     }
 }
 
+// A sample of 20 permits, numbers 1000 to 1019, for the tests that print or show them.
+void generateSmall(const DataDir& dir) {
+    SampleOptions o = options(5);
+    o.permits = 20;
+    generate(dir, o);
+}
+
 // Every sample directory holds the demo's installation texts: main menu A shows the about text,
 // a permit prints with its notice, and an inspection that closes it with a certificate of
 // occupancy prints the certificate's wording.
 TEST(SampleDirectory, HoldsTheTextsThatMainMenuAAndThePrintoutsRead) {
     DataDir dir;
-    SampleOptions o = options(5);
-    o.permits = 20;  // numbers 1000 to 1019
-    generate(dir, o);
+    generateSmall(dir);
     const auto firstLine = [&](const std::string& name) {
         const std::string demo = slurp(fs::path(KIVARO61_SOURCE_DIR) / "demo" / name);
         EXPECT_EQ(dir.read(name), demo) << name;
@@ -504,9 +509,7 @@ std::size_t widestPrintedLine(const std::string& printed) {
 // on it.
 TEST(SampleDirectory, ItsPermitsPrintOnALetterSheetAtTenPerInch) {
     DataDir dir;
-    SampleOptions o = options(5);
-    o.permits = 20;
-    generate(dir, o);
+    generateSmall(dir);
     const ReplayRun permit = replay(dir, "V1019<Enter>P1<Enter>");
     ASSERT_NE(permit.printed.find("BUILDING PERMIT - NO. 01019"), std::string::npos);
     EXPECT_LE(widestPrintedLine(permit.printed), 85u) << permit.printed;
@@ -516,9 +519,7 @@ TEST(SampleDirectory, ItsPermitsPrintOnALetterSheetAtTenPerInch) {
 TEST(SampleDirectory, KeepsAnInstallationTextAlreadyThere) {
     DataDir dir;
     dir.write("info.txt", "OUR OWN ABOUT TEXT\r\n");
-    SampleOptions o = options(5);
-    o.permits = 20;
-    generate(dir, o);
+    generateSmall(dir);
     EXPECT_EQ(dir.read("info.txt"), "OUR OWN ABOUT TEXT\r\n");
     EXPECT_TRUE(dir.exists("bpermit.txt"));
 }
