@@ -158,6 +158,25 @@ TEST(SettingsProgram, RefusesEachBadValueWithAMessageAndWritesNothing) {
     }
 }
 
+// Each number item takes the ends of its range and stores them as typed.
+TEST(SettingsProgram, TakesEachNumberToTheEndsOfItsRange) {
+    const struct {
+        std::string_view keys;
+        ConfigValues stored;
+    } cases[] = {
+        {"A99999", {.firstPermitNumber = "99999"}},
+        {"B99999", {.normalRangeSize = "99999"}},
+        {"D40", {.leftMargin = "40"}},
+        {"D0", {.leftMargin = "0"}},
+    };
+    for (const auto& c : cases) {
+        Installed dir;
+        const ReplayRun run = runConfig(dir, std::string(c.keys) + "<Enter><snap>SY");
+        EXPECT_EQ(run.screen(1).text[23], rowAt(1, "")) << c.keys;
+        EXPECT_EQ(dir.read("KIVARO61.cfg"), dir.configText(c.stored)) << c.keys;
+    }
+}
+
 TEST(SettingsProgram, ChecksEveryItemAgainBeforeTheSaveQuestion) {
     const struct {
         std::string_view what;
