@@ -300,12 +300,7 @@ TEST(CensusReport, SumsPastTwoBillionDollarsPrintWhole) {
 
 TEST(CensusReport, CountsPastThirtyTwoThousandPermits) {
     DataDir dir;
-    constexpr int kPermits = 40000;
-    std::string file;
-    file.reserve(static_cast<std::size_t>(kPermits) * 512);
-    for (int n = 1000; n < 1000 + kPermits; ++n) file += permit(n, "101101", "1000").bytes();
-    dir.write("BUILDING.DBF", file);
-    dir.write("HINUM.SAV", std::to_string(1000 + kPermits - 1) + "\r\n");
+    storeHouses(dir, 40000);
     const ReplayRun run = replay(dir, kDecemberReport);
     EXPECT_NE(run.printed.find(L("Number of building permits issued during period = 40000 ")),
               std::string::npos);
