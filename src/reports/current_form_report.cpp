@@ -226,7 +226,7 @@ void printFigures(Context& ctx, const CurrentFormFigures& figures, const SurveyP
               " OR MORE:" + numberText(static_cast<std::int64_t>(figures.listed.size())));
     for (const ListedPermit& permit : figures.listed) text.line(printableText(listedRow(permit)));
     text.formFeed().printerLine(printer_line::kOpenAndClose);
-    ctx.printer().setWidth(kReportPrintWidth);
+    ctx.printer().setWidth(Printer::kDefaultWidth);
     printAsOneJob(ctx, Step::CurrentFormDeliver, text.bytes());
 }
 
