@@ -98,12 +98,12 @@ void run(const fs::path& dir, std::deque<kv::ScriptItem> keys) {
     kv::EventLog log;
     kv::Screen screen;
     kv::ScriptedKeys source(std::move(keys), [] {});
-    kv::Keyboard keyboard(source, screen);
+    kv::RecordingSpeaker speaker(log);
+    kv::Keyboard keyboard(source, screen, speaker);
     NoPrinter port;
     kv::Printer printer(port);
     kv::FileSystem files(dir, drives);
     kv::FixedClock clock(kv::Date{12, 22, 2026});
-    kv::RecordingSpeaker speaker(log);
     kv::RecordingProcesses processes(log);
     kv::Machine machine{screen, keyboard, printer, files, clock, speaker, processes};
 

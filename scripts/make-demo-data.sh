@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Creates a ready demo data directory (when it is missing): a few hundred made-up permits with
-# their inspections up to today and a KIVARO61.cfg whose data path points at the directory
-# itself (written by kivaro61-sample), the sample installation files, three more permits keyed
-# in through the program itself and, when they have been built, the companion programs.
+# their inspections up to today, the installation texts and a KIVARO61.cfg whose data path points
+# at the directory itself (written by kivaro61-sample), the printer resource files, three more
+# permits keyed in through the program itself and, when they have been built, the companion
+# programs.
 # Usage: scripts/make-demo-data.sh DIRECTORY
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -16,7 +17,7 @@ if [ ! -x "$sample" ]; then
 fi
 "$sample" "$dir" --permits 300 --seed 61 --today "$(date +%m-%d-%Y)"
 dir="$(cd "$dir" && pwd)"
-cp "$here"/demo/* "$dir"/
+cp "$here"/demo/*.PRS "$dir"/
 # The keyed permits follow the generated ones, when the replay tool has been built.
 replay="$here/build/kivaro61-replay"
 if [ -x "$replay" ]; then

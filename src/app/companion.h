@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "common/control_flow.h"
 
 // The companion programs (settings, help) end by handing the terminal back to kivaro61, which
@@ -7,6 +10,11 @@
 namespace kv {
 
 inline constexpr const char* kMainProgram = "kivaro61";
+
+// The companion programs in the data directory, by the names kivaro61 starts them: main menu H,
+// utilities C and utilities B.
+inline constexpr std::array<std::string_view, 3> kInstalledCompanions = {"HELP", "config",
+                                                                         "backup"};
 
 inline ProgramEnd backToMainProgram() {
     return ProgramEnd{ProgramEnd::Kind::Handover, kMainProgram};

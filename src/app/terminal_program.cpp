@@ -48,10 +48,10 @@ ProgramEnd runProgramOnTerminal(const Program& program, FileSystem& files, Print
                       TerminalDevice{STDIN_FILENO, STDOUT_FILENO, type ? type : ""});
     Screen screen;
     TerminalKeySource keys(terminal, screen);
-    Keyboard keyboard(keys, screen);
+    TerminalSpeaker speaker(terminal);
+    Keyboard keyboard(keys, screen, speaker);
     Printer printer(port);
     SystemClock clock;
-    TerminalSpeaker speaker(terminal);
     PosixProcesses processes(terminal);
     Machine machine{screen, keyboard, printer, files, clock, speaker, processes};
     const ProgramEnd end = program(machine);

@@ -25,6 +25,7 @@ enum class Step : int {
 
     // Utilities
     HandOverToConfig = 1310,
+    DeleteReadSlot = 1320,
     BlankPermitSlot = 1330,
     DeleteHistoryFile = 1340,
     RunShell = 1350,

@@ -66,4 +66,17 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
+std::string printableText(std::string_view stored) {
+    std::string text(stored);
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0) {
+            c = ' ';
+        } else if (byte < 0x20 || byte == 0x7f) {
+            c = '?';
+        }
+    }
+    return text;
+}
+
 }  // namespace kv

@@ -24,5 +24,10 @@ std::string repeat(char ch, std::size_t count);
 bool allDigits(std::string_view text);
 // The lines of a text, ended by LF or CR LF; a last line without a line end counts.
 std::vector<std::string_view> splitLines(std::string_view text);
+// Stored text as it may leave the program, on paper, in an export or on a companion program's
+// output: printable characters as they stand (the code page 437 graphics above 0x7F included),
+// byte 0 (what a slot never written holds) a blank as on the screen, every other control byte
+// a "?", so that no stored byte can act as a printer's or a terminal's control code.
+std::string printableText(std::string_view stored);
 
 }  // namespace kv

@@ -58,19 +58,6 @@ PermitNumberVerdict permitNumberVerdict(
     return numericValue(stored) == n ? PermitNumberVerdict::InUse : PermitNumberVerdict::Free;
 }
 
-std::optional<std::string> moneyDigits(std::string_view answer, std::size_t width) {
-    std::string digits;
-    for (const char c : trimRight(answer)) {
-        if (c == ',' || c == '$') continue;
-        if (c == '.') break;
-        if (!isDigit(c)) return std::nullopt;
-        digits.push_back(c);
-    }
-    // Cut to the field, the amount would silently lose its last digits.
-    if (digits.size() > width) return std::nullopt;
-    return digits;
-}
-
 std::string areaDigits(std::string_view answer) {
     std::string area;
     for (const char c : answer) {

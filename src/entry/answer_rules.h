@@ -29,12 +29,6 @@ PermitNumberVerdict permitNumberVerdict(
     std::string_view answer, std::int32_t recordBase,
     const std::function<std::string(std::int32_t slot)>& storedNumberAt);
 
-// Money in whole dollars (value of construction and the fees) from the whole typed answer:
-// trailing blanks dropped, "," and "$" skipped, "." ends the amount (cents are dropped). Any
-// other character that is not a digit refuses the answer, and so do more digits than width,
-// the field they are stored in. An empty answer gives no digits and is accepted.
-std::optional<std::string> moneyDigits(std::string_view answer, std::size_t width);
-
 // The building area as stored (before it is right-justified): commas skipped, "." ends it,
 // every other character kept. Nothing is refused.
 std::string areaDigits(std::string_view answer);

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "common/money_digits.h"
 #include "common/text.h"
-#include "entry/answer_rules.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 

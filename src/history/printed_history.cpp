@@ -35,7 +35,7 @@ std::string printedInspection(const std::vector<std::string>& inspectors, std::s
                       std::string(kLineEnd);
     out += std::string(margin) + std::string(historyNoticeText(data.notice())) +
            std::string(printedActionText(data.action())) + "INSP. BY " +
-           inspectorName(inspectors, data.inspector()) + std::string(kLineEnd);
+           printableText(inspectorName(inspectors, data.inspector())) + std::string(kLineEnd);
     addLines(out, margin, wrapText(entry.text, kPrintedNotes), 0);
     return out;
 }
@@ -50,7 +50,8 @@ std::string printedHistoryEntries(const std::vector<std::string>& inspectors,
     }
     std::string out;
     int number = 0;
-    for (const HistoryEntry& entry : *history) {
+    for (const HistoryEntry& stored : *history) {
+        const HistoryEntry entry{printableText(stored.key), printableText(stored.text)};
         out += std::string(margin) + numberText(++number) + ") " + keyDate(entry.key) + "  ";
         if (entry.isTextLine()) {
             const std::vector<std::string> lines = wrapText(entry.text, kPrintedTextLine);
@@ -70,7 +71,7 @@ std::string printedHistory(const RunState& state, std::string_view storedPermitN
                       state.printerLine(printer_line::kHeadingOn) +
                       state.printerLine(printer_line::kTitle) + std::string(kHeadingFeed);
     out += std::string(margin) + "INSPECTION RECORD - BUILDING PERMIT NO. " +
-           std::string(storedPermitNumber) + std::string(kLineEnd) + std::string(kLineEnd);
+           printableText(storedPermitNumber) + std::string(kLineEnd) + std::string(kLineEnd);
     out += printedHistoryEntries(state.inspectors, margin, history);
     out += kFormFeed;
     out += state.printerLine(printer_line::kOpenAndClose);

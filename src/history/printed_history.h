@@ -17,7 +17,8 @@ namespace kv {
 using History = std::optional<std::vector<HistoryEntry>>;
 
 // The entries as printed, every line beginning with margin: the entry number, the date and the
-// text line or inspection line; "-----End of record-----" when there is no history file. Pure.
+// text line or inspection line, their stored text and the inspectors' names made printable;
+// "-----End of record-----" when there is no history file. Pure.
 std::string printedHistoryEntries(const std::vector<std::string>& inspectors,
                                   std::string_view margin, const History& history);
 

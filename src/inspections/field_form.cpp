@@ -28,8 +28,9 @@ std::string party(std::string_view label, const auto& first, const auto& last, c
 
 }  // namespace
 
-std::string fieldForm(const RunState& state, const PermitRecord& r, std::string_view margin,
+std::string fieldForm(const RunState& state, const PermitRecord& record, std::string_view margin,
                       std::string_view historyEntries) {
+    const PermitRecord r = record.printable();
     const std::string number = r.permitNumber.trimmed();
     const std::vector<std::string> lines = {
         "PERMIT NO. " + number + "B  ----  " + r.streetNumber.trimmed() + " " +
@@ -78,7 +79,7 @@ std::string fieldForm(const RunState& state, const PermitRecord& r, std::string_
 }
 
 std::string missingPermitPage(std::string_view margin, std::string_view permitDigits) {
-    return std::string(margin) + "PERMIT #" + std::string(permitDigits) + "B DOES NOT EXIST." +
+    return std::string(margin) + "PERMIT #" + printableText(permitDigits) + "B DOES NOT EXIST." +
            std::string(kFormFeed);
 }
 

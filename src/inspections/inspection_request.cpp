@@ -13,10 +13,10 @@
 #include "inspections/bottom_question.h"
 #include "inspections/schedule.h"
 #include "records/inspection_files.h"
-#include "records/permit_file.h"
 #include "search/name_search.h"
 #include "search/result_list.h"
 #include "search/result_screen.h"
+#include "startup/permit_slot.h"
 
 namespace kv {
 namespace {
@@ -66,11 +66,7 @@ void refuse(Context& ctx, std::string_view message) {
 // Whether the permit's slot holds a permit: a deleted or never written slot holds none, and no
 // call is taken for it.
 bool onFile(Context& ctx, std::int32_t permit) {
-    const RunState& state = ctx.state;
-    PermitFile file(ctx.files(), state.dataFile(kPermitFile));
-    PermitRecord stored;
-    ctx.recovery.run(Step::RequestReadPermit,
-                     [&] { file.readInto(slotOf(permit, state.recordBase), stored); });
+    const PermitRecord stored = readPermitSlot(ctx, Step::RequestReadPermit, permit);
     return numericValue(stored.permitNumber.str()) >= 1;
 }
 

@@ -1,6 +1,7 @@
 #include "permits/edit_items.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "records/permit_labels.h"
 
@@ -18,6 +19,11 @@ template <auto Field>
 void store(PermitRecord& record, std::string_view answer) {
     (record.*Field).set(answer);
 }
+
+// The length of a field's guide: as many asterisks as the field holds characters.
+template <auto Field>
+constexpr int widthOf =
+    static_cast<int>(std::remove_cvref_t<decltype(PermitRecord{}.*Field)>::width);
 
 template <auto Party>
 std::string fullName(const PermitRecord& record) {
@@ -153,12 +159,16 @@ std::vector<EditItem> buildEditItems() {
            .prompt = "CHANGE CODE TO:",
            .guide = {13, 37, 2},
            .store = store<&R::improvementType>}}},
+        // The amounts are read as whole lines, so that thousands commas are no "Redo from
+        // start".
         {'F',
          " EDIT VALUE OF IMPROVEMENT ",
          {{.label = "PRESENT VALUE IS $", .value = whole<&R::constructionValue>}},
-         {{.prompt = "CHANGE VALUE TO  $",
-           .guide = {13, 38, 8},
-           .store = store<&R::constructionValue>}}},
+         {{.kind = AnswerKind::Line,
+           .prompt = "CHANGE VALUE TO  $",
+           .guide = {13, 38, widthOf<&R::constructionValue>},
+           .store = store<&R::constructionValue>}},
+         ItemCheck::Amounts},
         {'G',
          " EDIT NUMBER OF STORIES ",
          {{.label = "PRESENT VALUE IS ", .value = whole<&R::stories>, .suffix = " STORIES"},
@@ -218,11 +228,16 @@ std::vector<EditItem> buildEditItems() {
          " EDIT PERMIT FEE ",
          {{.label = "PERMIT FEE IS NOW $", .value = whole<&R::permitFee>},
           {.row = 10, .label = "PLAN REVIEW FEE IS NOW $", .value = whole<&R::planReviewFee>}},
-         {{.prompt = "CHANGE PERMIT FEE TO $", .guide = {13, 42, 5}, .store = store<&R::permitFee>},
-          {.row = 14,
+         {{.kind = AnswerKind::Line,
+           .prompt = "CHANGE PERMIT FEE TO $",
+           .guide = {13, 42, widthOf<&R::permitFee>},
+           .store = store<&R::permitFee>},
+          {.kind = AnswerKind::Line,
+           .row = 14,
            .prompt = "CHANGE PLAN REVIEW FEE TO $",
-           .guide = {15, 47, 5},
-           .store = store<&R::planReviewFee>}}},
+           .guide = {15, 47, widthOf<&R::planReviewFee>},
+           .store = store<&R::planReviewFee>}},
+         ItemCheck::Amounts},
         {'S',
          " EDIT FLOOD HAZARD DESIGNATION ",
          {{.label = "FLOOD HAZARD APPLIES? ", .value = whole<&R::floodHazard>}},

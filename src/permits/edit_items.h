@@ -53,6 +53,7 @@ enum class ItemCheck {
     PropertyNumber,  // empty keeps the number; 20 blanks are refused
     YesNoFlag,       // "Y", "N" or empty, in capitals
     PermitStatus,    // the first character, a digit from 1 to 9
+    Amounts,         // whole dollars as the new-permit entry takes them, each fitting its guide
 };
 
 struct EditItem {

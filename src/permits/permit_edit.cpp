@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/money_digits.h"
 #include "common/text.h"
 #include "permits/edit_items.h"
 #include "platform/keyboard.h"
@@ -11,6 +13,9 @@
 
 namespace kv {
 namespace {
+
+// Below the last answer and its guide of every item screen.
+constexpr int kRefusalRow = 18;
 
 // The letter of the item to edit: A to Y, or Z to leave. Every other key is ignored.
 char chooseLetter(Context& ctx) {
@@ -22,8 +27,8 @@ char chooseLetter(Context& ctx) {
 }
 
 // Items A to G are framed in blue, H to Y in light green; item H's title stands on the page's
-// own cyan.
-void drawItemScreen(Context& ctx, const EditItem& item) {
+// own cyan. A refusal of the answers before is said below the answers.
+void drawItemScreen(Context& ctx, const EditItem& item, std::string_view refusal) {
     Screen& screen = ctx.screen();
     screen.color(0, 3, item.letter <= 'G' ? 1 : 10);
     screen.cls();
@@ -33,6 +38,7 @@ void drawItemScreen(Context& ctx, const EditItem& item) {
     for (const ItemText& text : item.texts) {
         screen.printAt(text.row, text.column, text.text(ctx.state.record));
     }
+    screen.printAt(kRefusalRow, 20, refusal);
 }
 
 std::string readAnswer(Context& ctx, const ItemAnswer& answer) {
@@ -94,6 +100,26 @@ bool storeYesNoFlag(Context& ctx, const ItemAnswer& answer) {
     return true;
 }
 
+// Each amount is taken as the new-permit entry takes it; one that is no amount or does not fit
+// its field is refused with a message, never cut, and nothing of the item is stored.
+bool storeAmounts(Context& ctx, const EditItem& item, std::string& refusal) {
+    std::vector<std::string> amounts;
+    for (const ItemAnswer& answer : item.answers) {
+        const auto width = static_cast<std::size_t>(answer.guide.length);
+        auto digits = moneyDigits(trim(readAnswer(ctx, answer)), width);
+        if (!digits) {
+            ctx.speaker().beep();
+            refusal = "NOT AN AMOUNT OF AT MOST " + std::to_string(width) + " DIGITS - TRY AGAIN";
+            return false;
+        }
+        amounts.push_back(std::move(*digits));
+    }
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        item.answers[i].store(ctx.state.record, amounts[i]);
+    }
+    return true;
+}
+
 // Status 3 closes the permit with a certificate of occupancy, which is offered at once.
 bool storePermitStatus(Context& ctx, const ItemAnswer& answer) {
     const std::string typed = readAnswer(ctx, answer);
@@ -106,7 +132,9 @@ bool storePermitStatus(Context& ctx, const ItemAnswer& answer) {
     return true;
 }
 
-bool answerItem(Context& ctx, const EditItem& item) {
+// False when the item screen is to be shown again; refusal then says why, or is empty.
+bool answerItem(Context& ctx, const EditItem& item, std::string& refusal) {
+    refusal.clear();
     switch (item.check) {
         case ItemCheck::None:
             return storeAsTyped(ctx, item);
@@ -116,6 +144,8 @@ bool answerItem(Context& ctx, const EditItem& item) {
             return storePropertyNumber(ctx, item.answers.front());
         case ItemCheck::YesNoFlag:
             return storeYesNoFlag(ctx, item.answers.front());
+        case ItemCheck::Amounts:
+            return storeAmounts(ctx, item, refusal);
         case ItemCheck::PermitStatus:
             break;
     }
@@ -128,9 +158,10 @@ bool editPermit(Context& ctx) {
     const char letter = chooseLetter(ctx);
     if (letter == 'Z') return false;
     const EditItem& item = *editItem(letter);
+    std::string refusal;
     do {
-        drawItemScreen(ctx, item);
-    } while (!answerItem(ctx, item));
+        drawItemScreen(ctx, item, refusal);
+    } while (!answerItem(ctx, item, refusal));
     return item.check != ItemCheck::NotEditable;
 }
 

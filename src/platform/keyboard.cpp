@@ -61,11 +61,15 @@ std::string Keyboard::lineInput(LineEnd end) {
             continue;
         }
         if (!key->isChar() || line.size() >= kMaxLine) continue;
+        if (screen_.nextByteScrolls()) {
+            speaker_.beep();
+            continue;
+        }
         positions.emplace_back(screen_.row(), screen_.column());
         line.push_back(static_cast<char>(key->ch));
         screen_.print(std::string_view(&line.back(), 1));
     }
-    if (end == LineEnd::NextRow) screen_.printLine();
+    if (end == LineEnd::NextRow && !screen_.lineEndScrolls()) screen_.printLine();
     if (deferred_) {
         const KeyCode key = *deferred_;
         deferred_.reset();
@@ -80,10 +84,18 @@ std::string Keyboard::readAnswerLine(std::string_view prompt, bool question) {
     return lineInput(LineEnd::NextRow);
 }
 
+// "Redo from start" on the row below the answer, and the prompt again on the row below that.
+// An answer on the bottom rows kept its row at Enter; the message still goes below it, and the
+// screen moves up for it as it always did.
+void Keyboard::redoFromStart() {
+    if (screen_.column() > 1) screen_.printLine();
+    screen_.printLine("Redo from start");
+}
+
 std::string Keyboard::itemAnswer(std::string_view prompt, bool question) {
     for (;;) {
         if (auto item = parseItemAnswer(readAnswerLine(prompt, question))) return *item;
-        screen_.printLine("Redo from start");
+        redoFromStart();
     }
 }
 
@@ -93,7 +105,7 @@ int Keyboard::wholeNumberAnswer(std::string_view prompt, bool question) {
             const double whole = std::nearbyint(*value);
             if (whole >= -32768.0 && whole <= 32767.0) return static_cast<int>(whole);
         }
-        screen_.printLine("Redo from start");
+        redoFromStart();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/key_source.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
+#include "platform/speaker.h"
 
 // The keyboard as the flows use it: single keystrokes without echo, the typed-ahead test, the
 // ordinary line editor, item answers, and the trapping of chosen keys.
@@ -30,13 +31,14 @@ struct FunctionKeyTrap {
 };
 
 enum class LineEnd {
-    NextRow,  // Enter moves the cursor to column 1 of the next row
+    NextRow,  // Enter moves the cursor to column 1 of the next row, unless that would scroll
     Stay,     // the cursor stays after the echo
 };
 
 class Keyboard {
   public:
-    Keyboard(KeySource& source, Screen& screen) : source_(source), screen_(screen) {}
+    Keyboard(KeySource& source, Screen& screen, Speaker& speaker)
+        : source_(source), screen_(screen), speaker_(speaker) {}
 
     // Waits for one keystroke, without echo.
     Key getKey();
@@ -51,6 +53,9 @@ class Keyboard {
 
     // The ordinary line editor: typed characters are echoed at the cursor in the current
     // colours, Backspace takes back the last one, Enter ends the line. At most 255 characters.
+    // A typed line never moves the screen up: the echo stops at the last cell it can reach
+    // without scrolling (each character past it beeps), and on the bottom row of the text window
+    // and on row 25 Enter leaves the cursor after the echo.
     std::string lineInput(LineEnd end = LineEnd::NextRow);
 
     // Item answer: shows the prompt (and "? " when asked), reads a line and takes one item
@@ -64,9 +69,11 @@ class Keyboard {
   private:
     std::optional<Key> filter(const Key& key, bool deferUnwind);
     std::string readAnswerLine(std::string_view prompt, bool question);
+    void redoFromStart();
 
     KeySource& source_;
     Screen& screen_;
+    Speaker& speaker_;
     std::map<KeyCode, TrapAction> traps_;
     std::optional<KeyCode> deferred_;
 };

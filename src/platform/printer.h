@@ -44,6 +44,7 @@ class PrinterPort {
 
 class Printer {
   public:
+    // The line width every printout sets: a longer line is broken with CR LF.
     static constexpr int kDefaultWidth = 100;
     // A printout longer than this waits in a temporary file until its job ends.
     static constexpr std::size_t kHeldInMemory = 256 * 1024;

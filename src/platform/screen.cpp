@@ -60,6 +60,14 @@ void Screen::printLine(std::string_view text) {
     lineEnd();
 }
 
+bool Screen::nextByteScrolls() const {
+    return wrapPending_ && lineEndScrolls();
+}
+
+bool Screen::lineEndScrolls() const {
+    return row_ >= kWindowBottom;
+}
+
 void Screen::lineEnd() {
     wrapPending_ = false;
     column_ = 1;

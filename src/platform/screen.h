@@ -39,6 +39,12 @@ class Screen {
     // Fills the screen with blanks in the current colours; the cursor goes to row 1, column 1.
     void cls();
 
+    // Whether the next byte printed would move the screen up: the cursor stands past column 80
+    // of the text window's bottom row or of row 25.
+    bool nextByteScrolls() const;
+    // Whether a line end now would move the screen up: the cursor is on one of those rows.
+    bool lineEndScrolls() const;
+
     int row() const { return row_; }
     int column() const { return column_; }
     int border() const { return border_; }

@@ -10,7 +10,6 @@ namespace kv {
 namespace {
 
 constexpr std::string_view kNoticeFile = "bpermit.txt";
-constexpr int kPrintWidth = 100;
 
 // A count below 1 prints no copy.
 int askCopies(Context& ctx) {
@@ -41,7 +40,7 @@ void printPermit(Context& ctx, std::string_view margin, PrintMode mode) {
     printer.beginJob();
     for (int copy = 1; copy <= copies; ++copy) {
         showPrinting(screen);
-        printer.setWidth(kPrintWidth);
+        printer.setWidth(Printer::kDefaultWidth);
         printer.send(permitBody(ctx.state, margin));
         // The certificate goes on on the same page and delivers the printout itself.
         if (certificate) return;

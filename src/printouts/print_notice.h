@@ -14,7 +14,8 @@ namespace kv {
 inline constexpr std::size_t kNoticeLineLimit = 20;
 
 // The first lines (at most 20) of a text file of the data directory, read as step through the
-// recovery routine in force: bpermit.txt for the permit, C-OF-O.txt for the certificate.
+// recovery routine in force, made printable: bpermit.txt for the permit, C-OF-O.txt for the
+// certificate.
 std::vector<std::string> readNoticeLines(Context& ctx, std::string_view fileName, Step step);
 
 }  // namespace kv

@@ -22,10 +22,10 @@ std::string line(std::string_view margin, std::string_view text) {
     return std::string(margin) + std::string(text) + std::string(kLineEnd);
 }
 
-std::string headingLine(const RunState& state, std::string_view margin) {
-    const std::string& title = state.config.jurisdictionTitle;
+std::string headingLine(const RunState& state, const PermitRecord& r, const std::string& title,
+                        std::string_view margin) {
     return std::string(margin) + headingBlanks(title) + title + " BUILDING PERMIT - NO. " +
-           state.record.permitNumber.str() + state.printerLine(printer_line::kHeadingOff) +
+           r.permitNumber.str() + state.printerLine(printer_line::kHeadingOff) +
            std::string(kLineEnd);
 }
 
@@ -48,8 +48,7 @@ std::string permitSentence(const PermitRecord& r) {
            std::string(buildingWording(useGroup, type)) + " located at:";
 }
 
-std::string remarksBlock(const RunState& state, std::string_view margin) {
-    const PermitRecord& r = state.record;
+std::string remarksBlock(const PermitRecord& r, const std::string& title, std::string_view margin) {
     std::string out = line(margin, "Remarks:");
     if (isYes(r.floodHazard.front())) {
         out += line(margin, "Construction located in flood hazard zone.");
@@ -68,7 +67,6 @@ std::string remarksBlock(const RunState& state, std::string_view margin) {
     out += kLineEnd;
     out += line(margin, "PERMIT FEE: $" + r.permitFee.str() + "    ISSUED:" + r.dateIssued.str() +
                             "  By __________________________________");
-    const std::string& title = state.config.jurisdictionTitle;
     out += line(margin, signatureBlanks(title) + title);
     out += kLineEnd;
     out += underscoreLine(margin);
@@ -83,12 +81,13 @@ std::string headingBlock(const RunState& state, std::string_view margin, std::st
 }
 
 std::string permitBody(const RunState& state, std::string_view margin) {
-    const PermitRecord& r = state.record;
+    const PermitRecord r = state.record.printable();
+    const std::string title = printableText(state.config.jurisdictionTitle);
     const std::string empty(kLineEnd);
     std::string out = printer_line::openingStrings(state) +
                       state.printerLine(printer_line::kHeadingOn) +
                       state.printerLine(printer_line::kTitle) + "\n\n" + empty;
-    out += headingLine(state, margin);
+    out += headingLine(state, r, title, margin);
     out += underscoreLine(margin) + empty;
     out += namesAndAddresses(r, margin);
     out += underscoreLine(margin) + empty;
@@ -108,7 +107,7 @@ std::string permitBody(const RunState& state, std::string_view margin) {
     out += line(margin, "CONSTRUCTION TYPE: " + r.constructionType.str() +
                             "                               USE GROUP: " + r.useGroup.str()) +
            empty;
-    out += remarksBlock(state, margin);
+    out += remarksBlock(r, title, margin);
     return out;
 }
 

@@ -7,7 +7,8 @@
 #include "startup/run_state.h"
 
 // The printed building permit as printer bytes, composed from the record buffer, the
-// jurisdiction title and the printer lines of the run state. Pure: nothing is sent here.
+// jurisdiction title (both made printable) and the printer lines of the run state. Pure:
+// nothing is sent here.
 namespace kv {
 
 // Printer line 12, margin, text, line end, printer line 13, line end.

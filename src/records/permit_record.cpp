@@ -1,5 +1,6 @@
 #include "records/permit_record.h"
 
+#include "common/text.h"
 #include "records/record_bytes.h"
 
 namespace kv {
@@ -14,6 +15,10 @@ PermitRecord PermitRecord::fromBytes(std::string_view bytes) {
 
 PermitRecord PermitRecord::blank() {
     return fromBytes(std::string(kPermitRecordSize, ' '));
+}
+
+PermitRecord PermitRecord::printable() const {
+    return fromBytes(printableText(bytes()));
 }
 
 }  // namespace kv

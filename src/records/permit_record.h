@@ -46,6 +46,8 @@ struct PermitRecord {
     static PermitRecord fromBytes(std::string_view bytes);
     // 512 blanks: a deleted permit.
     static PermitRecord blank();
+    // The record as a printout or an export takes it: every field's text printable.
+    PermitRecord printable() const;
 };
 
 static_assert(sizeof(PermitRecord) == kPermitRecordSize);

@@ -115,7 +115,7 @@ void printActivitySummary(Context& ctx, const CensusTally& tally, const Period& 
     text.line("Total permit fees = $" + numberText(tally.totalPermitFees));
     text.line("Total plan review fees = $" + numberText(tally.totalPlanReviewFees));
     text.formFeed();
-    ctx.printer().setWidth(kReportPrintWidth);
+    ctx.printer().setWidth(Printer::kDefaultWidth);
     printAsOneJob(ctx, Step::SummaryDeliver, text.bytes());
 }
 

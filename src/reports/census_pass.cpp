@@ -128,7 +128,7 @@ bool listingWanted(Context& ctx) {
 void censusPass(Context& ctx, CensusMode mode) {
     const RecoveryScope census(ctx.recovery, censusRoutine(ctx));
     Screen& screen = ctx.screen();
-    ctx.printer().setWidth(kReportPrintWidth);
+    ctx.printer().setWidth(Printer::kDefaultWidth);
     screen.color(1, 7);
     screen.cls();
     if (mode == CensusMode::CensusReport && !censusIntroduction(ctx)) return;

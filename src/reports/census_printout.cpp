@@ -204,7 +204,8 @@ void pageEight(ReportText& text, const CensusTally& tally) {
 constexpr std::string_view kSectionSix = "SECTION VI: INDIVIDUAL PERMITS OVER $500,000";
 
 // One of these pages is printed for every permit over $500,000: put together without copies.
-void highValuePage(ReportText& text, int page, const PermitRecord& r) {
+void highValuePage(ReportText& text, int page, const PermitRecord& stored) {
+    const PermitRecord r = stored.printable();
     static const std::string rule = repeat('_', kShortRule);
     constexpr std::string_view indent = "                ";
     text.lineFeeds(4).joinedLine({kPageTitle, numberText(page)});

@@ -30,12 +30,7 @@ std::string csvLine(const std::vector<std::string>& fields) {
 }
 
 std::string csvText(std::string_view storedText) {
-    // Byte 0 (a slot never written) is no character; the screen shows it as a blank.
-    std::string text(storedText);
-    for (char& c : text) {
-        if (c == '\0') c = ' ';
-    }
-    return cp437ToUtf8(trim(text));
+    return cp437ToUtf8(trim(printableText(storedText)));
 }
 
 }  // namespace kv

@@ -11,7 +11,8 @@ namespace kv {
 // ends with CR LF. The fields are taken as they are (UTF-8 for the exports).
 std::string csvLine(const std::vector<std::string>& fields);
 
-// A text of the permit file (code page 437 bytes, trailing blanks dropped) as UTF-8.
+// A stored text (code page 437 bytes) as the exports write it: made printable, without the
+// blanks at both ends, in UTF-8.
 std::string csvText(std::string_view storedText);
 
 }  // namespace kv

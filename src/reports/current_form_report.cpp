@@ -224,9 +224,9 @@ void printFigures(Context& ctx, const CurrentFormFigures& figures, const SurveyP
     if (figures.noNewHousing()) text.line(noNewHousingText()).blank();
     text.line("PERMITS VALUED " + dollars(figures.threshold) +
               " OR MORE:" + numberText(static_cast<std::int64_t>(figures.listed.size())));
-    for (const ListedPermit& permit : figures.listed) text.line(listedRow(permit));
+    for (const ListedPermit& permit : figures.listed) text.line(printableText(listedRow(permit)));
     text.formFeed().printerLine(printer_line::kOpenAndClose);
-    ctx.printer().setWidth(kReportPrintWidth);
+    ctx.printer().setWidth(Printer::kDefaultWidth);
     printAsOneJob(ctx, Step::CurrentFormDeliver, text.bytes());
 }
 

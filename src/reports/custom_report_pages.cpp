@@ -85,7 +85,8 @@ std::string CustomReportPages::pageHeading(std::int32_t page) const {
     return text.bytes();
 }
 
-std::string CustomReportPages::permitBlock(std::int32_t u, const PermitRecord& permit) const {
+std::string CustomReportPages::permitBlock(std::int32_t u, const PermitRecord& stored) const {
+    const PermitRecord permit = stored.printable();
     std::string out;
     if (u > kPermitsPerPage && (u - 1) % kPermitsPerPage == 0) {
         out = pageHeading((u - 1) / kPermitsPerPage + 1);

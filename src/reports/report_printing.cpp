@@ -18,7 +18,7 @@ void printAsOneJob(Context& ctx, Step deliver, std::string_view bytes) {
 }
 
 Printout::Printout(Context& ctx) : ctx_(ctx), text_(ctx.state) {
-    ctx_.printer().setWidth(kReportPrintWidth);
+    ctx_.printer().setWidth(Printer::kDefaultWidth);
     ctx_.printer().beginJob();
 }
 

@@ -8,9 +8,6 @@
 
 namespace kv {
 
-// The printer line width every report sets before it prints.
-inline constexpr int kReportPrintWidth = 100;
-
 // Sends a composed printout to the printer as one job, delivered as the step named.
 void printAsOneJob(Context& ctx, Step deliver, std::string_view bytes);
 

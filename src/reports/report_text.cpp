@@ -84,9 +84,9 @@ ReportText& ReportText::periodLine(std::string_view from, std::string_view throu
 }
 
 ReportText& ReportText::centredLine(std::size_t measured, std::string_view text) {
-    const double half = static_cast<double>(measured) / 2.0;
-    const std::int64_t column =
-        static_cast<std::int64_t>(margin_.size()) + 39 - roundHalfEven(half);
+    // The column is rounded as a whole: with an odd length the half goes to the even column.
+    const std::int64_t column = roundHalfEven(static_cast<double>(margin_.size()) + 39.0 -
+                                              static_cast<double>(measured) / 2.0);
     bytes_ += toColumn(margin_, column > 0 ? static_cast<std::size_t>(column) : 0);
     bytes_ += text;
     bytes_ += kLineEnd;

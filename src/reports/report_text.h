@@ -38,8 +38,9 @@ class ReportText {
 
     // The period centred about column m+39: the date line of the report headings.
     ReportText& periodLine(std::string_view from, std::string_view through);
-    // margin, text from column (m+39) - measured / 2 (rounded, halves to even), line end. The
-    // headings measure their date lines by a length of their own rather than by the text's.
+    // margin, text from column (m+39) - measured / 2, the whole column rounded (halves to even),
+    // line end. The headings measure their date lines by a length of their own rather than by
+    // the text's.
     ReportText& centredLine(std::size_t measured, std::string_view text);
 
     const std::string& bytes() const { return bytes_; }

@@ -30,9 +30,12 @@ double storedNumber(std::string_view text) {
     return value;
 }
 
+// Nothing a person could recover: blanks and zero bytes after the first byte, which the repair
+// leaves in the slot. A slot the repair blanked before is not kept again.
 bool holdsNothing(const PermitRecord& record) {
     const std::string bytes = record.bytes();
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\0'; });
+    return std::all_of(bytes.begin() + 1, bytes.end(),
+                       [](char c) { return c == ' ' || c == '\0'; });
 }
 
 // Blanks but for the first byte (the in-use mark), which stays as it was.

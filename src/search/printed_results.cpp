@@ -25,7 +25,8 @@ std::string printedResultsHeading() {
            "JOB ADDRESS" + repeat(' ', 24) + "TYPE" + std::string(kLineEnd);
 }
 
-std::string printedResultLine(std::int32_t permitNumber, const PermitRecord& permit) {
+std::string printedResultLine(std::int32_t permitNumber, const PermitRecord& stored) {
+    const PermitRecord permit = stored.printable();
     const std::string number = std::to_string(permitNumber);
     const std::string first = permit.owner.firstName.trimmed();
     const std::string last = permit.owner.lastName.trimmed();

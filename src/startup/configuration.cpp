@@ -29,6 +29,11 @@ bool Configuration::monochrome() const {
     return upper(colorScheme) == "MONOCHROME";
 }
 
+bool plainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("\\/:") == std::string_view::npos;
+}
+
 std::optional<Configuration> parseConfiguration(std::string_view bytes) {
     const std::vector<std::string> items = readItems(bytes);
     if (items.size() < kItems) return std::nullopt;
@@ -36,7 +41,9 @@ std::optional<Configuration> parseConfiguration(std::string_view bytes) {
     const auto first = wholeNumber(items[0], 0, kHighestPermitNumber);
     const auto range = wholeNumber(items[1], 0, kHighestPermitNumber);
     const auto margin = wholeNumber(items[3], 0, 32767);
-    if (!first || !range || !margin) return std::nullopt;
+    // The printer lines are read from the data directory and sent to the printer: a name that
+    // leads elsewhere would print any file the program can read.
+    if (!first || !range || !margin || !plainName(items[2])) return std::nullopt;
     Configuration config;
     config.firstPermitNumber = *first;
     config.normalRangeSize = *range;

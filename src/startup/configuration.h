@@ -29,10 +29,14 @@ struct Configuration {
     bool operator==(const Configuration&) const = default;
 };
 
-// The twelve items in order; more items are ignored. Empty when there are fewer than twelve or
+// The twelve items in order; more items are ignored. Empty when there are fewer than twelve,
 // when a number item is not a whole number in its range (the first permit number and the range
-// size 0 to 99999, the margin 0 to 32767): the program cannot run on such a file. Pure: the
-// fuzzer calls it.
+// size 0 to 99999, the margin 0 to 32767), or when the printer resource file is not a plain
+// name: the program cannot run on such a file. Pure: the fuzzer calls it.
 std::optional<Configuration> parseConfiguration(std::string_view bytes);
+
+// A name of one entry of the folder it is looked up in: not empty, not "." or "..", and without
+// a backslash, a slash or a drive colon, so that it cannot lead out of that folder.
+bool plainName(std::string_view name);
 
 }  // namespace kv

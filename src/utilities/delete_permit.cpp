@@ -8,13 +8,19 @@
 #include "common/numeric.h"
 #include "common/screen_texts.h"
 #include "common/text.h"
+#include "platform/screen.h"
 #include "records/permit_file.h"
 #include "startup/blank_permit.h"
+#include "startup/permit_slot.h"
 
 namespace kv {
 namespace {
 
 constexpr std::size_t kLongestAnswer = 5;
+// The dialog's texts begin at this column; the rows from kFirstFreeRow on, below the answer,
+// are free for what the dialog says about the number.
+constexpr int kDialogColumn = 25;
+constexpr int kFirstFreeRow = 17;
 
 // The dialog from its first step: every file closed, the banner, the asterisks under the answer.
 void beginDialog(Context& ctx) {
@@ -44,6 +50,26 @@ std::optional<std::int32_t> permitToDelete(std::string_view answer, std::int32_t
     return permit;
 }
 
+// A line below the answer, from the dialog's column to the edge, so that it covers whatever
+// stood there before.
+void showBelow(Screen& screen, int row, std::string_view text) {
+    screen.color(1, 7);
+    screen.printAt(row, kDialogColumn, padRight(text, kScreenColumns + 1 - kDialogColumn));
+    screen.color(4, 7);
+}
+
+void showNotOnFile(Screen& screen) {
+    showBelow(screen, kFirstFreeRow, "NUMBER NOT ON FILE - TRY AGAIN   ");
+}
+
+// Which permit the question is about: the number its slot holds, the owner and the site.
+void showPermit(Screen& screen, const PermitRecord& record) {
+    showBelow(screen, kFirstFreeRow, "PERMIT NO. " + record.permitNumber.str() + "B");
+    showBelow(screen, kFirstFreeRow + 1, "OWNER      " + record.owner.fullName());
+    showBelow(screen, kFirstFreeRow + 2,
+              "SITE       " + record.streetNumber.trimmed() + " " + record.streetName.trimmed());
+}
+
 char askOnLastRow(Context& ctx, std::string_view question) {
     ctx.screen().color(15, 0);
     ctx.screen().printAt(25, 30, question);
@@ -54,13 +80,22 @@ char askOnLastRow(Context& ctx, std::string_view question) {
 }  // namespace
 
 void deletePermitDialog(Context& ctx) {
+    bool notOnFile = false;  // the answer before was a number whose slot holds no permit
     for (;;) {
         beginDialog(ctx);
-        ctx.screen().locate(14, 25);
+        if (notOnFile) showNotOnFile(ctx.screen());
+        notOnFile = false;
+        ctx.screen().locate(14, kDialogColumn);
         const std::string answer = ctx.keyboard().itemAnswer("ENTER PERMIT TO DELETE: ", false);
         if (upper(answer) == "Q") return;
         const auto permit = permitToDelete(answer, ctx.state.recordBase);
         if (!permit) continue;
+        // A slot past the end, never written or deleted holds no permit; blanking it would
+        // write a record there (and grow the file up to it) for nothing.
+        const PermitRecord record = readPermitSlot(ctx, Step::DeleteReadSlot, *permit);
+        notOnFile = numericValue(record.permitNumber.str()) < 1;
+        if (notOnFile) continue;
+        showPermit(ctx.screen(), record);
         if (askOnLastRow(ctx, " DELETE PERMIT? (Y/N) ") == 'Y') blankPermit(ctx, *permit);
         if (askOnLastRow(ctx, "     QUIT?  (Y/N)     ") == 'Y') returnToMainLoop(ctx.machine);
     }

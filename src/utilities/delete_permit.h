@@ -4,10 +4,10 @@
 
 namespace kv {
 
-// DELETE A PERMIT RECORD: asks for a permit number, blanks that permit and deletes its history
-// file when the user says so, and asks whether to quit. Returns on Q, for the utilities menu; a
-// yes to the quit question returns to the main loop. The permit is neither shown nor checked
-// to be in use.
+// DELETE A PERMIT RECORD: asks for a permit number, shows which permit its slot holds, blanks
+// that permit and deletes its history file when the user says so, and asks whether to quit. A
+// number whose slot holds no permit is refused as not on file, and nothing is written. Returns
+// on Q, for the utilities menu; a yes to the quit question returns to the main loop.
 void deletePermitDialog(Context& ctx);
 
 }  // namespace kv

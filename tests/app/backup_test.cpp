@@ -76,17 +76,16 @@ std::map<std::string, std::string> unpacked(const fs::path& archive, const fs::p
 TEST_F(Backup, ArchivesTheWholeDataDirectoryAndItsHistoryFolderAndSaysWhat) {
     std::string output;
     ASSERT_EQ(run({"*.*", "a:/s"}, &output), 0) << output;
-    const auto before = dir.contents();
-    // The archive holds every file, the lock file that the backup took included.
+    auto before = dir.contents();
+    // The archive holds every file but the lock file that the backup took.
+    EXPECT_EQ(before.erase("KIVARO61.LCK"), 1u);
     EXPECT_EQ(unpacked(drive / kArchive, dir.outside("restored")), before);
-    EXPECT_TRUE(before.count("KIVARO61.LCK"));
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(drive), {}),
               std::vector<fs::path>{drive / kArchive});
     const std::string expected =
         "Backing up " + dir.path().string() + " into " + drive.string() + "\n" +
         "  BUILDING.DBF                          1024\n"
         "  HINUM.SAV                                6\n"
-        "  KIVARO61.LCK                             0\n"
         "  KIVARO61.cfg                           " +
         std::to_string(dir.read("KIVARO61.cfg").size()) +
         "\n"
@@ -94,10 +93,56 @@ TEST_F(Backup, ArchivesTheWholeDataDirectoryAndItsHistoryFolderAndSaysWhat) {
         "Written: " +
         (drive / kArchive).string() + " (" + std::to_string(fs::file_size(drive / kArchive)) +
         " bytes)\n"
-        "Read back and checked: 6 files, " +
+        "Read back and checked: 5 files, " +
         std::to_string(1024 + 6 + 23 + dir.read("KIVARO61.cfg").size()) +
         " bytes, each with its size.\n";
     EXPECT_EQ(output, expected);
+}
+
+// An archive holds the data: the companion programs that kivaro61 starts from the data
+// directory (executable files of their names, found whatever their letter case) and the lock
+// file stay out; a plain file of such a name, or a program of the name in a folder below, is data.
+TEST_F(Backup, LeavesOutTheCompanionProgramsAndTheLockFile) {
+    const struct {
+        std::string name;
+        fs::perms perms;
+        bool archived;
+    } cases[] = {
+        {"HELP", fs::perms(0755), false},
+        {"config", fs::perms(0755), false},
+        {"backup", fs::perms(0700), false},
+        {"Config", fs::perms(0755), false},
+        {"BACKUP", fs::perms(0744), false},
+        {"config", fs::perms(0644), true},
+        {"HELP.TXT", fs::perms(0755), true},
+        {"helper", fs::perms(0755), true},
+        {"inspect.fil/backup", fs::perms(0755), true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        fs::remove_all(drive);
+        fs::create_directory(drive);
+        dir.write(c.name, std::string(4096, 'p'));
+        fs::permissions(dir.path() / c.name, c.perms);
+        std::string output;
+        ASSERT_EQ(run({"*.*", "a:/s"}, &output), 0) << output;
+        const auto files = unpacked(drive / kArchive, dir.outside(std::to_string(++n)));
+        EXPECT_EQ(files.count(c.name), c.archived ? 1u : 0u) << c.name;
+        EXPECT_EQ(files.count("KIVARO61.LCK"), 0u) << c.name;
+        EXPECT_EQ(files.count("BUILDING.DBF"), 1u) << c.name;
+        dir.remove(c.name);
+    }
+}
+
+// A name of the data directory holding control bytes is listed with them as "?": the listing
+// goes to the clerk's terminal.
+TEST_F(Backup, ListsANameWithControlBytesPrintable) {
+    dir.write("NOTE\x1b[2J\x07", "x");
+    std::string output;
+    ASSERT_EQ(run({"*.*", "a:/s"}, &output), 0) << output;
+    EXPECT_NE(output.find("  NOTE?[2J?  "), std::string::npos) << output;
+    EXPECT_EQ(output.find_first_of("\x1b\x07"), std::string::npos) << output;
+    EXPECT_EQ(unpacked(drive / kArchive, dir.outside("restored")).count("NOTE\x1b[2J\x07"), 1u);
 }
 
 TEST_F(Backup, TakesThePatternsAndSwitchesAPersonTypes) {
@@ -105,10 +150,10 @@ TEST_F(Backup, TakesThePatternsAndSwitchesAPersonTypes) {
         std::vector<std::string> args;
         std::vector<std::string> files;
     } cases[] = {
-        {{"*.*", "a:"}, {"BUILDING.DBF", "HINUM.SAV", "KIVARO61.LCK", "KIVARO61.cfg"}},
+        {{"*.*", "a:"}, {"BUILDING.DBF", "HINUM.SAV", "KIVARO61.cfg"}},
         {{"*.dbf", "hinum.*", "A:"}, {"BUILDING.DBF", "HINUM.SAV"}},
         {{"0100?", "a:", "/S"}, {"inspect.fil/01000", "inspect.fil/01001"}},
-        {{}, {"BUILDING.DBF", "HINUM.SAV", "KIVARO61.LCK", "KIVARO61.cfg"}},
+        {{}, {"BUILDING.DBF", "HINUM.SAV", "KIVARO61.cfg"}},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -155,7 +200,7 @@ TEST_F(Backup, ABackupFolderInsideTheDataDirectoryIsLeftOutAndArchivesGetNamesOf
     ASSERT_TRUE(fs::exists(second));
     const auto files = unpacked(second, dir.outside("restored"));
     EXPECT_EQ(files.count("backups/" + std::string(kArchive)), 0u);
-    EXPECT_EQ(files.size(), 6u);
+    EXPECT_EQ(files.size(), 5u);
 }
 
 TEST_F(Backup, RefusesACommandLineItCannotRead) {

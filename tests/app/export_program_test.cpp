@@ -59,7 +59,11 @@ TEST(ExportProgram, KeyedInPermitsReadBackFieldByField) {
     quoted.owner.firstName.set("PAT");
     quoted.owner.lastName.set("O\"BRIEN, JR");
     storeInSlot(dir, 4, quoted);
-    dir.write("HINUM.SAV", "1003\r\n");
+    PermitRecord apartments = samplePermit();
+    apartments.permitNumber.set("01004");
+    apartments.censusCode.set("105112");  // five or more units: 12
+    storeInSlot(dir, 5, apartments);
+    dir.write("HINUM.SAV", "1004\r\n");
 
     const auto csv = dir.path() / "permits.csv";
     ASSERT_EQ(
@@ -68,7 +72,7 @@ TEST(ExportProgram, KeyedInPermitsReadBackFieldByField) {
                         .c_str()),
         0);
     const auto fields = readWithPython(csv);
-    EXPECT_EQ(fields.at({"rows", ""}), "4");
+    EXPECT_EQ(fields.at({"rows", ""}), "5");
 
     const struct {
         const char* permit;
@@ -115,6 +119,9 @@ TEST(ExportProgram, KeyedInPermitsReadBackFieldByField) {
         {"01002B", "Fee", "310"},
         {"01002B", "PlanReviewFee", "50"},
         {"01003B", "OwnerName", "PAT O\"BRIEN, JR"},
+        {"01004B", "CensusLine", "105"},
+        {"01004B", "Ownership", "Private"},
+        {"01004B", "HousingUnits", "12"},
     };
     for (const auto& c : cases) {
         const auto found = fields.find({c.permit, c.column});

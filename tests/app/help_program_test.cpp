@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/help/help_text.h"
+#include "reports/census_lines.h"
 #include "support/data_dir.h"
 #include "support/replay_run.h"
 #include "support/screen_rows.h"
@@ -54,6 +58,43 @@ TEST(HelpText, FitsTheTopicMenuAndTheScreen) {
                 EXPECT_TRUE(c >= ' ' && c <= '~') << topic.title << ": " << line;
         }
     }
+}
+
+// The ownership digit of the census code is read by the census pass; every topic that speaks of
+// it says what that pass reads, so that a clerk following any topic files the permit as it counts.
+TEST(HelpText, EveryTopicGivesTheOwnershipDigitTheCensusPassReads) {
+    const auto digitFor = [](Ownership ownership) {
+        for (char d = '0'; d <= '9'; ++d) {
+            const auto census = classify(std::string("101") + d + "01");
+            if (census && census->ownership == ownership) return d;
+        }
+        return '?';
+    };
+    const char privateDigit = digitFor(Ownership::Private);
+    const char publicDigit = digitFor(Ownership::Public);
+    const std::regex pair(R"(\b([0-9])\s+(private|public)\b)");
+    int topicsOnOwnership = 0;
+    for (const HelpTopic& topic : parseHelpText(builtInHelpText())) {
+        // A phrase may wrap: the topic is read as one text in small letters, its lines joined
+        // by blanks.
+        std::string lower;
+        for (const std::string& line : topic.lines) {
+            for (const char c : line)
+                lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            lower += ' ';
+        }
+        std::set<std::string> pairs;
+        for (auto it = std::sregex_iterator(lower.begin(), lower.end(), pair);
+             it != std::sregex_iterator(); ++it) {
+            const char expected = (*it)[2] == "private" ? privateDigit : publicDigit;
+            EXPECT_EQ((*it)[1].str(), std::string(1, expected)) << topic.title << ": " << (*it)[0];
+            pairs.insert((*it)[2]);
+        }
+        if (lower.find("ownership") == std::string::npos) continue;
+        ++topicsOnOwnership;
+        EXPECT_EQ(pairs, (std::set<std::string>{"private", "public"})) << topic.title;
+    }
+    EXPECT_GE(topicsOnOwnership, 2);
 }
 
 TEST(HelpProgram, ShowsTheTopicMenuAndQBringsBackTheMainMenu) {

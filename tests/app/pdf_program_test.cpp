@@ -10,6 +10,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "support/command_output.h"
 #include "support/data_dir.h"
@@ -107,6 +108,44 @@ TEST_F(PdfProgram, CensusReportBecomesOnePagePerFormFeed) {
         }
         start = end + 1;
     }
+}
+
+// Lines wider than a Letter sheet at 10 per inch: every character is on the page, alone on a
+// page or beside a short line, as pdftotext reads it back. Each tenth character is a letter, so
+// that a lost stretch shows.
+TEST_F(PdfProgram, EveryCharacterOfAWideLineIsOnThePaper) {
+    const auto line = [](std::size_t width) {
+        std::string text;
+        for (std::size_t i = 0; i < width; ++i) {
+            text += i % 10 == 0 ? static_cast<char>('A' + i / 10) : static_cast<char>('0' + i % 10);
+        }
+        return text;
+    };
+    const std::string margin(10, ' ');
+    std::string printed = "\x1b@\x1bP";  // the opening strings of the demo's resource file
+    for (const std::size_t width : {90u, 100u, 136u}) printed += margin + line(width) + "\r\n\f";
+    printed += "SHORT\r\n" + line(90) + "\r\n" + line(100) + "\r\n" + line(136) + "\r\n\f";
+    const auto pdf = toPdf(printed);
+    ASSERT_TRUE(pdf);
+    const std::string text = commandOutput("pdftotext -layout '" + pdf->string() + "' -");
+    std::vector<std::string> pages(1);
+    for (const char c : text) {
+        if (c == '\f') {
+            pages.emplace_back();
+        } else {
+            pages.back() += c;
+        }
+    }
+    ASSERT_GE(pages.size(), 4u) << text;
+    const struct {
+        std::size_t page;
+        std::size_t width;
+    } cases[] = {{0, 90}, {1, 100}, {2, 136}, {3, 90}, {3, 100}, {3, 136}};
+    for (const auto& c : cases) {
+        EXPECT_NE(pages[c.page].find(line(c.width) + "\n"), std::string::npos)
+            << c.width << " columns on page " << c.page + 1 << ": " << pages[c.page];
+    }
+    EXPECT_NE(pages[3].find("SHORT"), std::string::npos);
 }
 
 TEST(PdfProgramUsage, RefusesAMissingSpoolFile) {

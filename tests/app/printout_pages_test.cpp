@@ -105,6 +105,35 @@ TEST(PrintoutPages, FormFeedsAndFullSheetsMakePages) {
     EXPECT_TRUE(pages[0].lines[1].runs.empty()) << "an empty line keeps its place";
 }
 
+// A page wider than Letter at 10 per inch is set at 12 per inch, then condensed, then narrower
+// still, so that its last character stays on the 8.5 inches.
+TEST(PrintoutPages, APageWiderThanTheLetterSheetIsSetNarrower) {
+    const auto line = [](std::size_t width) { return std::string(width, 'X') + "\r\n"; };
+    const struct {
+        const char* what;
+        std::string bytes;
+        double narrowing;
+    } cases[] = {
+        {"85 columns fill the sheet at 10 per inch", line(85), 1},
+        {"blanks past the sheet's edge print nothing", line(85) + std::string(20, ' ') + "\r\n", 1},
+        {"86 columns at 12 per inch", line(86), 10.0 / 12},
+        {"102 columns at 12 per inch", line(40) + line(102) + line(3), 10.0 / 12},
+        {"103 columns condensed", line(103), kCondensedColumnWidth / kColumnWidth},
+        {"145 columns condensed", line(145), kCondensedColumnWidth / kColumnWidth},
+        {"146 columns to the sheet's width", line(146), kPaperWidth / (146 * kColumnWidth)},
+        {"136 columns printed condensed fit as they are", "\x0f" + line(136), 1},
+        {"a tab counts where it leads", "\t\t\t\t\t\t\t\t\t\t" + line(6), 10.0 / 12},
+    };
+    for (const auto& c : cases) {
+        const auto pages = printedPages(c.bytes);
+        ASSERT_EQ(pages.size(), 1u) << c.what;
+        EXPECT_DOUBLE_EQ(pageNarrowing(pages[0]), c.narrowing) << c.what;
+    }
+    const auto pages = printedPages(line(90) + "\f" + line(80) + "\f");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_DOUBLE_EQ(pageNarrowing(pages[1]), 1) << "each page is set by its own lines";
+}
+
 TEST(PrintoutPages, WesternBytesForCodePage437) {
     EXPECT_EQ(westernByte('A'), 'A');
     EXPECT_EQ(static_cast<unsigned char>(westernByte(0x82)), 0xe9u);  // e acute

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "common/quoted_lines.h"
+#include "common/text.h"
 #include "history/history_file.h"
 #include "records/permit_record.h"
 #include "startup/configuration.h"
 #include "support/data_dir.h"
 #include "support/replay_run.h"
+#include "support/screen_rows.h"
 
 namespace fs = std::filesystem;
 
@@ -450,6 +452,76 @@ TEST(SampleDirectory, RefusesADirectoryThatHoldsDataAndWritesNothingThere) {
             EXPECT_EQ(dir.read(c.name), "kept") << c.name;
         }
     }
+}
+
+// A sample of 20 permits, numbers 1000 to 1019, for the tests that print or show them.
+void generateSmall(const DataDir& dir) {
+    SampleOptions o = options(5);
+    o.permits = 20;
+    generate(dir, o);
+}
+
+// Every sample directory holds the demo's installation texts: main menu A shows the about text,
+// a permit prints with its notice, and an inspection that closes it with a certificate of
+// occupancy prints the certificate's wording.
+TEST(SampleDirectory, HoldsTheTextsThatMainMenuAAndThePrintoutsRead) {
+    DataDir dir;
+    generateSmall(dir);
+    const auto firstLine = [&](const std::string& name) {
+        const std::string demo = slurp(fs::path(KIVARO61_SOURCE_DIR) / "demo" / name);
+        EXPECT_EQ(dir.read(name), demo) << name;
+        return std::string(splitLines(demo).at(0));
+    };
+
+    const ReplayRun about = replay(dir, "A<snap>");
+    EXPECT_EQ(about.screen(1).text[0], rowAt(1, firstLine("info.txt")));
+
+    const ReplayRun permit = replay(dir, "V1019<Enter>P1<Enter>");
+    EXPECT_NE(permit.printed.find(firstLine("bpermit.txt") + "\r\n"), std::string::npos)
+        << permit.printed;
+
+    // Permit 1019 on 06-15-26, a final inspection without violations that issues the
+    // certificate, by inspector 1.
+    const ReplayRun certificate = replay(dir, "IR0101906152640000301<Enter><Enter>Y<snap>Y");
+    EXPECT_EQ(certificate.screen(1).bytes(7, 34, 14), "PRINT C OF O ?");
+    EXPECT_NE(certificate.printed.find(firstLine("C-OF-O.txt") + "\r\n"), std::string::npos)
+        << certificate.printed;
+}
+
+// The printed columns of the widest line: printable bytes, control strings and line ends left out.
+std::size_t widestPrintedLine(const std::string& printed) {
+    std::size_t widest = 0;
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        const auto c = static_cast<unsigned char>(printed[i]);
+        if (c == 0x1b) {
+            ++i;  // and the command byte after it
+        } else if (c == '\n' || c == '\r' || c == '\f') {
+            width = 0;
+        } else if (c >= 0x20) {
+            widest = std::max(widest, ++width);
+        }
+    }
+    return widest;
+}
+
+// A Letter sheet holds 85 columns at 10 characters per inch; the sample's margin keeps a permit
+// on it.
+TEST(SampleDirectory, ItsPermitsPrintOnALetterSheetAtTenPerInch) {
+    DataDir dir;
+    generateSmall(dir);
+    const ReplayRun permit = replay(dir, "V1019<Enter>P1<Enter>");
+    ASSERT_NE(permit.printed.find("BUILDING PERMIT - NO. 01019"), std::string::npos);
+    EXPECT_LE(widestPrintedLine(permit.printed), 85u) << permit.printed;
+    EXPECT_GE(widestPrintedLine(permit.printed), 80u) << "the permit's rules run 80 columns";
+}
+
+TEST(SampleDirectory, KeepsAnInstallationTextAlreadyThere) {
+    DataDir dir;
+    dir.write("info.txt", "OUR OWN ABOUT TEXT\r\n");
+    generateSmall(dir);
+    EXPECT_EQ(dir.read("info.txt"), "OUR OWN ABOUT TEXT\r\n");
+    EXPECT_TRUE(dir.exists("bpermit.txt"));
 }
 
 TEST(SampleDirectory, NumbersThePermitsUpTo99999AndNoFurther) {

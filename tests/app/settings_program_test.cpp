@@ -98,6 +98,9 @@ TEST(SettingsProgram, SavesAChangedTitleKeepsThePreviousFileAndTheMainMenuShowsI
     EXPECT_EQ(menu->text[1], rowAt(30, "Village of elm, north"));
 }
 
+constexpr std::string_view kPrinterFileAlone =
+    "NAME A PRINTER FILE OF THE DATA DIRECTORY BY ITS NAME ALONE, AS EPSON.PRS.";
+
 TEST(SettingsProgram, RefusesEachBadValueWithAMessageAndWritesNothing) {
     const struct {
         std::string_view keys;
@@ -108,6 +111,11 @@ TEST(SettingsProgram, RefusesEachBadValueWithAMessageAndWritesNothing) {
         {"B-5", "THE NORMAL SEARCH RANGE MUST BE A WHOLE NUMBER FROM 1 TO 99999."},
         {"CNOSUCH.PRS", "THERE IS NO PRINTER FILE NOSUCH.PRS IN THE DATA DIRECTORY."},
         {"Cinspect.fil", "THERE IS NO PRINTER FILE Inspect.fil IN THE DATA DIRECTORY."},
+        // Each names a file that is there, but reaches it through a folder.
+        {"C..\\OUTSIDE.PRS", kPrinterFileAlone},
+        {"C../../../../../../../../../../etc/passwd", kPrinterFileAlone},
+        {"Cinspect.fil\\..\\KIVARO61.cfg", kPrinterFileAlone},
+        {"C..", kPrinterFileAlone},
         {"D41", "THE LEFT MARGIN MUST BE A WHOLE NUMBER FROM 0 TO 40."},
         {"Egreen", "THE SCREEN COLOURS ARE COLOR OR MONOCHROME."},
         {"F1:", "THE DATA DRIVE IS A LETTER AND A COLON, AS C:."},
@@ -122,6 +130,7 @@ TEST(SettingsProgram, RefusesEachBadValueWithAMessageAndWritesNothing) {
         {"H\\inspect\\",
          "NAME A FOLDER OF THE DATA DIRECTORY, ENDING IN A BACKSLASH: INSPECT.FIL\\."},
         {"H..\\x\\", "NAME A FOLDER OF THE DATA DIRECTORY, ENDING IN A BACKSLASH: INSPECT.FIL\\."},
+        {"H../x\\", "NAME A FOLDER OF THE DATA DIRECTORY, ENDING IN A BACKSLASH: INSPECT.FIL\\."},
         {"HKIVARO61.cfg\\", "KIVARO61.cfg\\ IS NOT A FOLDER."},
         {"Kw", "THE STATE IS TWO LETTERS, AS IL."},
         {"K12", "THE STATE IS TWO LETTERS, AS IL."},
@@ -129,7 +138,8 @@ TEST(SettingsProgram, RefusesEachBadValueWithAMessageAndWritesNothing) {
          "A DOUBLE QUOTE OR A CONTROL CHARACTER CANNOT BE STORED IN THE SETTINGS."},
     };
     for (const auto& c : cases) {
-        DataDir dir;
+        Installed dir;
+        std::ofstream(dir.outside("OUTSIDE.PRS")) << "<1>\r\n";
         const auto before = dir.contents();
         const ReplayRun run = runConfig(dir, std::string(c.keys) + "<Enter><snap>Q");
         const ScreenSnapshot& screen = run.screen(1);
@@ -145,6 +155,25 @@ TEST(SettingsProgram, RefusesEachBadValueWithAMessageAndWritesNothing) {
         after.erase("KIVARO61.LCK");
         after.erase("inspectr.lst");
         EXPECT_EQ(after, before) << c.keys;
+    }
+}
+
+// Each number item takes the ends of its range and stores them as typed.
+TEST(SettingsProgram, TakesEachNumberToTheEndsOfItsRange) {
+    const struct {
+        std::string_view keys;
+        ConfigValues stored;
+    } cases[] = {
+        {"A99999", {.firstPermitNumber = "99999"}},
+        {"B99999", {.normalRangeSize = "99999"}},
+        {"D40", {.leftMargin = "40"}},
+        {"D0", {.leftMargin = "0"}},
+    };
+    for (const auto& c : cases) {
+        Installed dir;
+        const ReplayRun run = runConfig(dir, std::string(c.keys) + "<Enter><snap>SY");
+        EXPECT_EQ(run.screen(1).text[23], rowAt(1, "")) << c.keys;
+        EXPECT_EQ(dir.read("KIVARO61.cfg"), dir.configText(c.stored)) << c.keys;
     }
 }
 

@@ -2,7 +2,8 @@
 # The companion programs on a real terminal (tmux at 80x25), installed into a data directory as
 # the install does: main menu H hands over to HELP, whose Q starts kivaro61 again; utilities C
 # opens the settings program, which saves a new title that the main menu then shows; utilities B
-# runs the backup, which writes an archive that tar lists completely and waits for a key; a second kivaro61 on the same data directory shows the
+# runs the backup, which writes an archive that holds every file but the companion programs and
+# the lock file and waits for a key; a second kivaro61 on the same data directory shows the
 # in-use screen and ends with status 1 at a key, and the next start works once the first has been
 # killed.
 #
@@ -108,8 +109,9 @@ wait_for_line "Press any key to go on..." || fail "utilities B does not run the 
 archives=("$FLOPPY"/KIVARO61-*.tar.gz)
 [[ ${#archives[@]} -eq 1 && -f "${archives[0]}" ]] || fail "no archive on drive A: ${archives[*]}"
 listed=$(tar -tzf "${archives[0]}" | grep -v '/$' | sort)
-expected=$(cd "$DATA" && find . -type f | sed 's|^\./||' | sort)
-[[ "$listed" == "$expected" ]] || fail "tar -tzf does not list every file: $listed"
+expected=$(cd "$DATA" && find . -type f | sed 's|^\./||' |
+    grep -vxE 'HELP|config|backup|KIVARO61.LCK' | sort)
+[[ "$listed" == "$expected" ]] || fail "tar -tzf does not list every data file and nothing else: $listed"
 keys x
 wait_for_row 5 "                                    UTILITIES" ||
     fail "the utilities menu does not come back after the backup"

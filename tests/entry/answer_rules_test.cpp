@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/money_digits.h"
 #include "common/text.h"
 #include "platform/clock.h"
 #include "records/fixed_text.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -209,6 +210,26 @@ TEST(MissingConfiguration, ShowsForAMissingPrinterResourceFile) {
     DataDir dir(config);
     const ReplayRun run = replay(dir, "<snap>");
     EXPECT_EQ(run.screen(1).text[9].substr(9, 26), "MISSING CONFIGURATION FILE");
+}
+
+// The printer resource file is a file of the data directory, named alone: a name that leads
+// out of it is a configuration the program cannot run on, even where the file it names is there
+// (the lines of any file the program can read would otherwise go to the printer).
+TEST(MissingConfiguration, ShowsForAPrinterFileNotNamedAloneInTheDataDirectory) {
+    for (const char* name :
+         {"..\\OUTSIDE.PRS", "../OUTSIDE.PRS", "../../../../../../../../../../etc/passwd",
+          "PRINTERS\\EPSON.PRS", "C:EPSON.PRS", "..", ".", ""}) {
+        ConfigValues config;
+        config.printerFile = name;
+        DataDir dir(config);
+        std::filesystem::create_directory(dir.path() / "PRINTERS");
+        dir.write("PRINTERS/EPSON.PRS", "<1>\r\n");
+        dir.write("C:EPSON.PRS", "<1>\r\n");
+        std::ofstream(dir.outside("OUTSIDE.PRS")) << "<1>\r\n";
+        const ReplayRun run = replay(dir, "<snap>x");
+        EXPECT_EQ(run.screen(1).text[9].substr(9, 26), "MISSING CONFIGURATION FILE") << name;
+        EXPECT_EQ(run.screens.size(), 2u) << name;
+    }
 }
 
 // An empty or garbled HINUM.SAV, or one whose number no permit can have, counts as missing: the

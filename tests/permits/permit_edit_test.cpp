@@ -235,7 +235,8 @@ TEST(PermitEdit, StoresEachAnswerIntoItsFieldOnly) {
              r.streetName.set("  OAK LANE");
          }},
         {"E12<Enter>", [](PermitRecord& r) { r.improvementType.set("12"); }},
-        {"F12,5<Enter>1250<Enter>", [](PermitRecord& r) { r.constructionValue.set("1250"); }},
+        // An amount is a whole line: its "$" and commas are dropped.
+        {"F$1,250<Enter>", [](PermitRecord& r) { r.constructionValue.set("1250"); }},
         {"H1200<Enter>", [](PermitRecord& r) { r.buildingArea.set("1200"); }},
         {"I13-45-2099<Enter>", [](PermitRecord& r) { r.dateIssued.set("13-45-2099"); }},
         // "Redo from start" for the comma, then the name again.

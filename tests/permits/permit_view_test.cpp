@@ -63,9 +63,10 @@ TEST_F(PermitView, RefusesNumbersOutOfRangeOrNotOnFile) {
         {"ABC", "NUMBER OUT OF RANGE - TRY AGAIN"},
         // Just above the number before the first: its slot would be 0, not a slot of the file.
         {"999.4", "NUMBER OUT OF RANGE - TRY AGAIN"},
-        {"1001", "NUMBER NOT ON FILE - TRY AGAIN   "},  // deleted: all blanks
-        {"1002", "NUMBER NOT ON FILE - TRY AGAIN   "},  // never written, inside the file
-        {"5000", "NUMBER NOT ON FILE - TRY AGAIN   "},  // above the highest, past the end
+        {"1001", "NUMBER NOT ON FILE - TRY AGAIN   "},   // deleted: all blanks
+        {"1002", "NUMBER NOT ON FILE - TRY AGAIN   "},   // never written, inside the file
+        {"5000", "NUMBER NOT ON FILE - TRY AGAIN   "},   // above the highest, past the end
+        {"99999", "NUMBER NOT ON FILE - TRY AGAIN   "},  // the highest a permit can have
     };
     for (const auto& c : cases) {
         const ScreenSnapshot s = view(std::string(c.answer) + "<Enter><snap>").screen(1);
@@ -77,6 +78,24 @@ TEST_F(PermitView, RefusesNumbersOutOfRangeOrNotOnFile) {
         // Drawn again over the cleared screen: what was typed is gone.
         EXPECT_EQ(s.bytes(12, 50, 10), "          ") << "answer " << c.answer;
     }
+}
+
+// A range that reaches the highest number a permit can have: with first number 1 permit 99999
+// lies in slot 99999, far past 16 bits, and is shown; one past it is out of range.
+TEST(PermitViewAtTheTop, ShowsPermit99999) {
+    ConfigValues config;
+    config.firstPermitNumber = "1";
+    DataDir dir(config);
+    PermitRecord top = samplePermit();
+    top.permitNumber.set("99999");
+    storeInSlot(dir, 99999, top);
+    dir.write("HINUM.SAV", "99999\r\n");
+    const ReplayRun run = replay(dir, "V<snap>99999<Enter><snap>V100000<Enter><snap>");
+    EXPECT_EQ(run.screen(1).bytes(2, 50, 20), "RANGE  1  to  99999 ");
+    EXPECT_TRUE(shows(run.screen(2),
+                      {{1, 10, "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO.99999B   "},
+                       {3, 1, "(B)PROPERTY N0: 12-34-567-890"}}));
+    EXPECT_EQ(run.screen(3).bytes(8, 26, 31), "NUMBER OUT OF RANGE - TRY AGAIN");
 }
 
 TEST_F(PermitView, AValidNumberAfterAMessageShowsThePermitWithoutIt) {

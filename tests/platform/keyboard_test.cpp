@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 
+#include "platform/headless/recording_devices.h"
 #include "platform/headless/scripted_keys.h"
 #include "platform/item_answer.h"
 
@@ -22,9 +24,15 @@ std::deque<ScriptItem> typed(std::string_view text) {
 
 struct Fixture {
     explicit Fixture(std::deque<ScriptItem> script) : keys(std::move(script), [] {}) {}
+    std::size_t beeps() const {
+        return static_cast<std::size_t>(
+            std::count(log.events().begin(), log.events().end(), "beep"));
+    }
     Screen screen;
     ScriptedKeys keys;
-    Keyboard keyboard{keys, screen};
+    EventLog log;
+    RecordingSpeaker speaker{log};
+    Keyboard keyboard{keys, screen, speaker};
 };
 
 TEST(ItemAnswer, FollowsTheKeyboardReadersRules) {
@@ -67,13 +75,23 @@ TEST(NumberAnswer, TakesNumbersOnly) {
     EXPECT_FALSE(parseNumberAnswer("1e"));
 }
 
+// "Redo from start" on the row below the refused answer and the prompt again below it. On the
+// bottom row the answer keeps its row at Enter, and the screen moves up for the message.
 TEST(Keyboard, ItemAnswerSaysRedoFromStartAndAsksAgain) {
-    Fixture f(typed("a,b\nok\n"));
-    f.screen.locate(12, 27);
-    EXPECT_EQ(f.keyboard.itemAnswer("NUMBER ", true), "ok");
-    EXPECT_EQ(f.screen.text(12, 27, 12), "NUMBER ? a,b");
-    EXPECT_EQ(f.screen.text(13, 1, 15), "Redo from start");
-    EXPECT_EQ(f.screen.text(14, 1, 11), "NUMBER ? ok");
+    const struct {
+        int row, column;
+        int answerRow;  // where the refused answer stands afterwards
+        int rowAfter;   // the cursor's after Enter on the second answer
+    } cases[] = {{12, 27, 12, 15}, {24, 1, 22, 24}};
+    for (const auto& c : cases) {
+        Fixture f(typed("a,b\nok\n"));
+        f.screen.locate(c.row, c.column);
+        EXPECT_EQ(f.keyboard.itemAnswer("NUMBER ", true), "ok") << c.row;
+        EXPECT_EQ(f.screen.text(c.answerRow, c.column, 13), "NUMBER ? a,b ") << c.row;
+        EXPECT_EQ(f.screen.text(c.answerRow + 1, 1, 16), "Redo from start ") << c.row;
+        EXPECT_EQ(f.screen.text(c.answerRow + 2, 1, 12), "NUMBER ? ok ") << c.row;
+        EXPECT_EQ(f.screen.row(), c.rowAfter) << c.row;
+    }
 }
 
 TEST(Keyboard, WholeNumberAnswerRefusesWordsAndOverflow) {
@@ -100,6 +118,45 @@ TEST(Keyboard, LineEditorEchoesAndTakesBackWithBackspace) {
     EXPECT_EQ(f.screen.text(5, 10, 4), "abx ");
     EXPECT_EQ(f.screen.row(), 5);
     EXPECT_EQ(f.screen.column(), 13);
+}
+
+// Typing never moves the screen up, wherever the line starts: the echo stops at the last cell
+// it can reach without scrolling (column 80 of row 24, or of row 25 for a line on row 25) and
+// each character past it beeps; Enter on the bottom rows leaves the cursor after the echo.
+TEST(Keyboard, ALineNeverScrollsTheScreen) {
+    const struct {
+        int row, column;
+        std::size_t typed, accepted;
+        int rowAfter, columnAfter;
+    } cases[] = {
+        {1, 1, 100, 100, 3, 1},      // wraps onto row 2; Enter goes on to row 3
+        {22, 1, 80, 80, 23, 1},      // fills row 22; one line end
+        {23, 53, 70, 70, 24, 43},    // wraps onto row 24; Enter stays
+        {23, 53, 120, 108, 24, 80},  // row 24 full: the rest beeps
+        {24, 70, 20, 11, 24, 80},   {25, 30, 60, 51, 25, 80},
+        {25, 80, 2, 1, 25, 80},     {25, 1, 0, 0, 25, 1},
+    };
+    for (const auto& c : cases) {
+        std::deque<ScriptItem> script = typed(std::string(c.typed, 'x') + "\n");
+        Fixture f(std::move(script));
+        for (int row = 1; row <= kScreenRows; ++row) {
+            f.screen.printAt(row, 1, std::string(kScreenColumns, static_cast<char>('A' + row)));
+        }
+        f.screen.locate(c.row, c.column);
+        const std::string where =
+            std::to_string(c.row) + "," + std::to_string(c.column) + " " + std::to_string(c.typed);
+        EXPECT_EQ(f.keyboard.lineInput(), std::string(c.accepted, 'x')) << where;
+        EXPECT_EQ(f.beeps(), c.typed - c.accepted) << where;
+        // The echo stands where it was typed, and no row has moved.
+        const auto first = static_cast<std::size_t>(kScreenColumns - c.column + 1);
+        EXPECT_EQ(f.screen.text(c.row, c.column, static_cast<int>(std::min(first, c.accepted))),
+                  std::string(std::min(first, c.accepted), 'x'))
+            << where;
+        EXPECT_EQ(f.screen.rowText(20), std::string(kScreenColumns, 'A' + 20)) << where;
+        EXPECT_EQ(f.screen.at(25, 1).ch, 'Z') << where;
+        EXPECT_EQ(f.screen.row(), c.rowAfter) << where;
+        EXPECT_EQ(f.screen.column(), c.columnAfter) << where;
+    }
 }
 
 TEST(Keyboard, LineAnswerKeepsCommasAndBlanks) {

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,10 +52,14 @@ TEST(Printer, DeliversAPrintoutWholeWhenTheJobEnds) {
 
 TEST(Printer, BreaksLinesLongerThanTheWidth) {
     const struct {
-        int width;
+        std::optional<int> width;  // none: the printer's own
         std::vector<std::string> sends;
         std::string paper;
     } cases[] = {
+        // The width a printer starts with, which the printouts of 100 columns keep.
+        {std::nullopt,
+         {std::string(100, 'a') + "\r\n" + std::string(101, 'b') + "\r\n"},
+         std::string(100, 'a') + "\r\n" + std::string(100, 'b') + "\r\nb\r\n"},
         {100,
          {std::string(100, 'a') + "\r\n" + std::string(101, 'b') + "\r\n"},
          std::string(100, 'a') + "\r\n" + std::string(100, 'b') + "\r\nb\r\n"},
@@ -71,11 +76,11 @@ TEST(Printer, BreaksLinesLongerThanTheWidth) {
     for (const auto& c : cases) {
         PaperPort port;
         Printer printer(port);
-        printer.setWidth(c.width);
+        if (c.width) printer.setWidth(*c.width);
         printer.beginJob();
         for (const std::string& bytes : c.sends) printer.send(bytes);
         printer.endJob();
-        EXPECT_EQ(port.paper, c.paper) << c.width << " " << c.sends.front();
+        EXPECT_EQ(port.paper, c.paper) << c.width.value_or(-1) << " " << c.sends.front();
     }
 }
 

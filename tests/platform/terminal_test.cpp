@@ -175,9 +175,13 @@ TEST_F(TerminalOnPty, AsksASmallTerminalToGrowAndGivesItsSizeBack) {
         }
         atEnd = pty.written();
         EXPECT_EQ(occurrences(atStart, "\x1b[8;"), c.request.empty() ? 0u : 1u) << label;
-        if (!c.request.empty()) EXPECT_NE(atStart.find(c.request), std::string::npos) << label;
+        if (!c.request.empty()) {
+            EXPECT_NE(atStart.find(c.request), std::string::npos) << label;
+        }
         EXPECT_EQ(occurrences(atEnd, "\x1b[8;"), c.sizeBack.empty() ? 0u : 1u) << label;
-        if (!c.sizeBack.empty()) EXPECT_NE(atEnd.find(c.sizeBack), std::string::npos) << label;
+        if (!c.sizeBack.empty()) {
+            EXPECT_NE(atEnd.find(c.sizeBack), std::string::npos) << label;
+        }
     }
 }
 

@@ -84,8 +84,8 @@ std::vector<std::string> fixedPages(const Figures& f) {
     std::vector<std::string> p(8);
     p[0] =
         kOpening + "\n\n\n\n" + kOn + At(24, "BUILDING PERMIT ACTIVITY REPORT") +
-        // Column 10 + 39 - (10 + 10 + 3) / 2 = 37, the half rounded to the even 12.
-        B(36) + "12-01-2026 to 12-31-2026" + std::string(CRLF) + L(U(79)) + kOff +
+        // Column 10 + 39 - (10 + 10 + 3) / 2 = 37.5, rounded to the even 38.
+        B(37) + "12-01-2026 to 12-31-2026" + std::string(CRLF) + L(U(79)) + kOff +
         L("This report compiles data which can be used to complete Bureau of Census report") +
         L("C-404. Line numbers refer to lines on that form. Permits not classified in the") +
         L("above categories due to missing or invalid classification codes = " + N(f.unclassified) +
@@ -300,12 +300,7 @@ TEST(CensusReport, SumsPastTwoBillionDollarsPrintWhole) {
 
 TEST(CensusReport, CountsPastThirtyTwoThousandPermits) {
     DataDir dir;
-    constexpr int kPermits = 40000;
-    std::string file;
-    file.reserve(static_cast<std::size_t>(kPermits) * 512);
-    for (int n = 1000; n < 1000 + kPermits; ++n) file += permit(n, "101101", "1000").bytes();
-    dir.write("BUILDING.DBF", file);
-    dir.write("HINUM.SAV", std::to_string(1000 + kPermits - 1) + "\r\n");
+    storeHouses(dir, 40000);
     const ReplayRun run = replay(dir, kDecemberReport);
     EXPECT_NE(run.printed.find(L("Number of building permits issued during period = 40000 ")),
               std::string::npos);

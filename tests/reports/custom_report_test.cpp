@@ -138,11 +138,11 @@ TEST(CustomReport, ThirteenPermitsPrintOnPagesOfSixSixAndOne) {
         std::string pageThree;
         std::string dateRange;
     } cases[] = {
-        {"dates given", datedSearch("12-01-2026", "12-31-2026"), B(36) + "12-01-2026 to 12-31-2026",
+        {"dates given", datedSearch("12-01-2026", "12-31-2026"), B(37) + "12-01-2026 to 12-31-2026",
          B(31) + "12-01-2026 to 12-31-2026  -  page 2 ",
          B(31) + "12-01-2026 to 12-31-2026  -  page 3 ",
          "Date range searched - 12-01-2026 to 12-31-2026"},
-        {"all dates", std::string(kAllPermitsAllDates), B(46), B(41) + " to   -  page 2 ",
+        {"all dates", std::string(kAllPermitsAllDates), B(47), B(41) + " to   -  page 2 ",
          B(41) + " to   -  page 3 ", "Date range searched - All dates within number range."},
     };
     for (const auto& c : cases) {
@@ -175,7 +175,7 @@ TEST(CustomReport, AllDatesAfterTheSummaryOfAPeriodInTheSameVisitCarryNoDates) {
     const std::string summary = pages(run.printed).at(0);
     ASSERT_NE(summary.find("12-01-2026 to 12-31-2026"), std::string::npos);
     const std::string custom = run.printed.substr(summary.size());
-    EXPECT_TRUE(custom.starts_with(firstHeading(B(46)) + sampleBlock("01012")));
+    EXPECT_TRUE(custom.starts_with(firstHeading(B(47)) + sampleBlock("01012")));
     EXPECT_NE(custom.find(L("Date range searched - All dates within number range.")),
               std::string::npos);
     EXPECT_EQ(custom.find("12-01-2026"), std::string::npos);
@@ -189,7 +189,7 @@ TEST(CustomReport, ZeroResultsPrintTheHeadingAndTheConditions) {
     EXPECT_TRUE(shows(run.screen(1), 10, 21, " 0  PERMITS FOUND. PRINT REPORT (Y/N)?"));
     EXPECT_TRUE(samePrintout(
         run.printed,
-        firstHeading(B(46)) + conditionsPage("Date range searched - All dates within number range.",
+        firstHeading(B(47)) + conditionsPage("Date range searched - All dates within number range.",
                                              L("Owners last name = ZZZ"))));
 }
 
@@ -265,7 +265,7 @@ TEST(CustomReport, ASlotTheSearchBlankedIsDescribedWithEmptyFields) {
         L("Date range searched - All dates within number range.") +
         L("All permits within both ranges are included in this report.") + "\f<2>";
     EXPECT_TRUE(samePrintout(run.printed,
-                             firstHeading(B(46)) + sampleBlock("01001") + blankBlock + conditions));
+                             firstHeading(B(47)) + sampleBlock("01001") + blankBlock + conditions));
     EXPECT_TRUE(showsMainMenu(run.screen(2)));
 }
 
@@ -278,7 +278,7 @@ TEST(CustomReport, AnEarlierFullSearchToThePrinterPrintsTheHitsToo) {
     ASSERT_NE(first, std::string::npos);
     const std::size_t second = run.printed.find(completed, first + 1);
     ASSERT_NE(second, std::string::npos);
-    const std::size_t report = run.printed.find(firstHeading(B(46)));
+    const std::size_t report = run.printed.find(firstHeading(B(47)));
     EXPECT_GT(report, second);
     EXPECT_NE(report, std::string::npos);
 }
@@ -294,7 +294,7 @@ TEST(CustomReport, APrinterFaultIsRetriedWithAKey) {
     EXPECT_EQ(run.screen(1).attr(8, 33), 0x74);
     EXPECT_TRUE(run.logged("printer-fault 25"));
     EXPECT_EQ(pages(run.printed).size(), 5u);
-    EXPECT_TRUE(run.printed.starts_with(firstHeading(B(46)) + sampleBlock("01012")));
+    EXPECT_TRUE(run.printed.starts_with(firstHeading(B(47)) + sampleBlock("01012")));
     EXPECT_TRUE(showsMainMenu(run.screen(2)));
 }
 

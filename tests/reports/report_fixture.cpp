@@ -30,6 +30,14 @@ void storeIssued(const DataDir& dir, std::int32_t highest,
     for (const PermitRecord& record : permits) storePermits(dir, {record});
 }
 
+void storeHouses(const DataDir& dir, int count) {
+    std::string file;
+    file.reserve(static_cast<std::size_t>(count) * 512);
+    for (int n = 1000; n < 1000 + count; ++n) file += permit(n, "101101", "1000").bytes();
+    dir.write("BUILDING.DBF", file);
+    dir.write("HINUM.SAV", std::to_string(1000 + count - 1) + "\r\n");
+}
+
 std::string censusKeys(std::string_view from, std::string_view through) {
     return "RCY" + std::string(from) + "<Enter>" + std::string(through) + "<Enter><Enter><Enter>";
 }

@@ -44,6 +44,10 @@ PermitRecord permit(std::int32_t number, std::string_view censusCode, std::strin
 void storeIssued(const DataDir& dir, std::int32_t highest,
                  const std::vector<PermitRecord>& permits);
 
+// Permits 1000 on, count of them, each a private single-family house of $1,000 issued on
+// 12-15-2026, written into BUILDING.DBF at once, and the highest permit number set.
+void storeHouses(const DataDir& dir, int count);
+
 // Main menu R, then the report key and, for the census report, Y to its introduction; the two
 // dates; Enter at both permit prompts.
 std::string censusKeys(std::string_view from, std::string_view through);

@@ -139,7 +139,8 @@ TEST(DateRange, AnEightCharacterDateReachesTheCensusPassAsTyped) {
                 {permit(1001, "101101", "85000", "01-15-2026"),
                  permit(1002, "101101", "85000", "12-15-2026")});
     const ReplayRun run = replay(dir, summaryKeys("1/1/2026", "12-31-2026") + " N");
-    EXPECT_NE(run.printed.find(B(37) + "1/1/2026 to 12-31-2026\r\n"), std::string::npos);
+    EXPECT_NE(run.printed.find("SUMMARY\r\n" + B(37) + "1/1/2026 to 12-31-2026\r\n"),
+              std::string::npos);
     EXPECT_NE(run.printed.find(L("Number of building permits issued during period = 1 ")),
               std::string::npos);
 }

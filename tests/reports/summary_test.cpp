@@ -33,7 +33,7 @@ std::string summaryPage(const SummaryFigures& f) {
     const std::string blank(CRLF);
     std::string page =
         kOpening + "\n\n\n\n" + kOn + B(29) + "BUILDING PERMIT ACTIVITY REPORT SUMMARY" + blank +
-        B(36) + "12-01-2026 to 12-31-2026" + blank + L(std::string(79, '_')) + kOff + blank + kOn +
+        B(37) + "12-01-2026 to 12-31-2026" + blank + L(std::string(79, '_')) + kOff + blank + kOn +
         blank + L("Number of building permits issued during period =" + N(f.permits)) +
         L("Total value of construction during period = $" + N(f.valuation)) + blank +
         L("NEW RESIDENTIAL CONSTRUCTION" + kOff) +
@@ -153,6 +153,41 @@ TEST(ActivitySummary, MoneyIsMadeWholeAfterEveryAdditionWholeDollarsAmongThem) {
     EXPECT_NE(printed[0].find(row("Single-family dwellings, new =" + N(5), 4)), std::string::npos);
     EXPECT_NE(printed[1].find(L("Total value of construction during period = $ 2500004 ")),
               std::string::npos);
+}
+
+// 40,000 houses: the counts and sums of every line are past what 16 bits hold.
+TEST(ActivitySummary, CountsPastThirtyTwoThousandPermits) {
+    DataDir dir;
+    storeHouses(dir, 40000);
+    const std::string printed = replay(dir, summaryKeys("12-01-2026", "12-31-2026") + " N").printed;
+    for (const std::string& line :
+         {L("Number of building permits issued during period = 40000 "),
+          L("Total value of construction during period = $ 40000000 "),
+          row("Single-family dwellings, new =" + N(40000), 40000000),
+          L("Total permit fees = $ 18000000 "), L("Total plan review fees = $ 3000000 ")}) {
+        EXPECT_NE(printed.find(line), std::string::npos) << line;
+    }
+}
+
+// The printer takes 100 columns to a line: with a margin of 21 the underscore line fills them
+// exactly, with 22 its last underscore goes to a line of its own.
+TEST(ActivitySummary, APrintedLineBreaksOnlyPastHundredColumns) {
+    const struct {
+        std::string margin;
+        std::string underscores;
+    } cases[] = {
+        {"21", B(21) + std::string(79, '_') + std::string(CRLF)},
+        {"22", B(22) + std::string(78, '_') + std::string(CRLF) + "_" + std::string(CRLF)},
+    };
+    for (const auto& c : cases) {
+        ConfigValues config;
+        config.leftMargin = c.margin;
+        DataDir dir(config);
+        storeDecember(dir);
+        const std::string printed =
+            replay(dir, summaryKeys("12-01-2026", "12-31-2026") + " N").printed;
+        EXPECT_NE(printed.find(std::string(CRLF) + c.underscores), std::string::npos) << c.margin;
+    }
 }
 
 }  // namespace

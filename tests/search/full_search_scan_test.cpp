@@ -74,6 +74,49 @@ TEST_F(SlotRepair, RepairsTheSlotsOfTheRangeEvenWhenAParameterRulesThemOut) {
     EXPECT_EQ(dir.read("REPAIRED.DBF"), samplePermit().bytes());
 }
 
+// A slot is kept in REPAIRED.DBF only when it holds something to recover besides its first
+// byte, which the repair leaves in the slot; blanked once, it is not kept again by the searches
+// that follow.
+TEST(SlotRepairKeeps, OnlyWhatCanBeRecoveredAndOnlyOnce) {
+    const std::string blanks(511, ' ');
+    const std::string zeros(511, '\0');
+    std::string strayLetter = "~" + blanks;
+    strayLetter[300] = 'X';
+    PermitRecord numberWiped = samplePermit();
+    numberWiped.permitNumber.set("");
+    const struct {
+        std::string_view what;
+        std::string bytes;
+        bool kept;
+    } cases[] = {
+        {"blanks", " " + blanks, false},
+        {"zero bytes", std::string(1, '\0') + zeros, false},
+        {"the in-use mark and blanks", "~" + blanks, false},
+        {"the in-use mark and zero bytes", "~" + zeros, false},
+        {"another first byte and blanks", "X" + blanks, false},
+        {"blanks and zero bytes", " " + blanks.substr(0, 200) + zeros.substr(200), false},
+        {"another permit's record", samplePermit().bytes(), true},
+        {"a record without its number", numberWiped.bytes(), true},
+        {"one letter among blanks", strayLetter, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataDir dir;
+        PermitFileImage()
+            .add(ownedBy(1000, "ANN", "LEE"))
+            .inSlot(2, PermitRecord::fromBytes(c.bytes))
+            .writeTo(dir, 1001);
+        for (int search = 1; search <= 3; ++search) replay(dir, "SFSAAAC");
+        EXPECT_EQ(dir.read("BUILDING.DBF").substr(512, 1), c.bytes.substr(0, 1));
+        EXPECT_EQ(slotBytes(dir, 2).substr(1), blanks);
+        if (c.kept) {
+            EXPECT_EQ(dir.read("REPAIRED.DBF"), c.bytes);
+        } else {
+            EXPECT_FALSE(dir.exists("REPAIRED.DBF"));
+        }
+    }
+}
+
 TEST_F(SlotRepair, ABlankOnlyHitIsAskedForRatherThanOpened) {
     // Slot 2 alone: one hit with a blank number.
     const ReplayRun run =

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text.h"
 #include "search_fixtures.h"
 #include "support/flow_run.h"
 #include "support/replay_run.h"
@@ -341,6 +342,35 @@ TEST_F(Parameters, ScreenAsksTheEighteenFieldsInOrder) {
     EXPECT_EQ(bar.bytes(25, 18, 47), " S - SEARCH    R - REDO INPUT    M - MAIN MENU ");
     EXPECT_EQ(bar.attr(25, 18), 0x0F);
     EXPECT_EQ(bar.bytes(24, 53, 6), std::string(6, ' '));  // the last asterisks blanked
+}
+
+// CENSUS CODE is typed on row 23 from column 53: a long answer wraps onto row 24 and stops at
+// its last cell; nothing moves up, so the labels stay by their places.
+TEST_F(Parameters, ALongAnswerOnTheBottomRowsDoesNotScrollTheScreen) {
+    const struct {
+        std::size_t typed, accepted;
+        std::string row24;  // while the answer waits for Enter
+    } cases[] = {
+        {70, 70, padRight(std::string(42, '7'), 52) + "******" + std::string(22, ' ')},
+        {120, 108, std::string(80, '7')},
+    };
+    for (const auto& c : cases) {
+        const std::string census(c.typed, '7');
+        const ReplayRun run =
+            replay(dir, keys({kScreenOnly, "AAS", parameterKeys({}).substr(0, 17 * 7), census,
+                              "<snap><Enter><snap>"}));
+        EXPECT_EQ(run.screen(1).bytes(24, 1, 80), c.row24) << c.typed;
+        for (const ScreenSnapshot* s : {&run.screen(1), &run.screen(2)}) {
+            EXPECT_EQ(s->bytes(2, 30, 21), "  SEARCH PARAMETERS  ") << c.typed;
+            EXPECT_EQ(s->bytes(23, 40, 13), "CENSUS CODE: ") << c.typed;
+            EXPECT_EQ(s->bytes(23, 53, 28), std::string(28, '7')) << c.typed;
+            EXPECT_EQ(s->bytes(24, 1, 42), std::string(42, '7')) << c.typed;
+        }
+        EXPECT_EQ(run.screen(1).bytes(25, 21, 38), "  USE 'ENTER' TO MOVE THROUGH FIELDS  ");
+        EXPECT_EQ(run.screen(2).bytes(25, 18, 47),
+                  " S - SEARCH    R - REDO INPUT    M - MAIN MENU ");
+        EXPECT_EQ(beeps(run), static_cast<long>(c.typed - c.accepted)) << c.typed;
+    }
 }
 
 TEST_F(Parameters, RedoAsksEveryValueAgainFromEmpty) {

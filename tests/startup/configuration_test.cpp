@@ -35,6 +35,11 @@ TEST(Configuration, RefusesFilesItCannotRunOn) {
         {"range with trailing letters", "1000,50x" + rest},
         {"first number beyond 32 bits", "99999999999,500" + rest},
         {"negative margin", "1000,500,\"ASCII.PRS\",-1,COLOR,C:,\\D\\,inspect.fil\\,T,C,S,Z"},
+        {"printer file above the data directory",
+         "1000,500,\"..\\P.PRS\",10,COLOR,C:,\\D\\,inspect.fil\\,T,C,S,Z"},
+        {"printer file in a folder", "1000,500,P/P.PRS,10,COLOR,C:,\\D\\,inspect.fil\\,T,C,S,Z"},
+        {"printer file on a drive", "1000,500,C:P.PRS,10,COLOR,C:,\\D\\,inspect.fil\\,T,C,S,Z"},
+        {"no printer file", "1000,500,,10,COLOR,C:,\\D\\,inspect.fil\\,T,C,S,Z"},
     };
     for (const auto& c : cases) EXPECT_FALSE(parseConfiguration(c.text)) << c.why;
 }

@@ -162,12 +162,55 @@ TEST_F(DeletePermit, TheHighestPermitGoneTheNextNewOneIsStillAboveIt) {
     EXPECT_EQ(r.screen(1).bytes(2, 33, 5), " 1003");
 }
 
-TEST_F(DeletePermit, AnEmptySlotGetsABlankRecord) {
-    // Never written, inside the file: the dialog does not check that the slot is in use.
-    storeInSlot(dir, 5, permit("01004"));
-    run("1003<Enter>YY");
-    EXPECT_EQ(slot(4), kBlankRecord);
-    EXPECT_EQ(slot(5), permit("01004").bytes());
+TEST_F(DeletePermit, TheQuestionShowsWhichPermitIsAboutToGo) {
+    PermitRecord other = permit("01001");
+    other.owner.firstName.set("ANN");
+    other.owner.lastName.set("MONTGOMERY-WALL");
+    other.streetNumber.set("1234567890");
+    other.streetName.set("A VERY LONG STREET NAME X");
+    storeInSlot(dir, 2, other);
+    const ScreenSnapshot s = run("1001<Enter><snap>").screen(1);
+    for (int row = 1; row <= 25; ++row) {
+        std::string expected = line({});
+        if (row == 9) expected = line({{25, "    DELETE A PERMIT RECORD    "}});
+        if (row == 14) expected = line({{25, "ENTER PERMIT TO DELETE: 1001 B"}});
+        if (row == 15) expected = line({{49, "*****"}});
+        if (row == 17) expected = line({{25, "PERMIT NO. 01001B"}});
+        if (row == 18) expected = line({{25, "OWNER      ANN MONTGOMERY-WALL"}});
+        if (row == 19) expected = line({{25, "SITE       1234567890 A VERY LONG STREET NAME X"}});
+        if (row == 25) expected = line({{30, " DELETE PERMIT? (Y/N) "}});
+        EXPECT_EQ(s.bytes(row, 1, 80), expected) << "row " << row;
+    }
+    EXPECT_EQ(s.attr(17, 25), 0x71);
+    EXPECT_EQ(s.attr(19, 71), 0x71);
+}
+
+// A slot past the end of the file, never written inside it, or deleted holds no permit: the
+// dialog says so, as the permit view does, and asks again; nothing is written.
+TEST_F(DeletePermit, ANumberWithoutAPermitIsNotOnFile) {
+    storeInSlot(dir, 5, permit("01004"));        // slot 4, permit 1003, never written
+    storeInSlot(dir, 6, PermitRecord::blank());  // permit 1005 deleted
+    dir.write("inspect.fil/01003", "\"01003122226*\",\"a note\"\r\n");
+    permitFile = dir.read("BUILDING.DBF");
+    for (const std::string_view answer : {"1003", "1005", "1006", "1500", "99999"}) {
+        const ReplayRun r =
+            run(std::string(answer) + "<Enter><snap>Y<snap><Backspace>1002<Enter><snap>");
+        const ScreenSnapshot& refused = r.screen(1);
+        EXPECT_TRUE(showsDialog(refused)) << answer;
+        EXPECT_EQ(refused.bytes(17, 1, 80), line({{25, "NUMBER NOT ON FILE - TRY AGAIN   "}}))
+            << answer;
+        EXPECT_EQ(refused.attr(17, 25), 0x71) << answer;
+        EXPECT_EQ(refused.bytes(14, 49, 6), "     B") << answer;
+        EXPECT_EQ(refused.cursorRow, 14) << answer;
+        EXPECT_EQ(refused.cursorColumn, 49) << answer;
+        // No question was asked: the Y is typed into the next answer.
+        EXPECT_TRUE(showsDialog(r.screen(2))) << answer;
+        EXPECT_EQ(r.screen(2).bytes(14, 49, 2), "Y ") << answer;
+        // A permit on file puts its own lines over the message.
+        EXPECT_EQ(r.screen(3).bytes(17, 1, 80), line({{25, "PERMIT NO. 01002B"}})) << answer;
+        EXPECT_EQ(dir.read("BUILDING.DBF"), permitFile) << answer;
+        EXPECT_TRUE(dir.exists("inspect.fil/01003")) << answer;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,10 @@
 #include <memory>
 #include <system_error>
 
+#include "app/companion.h"
+#include "common/text.h"
+#include "platform/directory_lock.h"
+
 namespace kv {
 namespace {
 
@@ -28,6 +32,17 @@ struct Source {
 bool isWithin(const fs::path& inner, const fs::path& outer) {
     const fs::path relative = inner.lexically_relative(outer);
     return !relative.empty() && *relative.begin() != "..";
+}
+
+// A file of the data directory itself that belongs to no backup: the lock of a running copy,
+// and a companion program, which comes with a build of the programs and not with the data (an
+// ordinary file of such a name is data). Names are matched as kivaro61 finds them, without
+// regard to letter case.
+bool isProgramOrLock(const std::string& name, const struct stat& info) {
+    if (sameIgnoringCase(name, kLockFileName)) return true;
+    if ((info.st_mode & 0111) == 0) return false;
+    return std::any_of(kInstalledCompanions.begin(), kInstalledCompanions.end(),
+                       [&](std::string_view program) { return sameIgnoringCase(name, program); });
 }
 
 // The files (and with /s the folders) to archive, folders before what they hold, in name order.
@@ -52,7 +67,8 @@ void collect(const fs::path& root, const fs::path& dir, const std::string& prefi
             out.push_back(source);
             collect(root, entry, source.file.name + "/", request, destination, out);
         } else if (S_ISREG(source.info.st_mode) &&
-                   matchesPatterns(request, entry.filename().string())) {
+                   matchesPatterns(request, entry.filename().string()) &&
+                   !(prefix.empty() && isProgramOrLock(source.file.name, source.info))) {
             source.file.size = static_cast<std::uintmax_t>(source.info.st_size);
             out.push_back(source);
         }

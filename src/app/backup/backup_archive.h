@@ -35,9 +35,10 @@ struct BackupReport {
 std::string archiveName(const std::tm& when);
 
 // Archives the files of source that the request chooses into destination (which must exist),
-// named for when; a folder of source that is the destination or holds it is left out. Entries
-// are named relative to source, so that the archive is restored by unpacking it in the data
-// directory. Throws BackupFailure.
+// named for when; a folder of source that is the destination or holds it is left out, and so are
+// the lock file and the companion programs (executable files named as kivaro61 starts them) of
+// source itself. Entries are named relative to source, so that the archive is restored by
+// unpacking it in the data directory. Throws BackupFailure.
 BackupReport writeBackup(const std::filesystem::path& source,
                          const std::filesystem::path& destination, const BackupRequest& request,
                          const std::tm& when);

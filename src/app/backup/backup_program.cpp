@@ -5,6 +5,7 @@
 
 #include "app/backup/backup_archive.h"
 #include "app/backup/backup_request.h"
+#include "common/text.h"
 #include "platform/directory_lock.h"
 
 namespace kv {
@@ -22,7 +23,8 @@ fs::path destinationOf(const BackupRequest& request, const BackupSettings& setti
                         letter + " OR KIVARO61_BACKUP TO THE BACKUP DIRECTORY.");
 }
 
-// Each file of the data directory on a line, each folder below it with its count and bytes.
+// Each file of the data directory on a line, each folder below it with its count and bytes. A
+// name is shown printable, as no name of the directory may send the terminal a control code.
 void tell(const BackupReport& report, std::ostream& out) {
     struct Folder {
         std::uintmax_t files = 0;
@@ -38,8 +40,8 @@ void tell(const BackupReport& report, std::ostream& out) {
         ++files;
         bytes += file.size;
         if (slash == std::string::npos) {
-            out << "  " << std::left << std::setw(30) << file.name << std::right << std::setw(12)
-                << file.size << "\n";
+            out << "  " << std::left << std::setw(30) << printableText(file.name) << std::right
+                << std::setw(12) << file.size << "\n";
         } else {
             Folder& folder = folders[file.name.substr(0, slash)];
             ++folder.files;
@@ -47,8 +49,8 @@ void tell(const BackupReport& report, std::ostream& out) {
         }
     }
     for (const auto& [name, folder] : folders) {
-        out << "  " << std::left << std::setw(30) << (name + "\\") << std::right << std::setw(12)
-            << folder.bytes << "  in " << folder.files << " files\n";
+        out << "  " << std::left << std::setw(30) << printableText(name + "\\") << std::right
+            << std::setw(12) << folder.bytes << "  in " << folder.files << " files\n";
     }
     out << "Written: " << report.archive.string() << " (" << report.archiveSize << " bytes)\n"
         << "Read back and checked: " << files << " files, " << bytes
@@ -76,7 +78,7 @@ int runBackup(const std::vector<std::string>& args, const BackupSettings& settin
         out << "Backing up " << source.string() << " into " << destination.string() << "\n";
         tell(writeBackup(source, destination, request, now), out);
     } catch (const BackupFailure& failure) {
-        out << "NO BACKUP WAS WRITTEN. " << failure.what() << "\n";
+        out << "NO BACKUP WAS WRITTEN. " << printableText(failure.what()) << "\n";
         return 1;
     }
     return 0;

@@ -32,7 +32,8 @@ const char* backupUsage() {
            "  Writes the files of the current directory that match the patterns (*.* when none\n"
            "  is given) into a compressed archive in the directory that the drive (A: when none\n"
            "  is given) stands for, or in KIVARO61_BACKUP when that is set; /s takes the folders\n"
-           "  below it as well.\n";
+           "  below it as well. The lock file and the programs HELP, config and backup are left\n"
+           "  out: an archive holds the data.\n";
 }
 
 BackupRequest parseBackupArguments(const std::vector<std::string>& args) {

@@ -1,5 +1,6 @@
 #include "app/config/setting_checks.h"
 
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
@@ -57,13 +58,10 @@ std::vector<std::string> components(std::string_view path) {
     return parts;
 }
 
-// Folder names between backslashes: none empty, none "." or "..", none with a drive colon.
+// Folder names between backslashes, each a plain name.
 bool plainFolders(const std::vector<std::string>& parts) {
-    for (const std::string& part : parts) {
-        if (part.empty() || part == "." || part == ".." || part.find(':') != std::string::npos)
-            return false;
-    }
-    return !parts.empty();
+    return !parts.empty() && std::all_of(parts.begin(), parts.end(),
+                                         [](const std::string& part) { return plainName(part); });
 }
 
 // What the DOS name stands for; not_found also when a folder on the way is missing.
@@ -123,6 +121,9 @@ Verdict checkFirstNumber(const CheckContext& context, const std::string& text) {
 Verdict checkPrinterFile(const CheckContext& context, const std::string& text) {
     if (upper(text) == kPlainPrinter) return accepted(std::string(kPlainPrinter));
     if (text.empty()) return refused("NAME A PRINTER FILE, OR ASCII.PRS FOR A PLAIN PRINTER.");
+    if (!plainName(text))
+        return refused(
+            "NAME A PRINTER FILE OF THE DATA DIRECTORY BY ITS NAME ALONE, AS EPSON.PRS.");
     if (typeOf(context.files, dataDirectoryName(context.settings) + text) !=
         fs::file_type::regular) {
         return refused("THERE IS NO PRINTER FILE " + text + " IN THE DATA DIRECTORY.");

@@ -10,7 +10,7 @@
 namespace kv::pdf {
 namespace {
 
-constexpr float kPageWidth = 612;  // Letter, 8.5 x 11 inches in points
+constexpr auto kPageWidth = static_cast<float>(kPaperWidth);  // Letter, 8.5 x 11 inches
 constexpr float kPageHeight = 792;
 constexpr float kLineHeight = 12;   // 6 lines per inch
 constexpr float kFontSize = 12;     // the fixed-pitch font at 12 points is 10 characters per inch
@@ -60,13 +60,15 @@ std::string writePdf(const std::vector<PrintedPage>& pages, const std::string& p
         HPDF_Page_SetHeight(page, kPageHeight);
         HPDF_Page_BeginText(page);
         float top = kPageHeight;
+        const auto narrowing = static_cast<float>(pageNarrowing(printed));
         for (const PrintedLine& line : printed.lines) {
             for (const Run& run : line.runs) {
                 std::string text;
                 for (char c : run.text) text.push_back(westernByte(static_cast<unsigned char>(c)));
                 HPDF_Page_SetFontAndSize(page, run.bold ? bold : regular, kFontSize);
-                HPDF_Page_SetHorizontalScalling(page, run.condensed ? kCondensedScaling : 100);
-                HPDF_Page_TextOut(page, static_cast<float>(run.x), top - kBaselineDrop,
+                HPDF_Page_SetHorizontalScalling(
+                    page, (run.condensed ? kCondensedScaling : 100) * narrowing);
+                HPDF_Page_TextOut(page, static_cast<float>(run.x) * narrowing, top - kBaselineDrop,
                                   text.c_str());
             }
             top -= kLineHeight;

@@ -1,5 +1,6 @@
 #include "app/pdf/printout_pages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -127,6 +128,22 @@ std::vector<PrintedPage> printedPages(std::string_view bytes) {
     PagePrinter printer;
     printer.feed(bytes);
     return printer.finish();
+}
+
+double pageNarrowing(const PrintedPage& page) {
+    double right = 0;
+    for (const PrintedLine& line : page.lines) {
+        for (const Run& run : line.runs) {
+            const std::size_t shown = run.text.find_last_not_of(' ');
+            if (shown == std::string::npos) continue;
+            const double width = run.condensed ? kCondensedColumnWidth : kColumnWidth;
+            right = std::max(right, run.x + static_cast<double>(shown + 1) * width);
+        }
+    }
+    for (const double narrowing : {1.0, 10.0 / 12, kCondensedColumnWidth / kColumnWidth}) {
+        if (right * narrowing <= kPaperWidth) return narrowing;
+    }
+    return kPaperWidth / right;
 }
 
 }  // namespace kv::pdf

@@ -12,6 +12,7 @@ namespace kv::pdf {
 inline constexpr int kLinesPerPage = 66;              // 11 inches at 6 lines per inch
 inline constexpr double kColumnWidth = 7.2;           // points at 10 characters per inch
 inline constexpr double kCondensedColumnWidth = 4.2;  // points at about 17 characters per inch
+inline constexpr double kPaperWidth = 612;            // Letter, 8.5 inches
 
 struct Run {
     double x = 0;      // points from the left edge of the paper
@@ -34,5 +35,11 @@ struct PrintedPage {
 // 10-per-inch pitch and 1/6-inch spacing this printer always uses; every other control byte,
 // and every other escape sequence with its parameter, is passed over. Pure: bytes in, pages out.
 std::vector<PrintedPage> printedPages(std::string_view bytes);
+
+// How much narrower than at 10 characters per inch the page is set so that the last character of
+// its longest line is still on the paper: 1 when it fits as printed; else the pitch a printer
+// would choose, 12 characters per inch or else condensed (about 17), whichever fits first; else
+// just the paper's width. Blanks at the end of a line count for nothing. Pure.
+double pageNarrowing(const PrintedPage& page);
 
 }  // namespace kv::pdf

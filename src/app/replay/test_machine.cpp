@@ -45,7 +45,7 @@ Machine& TestMachine::startRun() {
     // A fresh run is a fresh process: the data directory's lock went with the one before.
     files_.unlockDirectory();
     machine_.reset();
-    keyboard_.emplace(keys_, screen_);
+    keyboard_.emplace(keys_, screen_, speaker_);
     machine_.emplace(
         Machine{screen_, *keyboard_, *printer_, files_, *clock_, speaker_, processes_});
     return *machine_;

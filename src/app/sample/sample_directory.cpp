@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/config/settings_file.h"
+#include "app/sample/installation_texts.h"
 #include "app/sample/permit_kinds.h"
 #include "app/sample/sample_dates.h"
 #include "app/sample/sample_history.h"
@@ -57,7 +58,9 @@ Configuration sampleConfiguration(const fs::path& directory, std::int32_t firstP
     c.firstPermitNumber = firstPermitNumber;
     c.normalRangeSize = 500;
     c.printerFileName = kPlainPrinter;
-    c.leftMarginWidth = 10;
+    // The 80 columns of a permit or a field form and this margin fit a Letter sheet at 10
+    // characters per inch (85 columns), with a little paper on either side.
+    c.leftMarginWidth = 3;
     c.colorScheme = "COLOR";
     c.dataDrive = "C:";
     c.dataPath = dosPath(directory);
@@ -126,6 +129,11 @@ void writeSample(const SampleOptions& options, FileSystem& files, const RunState
     const DayNumber firstDay = today - kDaysOfPermits + 1;
 
     files.append(state.dataFile(kConfigurationFile), settingsText(state.config));
+    // An installation's own text, already there, is kept.
+    for (const InstallationText& text : installationTexts()) {
+        if (!files.exists(state.dataFile(text.name)))
+            files.append(state.dataFile(text.name), text.text);
+    }
     files.append(state.dataFile(kInspectorList), inspectorList());
     files.makeDirectory(state.dataFile(kHistoryFolder));
 

@@ -7,8 +7,9 @@
 #include "platform/clock.h"
 
 // A complete data directory of made-up permits, the same bytes for the same options on every
-// machine: KIVARO61.cfg pointing at the directory, BUILDING.DBF, HINUM.SAV, the inspector list,
-// the permits' inspection history files, the call list INSPCALL.FIL and the schedule file.
+// machine: KIVARO61.cfg pointing at the directory, the installation texts, BUILDING.DBF,
+// HINUM.SAV, the inspector list, the permits' inspection history files, the call list
+// INSPCALL.FIL and the schedule file.
 namespace kv::sample {
 
 // The day the sample's history runs up to unless another is given.
