@@ -7,14 +7,19 @@ namespace kv {
 
 enum class Step : int {
     // Start-up and main menu
+    CheckInspectorListDirectory = 1025,  // the directory the inspector list is created in
     CreateInspectorList = 1030,
     ReadInspectorList = 1040,
     ReadConfiguration = 1050,
     ReadPrinterResource = 1070,
+    CheckDataDirectory = 1075,
     EnterDataDirectory = 1080,
     LockDataDirectory = 1085,
     DeleteTemporaryFiles = 1090,
+    DeleteReplaceLeftovers = 1095,  // what a replace cut short left behind
     ReadHighestNumber = 1110,
+    FindHighestPermitOnFile = 1112,  // BUILDING.DBF read from its end
+    RewriteHighestNumber = 1114,     // HINUM.SAV raised to the highest permit on file
     ShowAboutText = 1210,
     HandOverToHelp = 1220,
 

@@ -24,7 +24,8 @@ class DirectoryLock {
     // Takes the lock on file (created when missing), then gives up one held on another file;
     // taking the lock already held is nothing. InUse, with the lock held before kept, when
     // another open of the file holds it. Where the file can be neither created nor opened, this
-    // program cannot write either, and nothing is locked.
+    // program cannot write either, and nothing is locked. Failure for another error of the open,
+    // such as a disk that fails.
     Result take(const std::filesystem::path& file);
     void release();
 

@@ -27,40 +27,47 @@ inline constexpr int kNotReady = 71;
 inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
 
-// What the code stands for, in the words of the error screens; empty for another code.
-constexpr std::string_view name(int code) {
-    switch (code) {
-        case kCommandProcessor:
-            return "COMMAND PROCESSOR NOT STARTED";
-        case kDeviceFault:
-            return "DEVICE FAULT";
-        case kOutOfPaper:
-            return "OUT OF PAPER";
-        case kFileNotFound:
-            return "FILE NOT FOUND";
-        case kFileAlreadyOpen:
-            return "FILE ALREADY OPEN";
-        case kDeviceIo:
-            return "DEVICE I/O ERROR";
-        case kDiskFull:
-            return "DISK FULL";
-        case kInputPastEnd:
-            return "INPUT PAST END OF FILE";
-        case kBadRecordNumber:
-            return "BAD RECORD NUMBER";
-        case kBadFileName:
-            return "BAD FILE NAME";
-        case kPermissionDenied:
-            return "PERMISSION DENIED";
-        case kNotReady:
-            return "DISK NOT READY";
-        case kPathFileAccess:
-            return "PATH/FILE ACCESS ERROR";
-        case kPathNotFound:
-            return "PATH NOT FOUND";
-        default:
-            return {};
+// What a code stands for: in the words of the error screens, and as a sentence for the
+// messages of the programs run from the command line.
+struct Words {
+    int code;
+    std::string_view screen;
+    std::string_view sentence;
+};
+inline constexpr Words kWords[] = {
+    {kCommandProcessor, "COMMAND PROCESSOR NOT STARTED", "the program could not be started"},
+    {kDeviceFault, "DEVICE FAULT", "the device reports a fault"},
+    {kOutOfPaper, "OUT OF PAPER", "the printer is out of paper"},
+    {kFileNotFound, "FILE NOT FOUND", "the file does not exist"},
+    {kFileAlreadyOpen, "FILE ALREADY OPEN", "the file is open already"},
+    {kDeviceIo, "DEVICE I/O ERROR", "the disk reports an input/output error"},
+    {kDiskFull, "DISK FULL", "the disk is full"},
+    {kInputPastEnd, "INPUT PAST END OF FILE", "the file ends too soon"},
+    {kBadRecordNumber, "BAD RECORD NUMBER", "the record number is not valid"},
+    {kBadFileName, "BAD FILE NAME", "the file name is not valid"},
+    {kPermissionDenied, "PERMISSION DENIED", "permission is denied"},
+    {kNotReady, "DISK NOT READY", "the disk is not ready"},
+    {kPathFileAccess, "PATH/FILE ACCESS ERROR", "the path or file cannot be used"},
+    {kPathNotFound, "PATH NOT FOUND", "the directory does not exist"},
+};
+
+constexpr const Words* wordsFor(int code) {
+    for (const Words& words : kWords) {
+        if (words.code == code) return &words;
     }
+    return nullptr;
+}
+
+// In the words of the error screens ("FILE NOT FOUND"); empty for another code.
+constexpr std::string_view name(int code) {
+    const Words* words = wordsFor(code);
+    return words ? words->screen : std::string_view{};
+}
+
+// As a sentence ("the disk is full"); empty for another code.
+constexpr std::string_view sentence(int code) {
+    const Words* words = wordsFor(code);
+    return words ? words->sentence : std::string_view{};
 }
 }  // namespace failure
 

@@ -43,20 +43,22 @@ void appendName(std::string& path, std::string_view name) {
     path += name;
 }
 
-bool deniedAccess(const std::error_code& ec) {
-    return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
-}
-
 bool isDirectory(const fs::path& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
 }
 
-// Throws unless path is a directory: Failure 70 when it may not be used, 76 when it is not there.
+// The failure for an error met on a directory: 76 when it is not there, else what the error is
+// (70 when it may not be used, 57 for a disk that fails).
+int directoryFailure(int error) {
+    return error == ENOENT || error == ENOTDIR ? failure::kPathNotFound : failureFromErrno(error);
+}
+
+// Throws unless path is a directory: Failure 76 when it is not there or is something else.
 void requireDirectory(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return;
-    throw Failure{deniedAccess(ec) ? failure::kPermissionDenied : failure::kPathNotFound};
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) throw Failure{directoryFailure(errno)};
+    if (!S_ISDIR(status.st_mode)) throw Failure{failure::kPathNotFound};
 }
 
 // "/srv/permits/" and "/srv/permits" name one directory; keep the form without the separator.
@@ -90,7 +92,8 @@ bool hasLetters(std::string_view name) {
                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
-// The directory's modification time; false when it cannot be looked at.
+// The directory's modification time; false, with errno telling why, when it cannot be looked
+// at.
 bool modifiedTime(const std::string& dir, timespec& modified) {
     struct stat status {};
     if (::stat(dir.c_str(), &status) != 0) return false;
@@ -361,8 +364,9 @@ std::string FileSystem::matchEntry(const std::string& dir, const std::string& na
     appendName(exact, name);
     struct stat status {};
     if (::lstat(exact.c_str(), &status) == 0) return name;
-    // A directory that may not be searched or listed: whether the name is there cannot be told.
-    if (errno == EACCES || errno == EPERM) throw Failure{failure::kPermissionDenied};
+    // A directory that may not be searched, or a disk that fails: whether the name is there
+    // cannot be told.
+    if (errno != ENOENT) failFromErrno();
     const Listing* listing = currentListing(dir);
     if (listing == nullptr) return name;
     const auto found = listing->names.find(inCapitals(name));
@@ -372,8 +376,10 @@ std::string FileSystem::matchEntry(const std::string& dir, const std::string& na
 const FileSystem::Listing* FileSystem::currentListing(const std::string& dir) const {
     timespec modified{};
     if (!modifiedTime(dir, modified)) {
+        const int error = errno;
         listings_.erase(dir);
-        return nullptr;
+        if (error == ENOENT || error == ENOTDIR) return nullptr;
+        throw Failure{failureFromErrno(error)};
     }
     const auto [at, added] = listings_.try_emplace(dir);
     Listing& listing = at->second;
@@ -386,16 +392,28 @@ const FileSystem::Listing* FileSystem::currentListing(const std::string& dir) co
     if (stream == nullptr) {
         const int error = errno;
         listings_.erase(at);
-        if (error == EACCES || error == EPERM) throw Failure{failure::kPermissionDenied};
-        return nullptr;
+        if (error == ENOENT || error == ENOTDIR) return nullptr;
+        // A directory that may not be listed, or a disk that fails: whether the name is there
+        // cannot be told.
+        throw Failure{failureFromErrno(error)};
     }
-    while (const dirent* entry = ::readdir(stream)) {
+    for (;;) {
+        // readdir gives nullptr both at the end and on an error; only an error sets errno.
+        errno = 0;
+        const dirent* entry = ::readdir(stream);
+        if (entry == nullptr) break;
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
         Listing::Entry& spelt = listing.names[inCapitals(name)];
         if (spelt.spellings++ == 0 || name < spelt.stored) spelt.stored = name;
     }
+    const int error = errno;
     ::closedir(stream);
+    if (error != 0) {
+        // Half a listing would take a name that is there for one that is not.
+        listings_.erase(at);
+        throw Failure{failureFromErrno(error)};
+    }
     return &listing;
 }
 
@@ -471,6 +489,23 @@ bool FileSystem::exists(std::string_view dosName) const {
         });
     } catch (const Failure&) {
         return false;
+    }
+}
+
+DirectoryAccess FileSystem::directoryAccess(std::string_view dosName) const {
+    try {
+        return onResolved(dosName, [](const Resolved& resolved) {
+            requireDirectory(resolved.path);
+            if (::access(resolved.path.c_str(), W_OK | X_OK) == 0) return DirectoryAccess::Writable;
+            if (errno == EACCES || errno == EPERM || errno == EROFS) {
+                return DirectoryAccess::NotWritable;
+            }
+            failFromErrno();
+        });
+    } catch (const Failure& failure) {
+        if (failure.code == failure::kPathNotFound) return DirectoryAccess::Missing;
+        if (failure.code == failure::kPermissionDenied) return DirectoryAccess::NotWritable;
+        throw;
     }
 }
 
@@ -557,17 +592,17 @@ void FileSystem::replace(std::string_view dosName, std::string_view bytes) {
         const fs::path temporary =
             target.parent_path() / ("~" + target.filename().string() + ".new");
         changing(target, Change::Added, [&] {
-            {
+            try {
                 OpenFile file = openFile(temporary, OpenMode::ReadWrite);
                 file.truncate(0);
                 file.writeAt(0, bytes);
                 file.flush();
                 file.close();
-            }
-            if (::rename(temporary.c_str(), target.c_str()) != 0) {
-                const int error = errno;
+                if (::rename(temporary.c_str(), target.c_str()) != 0) failFromErrno();
+            } catch (const Failure&) {
+                // A replace that fails leaves the old file, and nothing of the new one.
                 ::unlink(temporary.c_str());
-                throw Failure{failureFromErrno(error)};
+                throw;
             }
         });
         // The rename itself is made to last; a directory that cannot be flushed keeps it anyway.
@@ -603,8 +638,7 @@ void FileSystem::removeMatching(std::string_view dosPattern) {
             if (::unlink(it->path().c_str()) != 0) failFromErrno();
             any = true;
         }
-        if (ec)
-            throw Failure{deniedAccess(ec) ? failure::kPermissionDenied : failure::kPathNotFound};
+        if (ec) throw Failure{directoryFailure(ec.value())};
         if (!any) throw Failure{failure::kFileNotFound};
     });
 }
@@ -646,10 +680,6 @@ void FileSystem::changeDirectory(std::string_view dosPath) {
 
 bool FileSystem::lockCurrentDirectory() {
     return lock_.take(hostPath(kLockFileName)) == DirectoryLock::Result::Held;
-}
-
-void FileSystem::changeToDriveRoot() {
-    setCurrent(drives_.root(currentDrive_), {});
 }
 
 }  // namespace kv

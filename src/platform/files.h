@@ -67,6 +67,14 @@ class OpenFile {
     std::shared_ptr<Handle> handle_;
 };
 
+// What this program may do in a directory.
+enum class DirectoryAccess {
+    Missing,      // not there, or not a directory
+    NotWritable,  // files may not be created or changed in it (a read-only disk, permissions
+                  // that refuse it, or a directory on the way that may not be searched)
+    Writable,
+};
+
 class DriveMap {
   public:
     // Drive letter -> directory, from KIVARO61_DRIVE_<letter> settings.
@@ -78,6 +86,10 @@ class DriveMap {
     std::map<char, std::filesystem::path> roots_;
 };
 
+// The temporary files of replace() in a directory, as a wildcard name. None of them is ever
+// the only copy of anything: until its rename, the file it was to replace stays as it was.
+inline constexpr std::string_view kReplaceLeftovers = "~*.new";
+
 class FileSystem {
   public:
     FileSystem(std::filesystem::path currentDirectory, DriveMap drives);
@@ -86,6 +98,10 @@ class FileSystem {
     // directories on the way are resolved once and remembered until closeAll().
     std::filesystem::path hostPath(std::string_view dosName) const;
     bool exists(std::string_view dosName) const;
+    // Whether the directory is there and this program may write in it, as the file system
+    // itself judges (it knows a read-only mount, and the rights of root). Other failures, such
+    // as a disk that fails, are thrown.
+    DirectoryAccess directoryAccess(std::string_view dosName) const;
 
     OpenFile open(std::string_view dosName, OpenMode mode);
     // A host path taken as it is, for a file named outside the DOS names (a spool file given
@@ -104,7 +120,9 @@ class FileSystem {
     // Creates an empty file when there is none (opening for appending and closing again).
     void touch(std::string_view dosName);
     // Replaces the whole file so that a crash leaves the old or the new one, never neither:
-    // written to "~name.new" in the same directory, flushed, renamed over the old one.
+    // written to "~name.new" in the same directory, flushed, renamed over the old one. A replace
+    // that fails removes the temporary file; one cut short (a kill, a power loss) leaves it,
+    // for kReplaceLeftovers to find.
     void replace(std::string_view dosName, std::string_view bytes);
     // Failure 53 when it does not exist.
     void remove(std::string_view dosName);
@@ -116,9 +134,9 @@ class FileSystem {
     std::string readAt(std::string_view dosName, std::uint64_t offset, std::size_t length) const;
     void writeAt(std::string_view dosName, std::uint64_t offset, std::string_view bytes);
 
-    // Failure 76 when the directory does not exist.
+    // Failure 76 when the directory does not exist; the current directory stays as it was on
+    // every failure. "\" is the root of the current drive.
     void changeDirectory(std::string_view dosPath);
-    void changeToDriveRoot();
     const std::filesystem::path& currentDirectory() const { return current_; }
     const DriveMap& drives() const { return drives_; }
 

@@ -76,6 +76,12 @@ void PermitFile::write(std::int32_t slot, const PermitRecord& record) {
     }
 }
 
+std::int32_t PermitFile::lastSlot() const {
+    const std::uint64_t size = file().size();
+    return clampedSlot(
+        static_cast<std::int64_t>((size + kPermitRecordSize - 1) / kPermitRecordSize));
+}
+
 void PermitFile::scanDown(std::int32_t highSlot, std::int32_t lowSlot,
                           const SlotVisitor& visit) const {
     if (lowSlot < 1) throw Failure{failure::kBadRecordNumber};

@@ -39,6 +39,8 @@ class PermitFile {
     void readInto(std::int32_t slot, PermitRecord& record) const;
     // One 512-byte write at the slot's offset; a gap left before it reads as never written.
     void write(std::int32_t slot, const PermitRecord& record);
+    // The highest slot the file reaches (one it holds a part of counts); 0 for an empty file.
+    std::int32_t lastSlot() const;
 
     // Visits the slots from highSlot down to lowSlot (both at least 1; nothing when lowSlot >
     // highSlot), handing each slot's record to visit, which returns false to stop the scan. The

@@ -1,5 +1,7 @@
 #include "startup/fault_screens.h"
 
+#include <string>
+
 #include "common/numeric.h"
 #include "common/press_any_key.h"
 
@@ -42,6 +44,26 @@ void missingConfigurationScreen(Context& ctx) {
     throw ProgramEnd{ProgramEnd::Kind::CannotRun, {}};
 }
 
+void dataDirectoryScreen(Context& ctx, DirectoryAccess access) {
+    const bool missing = access == DirectoryAccess::Missing;
+    const std::string named = ctx.state.dataFile("");
+    Screen& screen = ctx.screen();
+    screen.color(4, 7, 1);
+    screen.cls();
+    screen.printAt(10, 10,
+                   missing ? "THE DATA DIRECTORY DOES NOT EXIST. CANNOT RUN."
+                           : "THE DATA DIRECTORY CANNOT BE WRITTEN. CANNOT RUN.");
+    screen.printAt(12, 10, named.empty() ? "THE DIRECTORY KIVARO61 WAS STARTED IN" : named);
+    screen.printAt(14, 10, "KIVARO61 KEEPS ALL ITS FILES IN THE DATA DIRECTORY AND NEEDS TO WRITE");
+    screen.printAt(15, 10,
+                   missing ? "THERE. CREATE IT, OR SET THE DATA DRIVE AND PATH OF KIVARO61.CFG."
+                           : "THERE: IT IS ON A READ-ONLY DISK, OR THIS USER MAY NOT WRITE THERE.");
+    screen.printAt(17, 10, "PRESS ANY KEY TO EXIT THIS PROGRAM....");
+    pressAnyKey(screen, ctx.keyboard());
+    closeAllFiles(ctx.machine);
+    throw ProgramEnd{ProgramEnd::Kind::CannotRun, {}};
+}
+
 void inUseScreen(Context& ctx) {
     Screen& screen = ctx.screen();
     screen.color(4, 7, 1);
@@ -51,7 +73,7 @@ void inUseScreen(Context& ctx) {
     screen.printAt(13, 17, "PRESS ANY KEY TO EXIT THIS PROGRAM....");
     pressAnyKey(screen, ctx.keyboard());
     closeAllFiles(ctx.machine);
-    throw ProgramEnd{};
+    throw ProgramEnd{ProgramEnd::Kind::CannotRun, {}};
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/recovery.h"
+#include "platform/files.h"
 #include "startup/context.h"
 
 // The screens of the recovery routines.
@@ -22,8 +23,13 @@ Outcome genericErrorScreen(Context& ctx, const Failure& failure, Step step);
 // The program cannot run without its configuration files: the screen, a key, the end.
 [[noreturn]] void missingConfigurationScreen(Context& ctx);
 
+// The data directory is not there, or this program may not write there: the screen naming it
+// (data drive + data path; before the first start-up has read them, the directory the program
+// was started in), a key, the end of a program that could not run.
+[[noreturn]] void dataDirectoryScreen(Context& ctx, DirectoryAccess access);
+
 // Another copy of the program holds the data directory: the screen, a key, the end, with
-// nothing in the data directory touched.
+// nothing in the data directory touched: a program that could not run.
 [[noreturn]] void inUseScreen(Context& ctx);
 
 }  // namespace kv

@@ -1,18 +1,38 @@
 #include "startup/highest_number.h"
 
+#include <algorithm>
+
 #include "common/numeric.h"
 #include "common/recovery.h"
 #include "platform/failure.h"
+#include "records/permit_file.h"
 
 namespace kv {
 
 void readHighestNumber(Context& ctx, Step step) {
     RunState& state = ctx.state;
+    const std::string name = state.dataFile(kHighestNumberFile);
     std::optional<std::string> contents;
-    ctx.recovery.run(step,
-                     [&] { contents = ctx.files().readAll(state.dataFile(kHighestNumberFile)); });
-    const auto number = contents ? parseHighestNumber(*contents) : std::nullopt;
-    state.highestPermitNumber = number.value_or(state.recordBase);
+    // A missing file is settled by the routine in force, which goes on with nothing read.
+    ctx.recovery.run(step, [&] { contents = ctx.files().readAll(name); });
+    const std::int32_t stored =
+        (contents ? parseHighestNumber(*contents, state.recordBase) : std::nullopt)
+            .value_or(state.recordBase);
+
+    std::int32_t onFile = state.recordBase;
+    ctx.recovery.run(Step::FindHighestPermitOnFile, [&] {
+        const std::string permits = state.dataFile(kPermitFile);
+        if (!ctx.files().exists(permits)) return;
+        onFile = highestPermitOnFile(PermitFile(ctx.files(), permits), state.recordBase);
+    });
+    // HINUM.SAV may hold more than the permits on file (a deleted highest permit keeps its
+    // number), never less: a permit saved without its update, by a crash between the two, or a
+    // damaged file, would be left out of the range.
+    state.highestPermitNumber = std::max(stored, onFile);
+    if (onFile > stored) {
+        ctx.recovery.run(Step::RewriteHighestNumber,
+                         [&] { ctx.files().replace(name, highestNumberText(onFile)); });
+    }
 }
 
 void raiseHighestNumber(Context& ctx) {
@@ -36,7 +56,7 @@ void raiseHighestNumber(Context& ctx) {
     std::string contents;
     ctx.recovery.run(Step::ReadHighestNumberForUpdate,
                      [&] { contents = ctx.files().readAll(name); });
-    if (const auto stored = parseHighestNumber(contents)) {
+    if (const auto stored = parseHighestNumber(contents, state.recordBase)) {
         state.highestPermitNumber = *stored;
         if (*stored >= permit) return;
     }

@@ -7,9 +7,12 @@
 // Reading and raising HINUM.SAV under the recovery routine in force.
 namespace kv {
 
-// Reads HINUM.SAV into highestPermitNumber. A file that is empty or holds no number counts as
-// missing: the number becomes recordBase, so the next permit offered is firstPermitNumber. A
-// missing file is reported as a failure of step, for the routine in force to settle.
+// Sets highestPermitNumber to the larger of HINUM.SAV and the highest permit on file in
+// BUILDING.DBF, and rewrites HINUM.SAV when the permit file holds more. A HINUM.SAV that is
+// empty or holds no number a highest permit can be counts as missing; with no permit on file
+// either, the number becomes recordBase, so the next permit offered is firstPermitNumber. A
+// missing file is reported as a failure of step, for the routine in force to settle; it goes
+// on with nothing read when the routine says next.
 void readHighestNumber(Context& ctx, Step step);
 
 // After a new permit was written: raises HINUM.SAV to the permitNumber of the record buffer

@@ -9,11 +9,10 @@ namespace {
 
 Outcome generalFileNotFound(Context& ctx, const Failure& failure, Step step) {
     switch (step) {
-        case Step::ReadHighestNumber:
-            ctx.state.highestPermitNumber = ctx.state.recordBase;
-            return Outcome::continueAt(Place::MainMenu);
-        case Step::DoAnotherReadHighestNumber:  // nothing saved yet: offer the first number
+        case Step::ReadHighestNumber:  // nothing saved yet: the permits on file say what was
+        case Step::DoAnotherReadHighestNumber:
         case Step::DeleteTemporaryFiles:
+        case Step::DeleteReplaceLeftovers:
         case Step::DeleteHistoryFile:
             return Outcome::next();
         case Step::DueReadSchedule:  // no call was ever scheduled
@@ -28,6 +27,12 @@ Outcome generalFileNotFound(Context& ctx, const Failure& failure, Step step) {
 
 RecoveryRoutine generalRoutine(Context& ctx) {
     return [&ctx](const Failure& failure, Step step) {
+        if (step == Step::RewriteHighestNumber) {
+            // The number in the run state is right, and HINUM.SAV is raised again at the next
+            // save or start-up: a full disk does not keep the menu from the clerk.
+            genericErrorScreen(ctx, failure, step);
+            return Outcome::next();
+        }
         switch (failure.code) {
             case failure::kFileNotFound:
                 return generalFileNotFound(ctx, failure, step);

@@ -13,9 +13,26 @@ namespace {
 
 constexpr std::size_t kInspectorLinePrefix = 7;  // "01-----" in front of each name
 
+// Ends the program with a screen that says so unless the directory is there and this program
+// may write in it.
+void requireWritableDirectory(Context& ctx, Step step, const std::string& dosName) {
+    DirectoryAccess access = DirectoryAccess::Writable;
+    ctx.recovery.run(step, [&] { access = ctx.files().directoryAccess(dosName); });
+    if (access != DirectoryAccess::Writable) dataDirectoryScreen(ctx, access);
+}
+
+// Data drive + data path without its trailing backslash, from the root of the drive.
+std::string dataDirectoryName(const Configuration& config) {
+    std::string path = config.dataPath;
+    if (!path.empty() && path.back() == '\\') path.pop_back();
+    if (path.empty() || path.front() != '\\') path.insert(path.begin(), '\\');
+    return config.dataDrive + path;
+}
+
 void readInspectorList(Context& ctx) {
     RunState& state = ctx.state;
     // On the very first pass the data drive and path are still empty: the current directory.
+    requireWritableDirectory(ctx, Step::CheckInspectorListDirectory, state.dataFile(""));
     ctx.recovery.run(Step::CreateInspectorList,
                      [&] { ctx.files().touch(state.dataFile(kInspectorList)); });
     ctx.recovery.run(Step::ReadInspectorList, [&] {
@@ -57,13 +74,9 @@ void readPrinterResource(Context& ctx) {
 }  // namespace
 
 void enterDataDirectory(Context& ctx, Step step) {
-    const RunState& state = ctx.state;
-    ctx.recovery.run(step, [&] {
-        std::string path = state.config.dataDrive + state.config.dataPath;
-        if (!path.empty() && path.back() == '\\') path.pop_back();
-        ctx.files().changeToDriveRoot();
-        ctx.files().changeDirectory(path);
-    });
+    const std::string path = dataDirectoryName(ctx.state.config);
+    requireWritableDirectory(ctx, Step::CheckDataDirectory, path);
+    ctx.recovery.run(step, [&] { ctx.files().changeDirectory(path); });
     // One user at a time: a second copy stops here, before anything in the directory changes.
     bool held = false;
     ctx.recovery.run(Step::LockDataDirectory, [&] { held = ctx.files().lockCurrentDirectory(); });
@@ -76,14 +89,13 @@ void prepareDataDirectory(Context& ctx) {
     ctx.recovery.putInForce(generalRoutine(ctx));
     ctx.recovery.run(Step::DeleteTemporaryFiles,
                      [&] { ctx.files().removeMatching(state.dataFile("*.tmp")); });
+    // Never the only copy of anything: the file a replace was cut short on is still there.
+    ctx.recovery.run(Step::DeleteReplaceLeftovers,
+                     [&] { ctx.files().removeMatching(state.dataFile(kReplaceLeftovers)); });
     ctx.screen().color(1, 7, 1);
     ctx.screen().cls();
     state.recordBase = state.config.firstPermitNumber - 1;
-    try {
-        readHighestNumber(ctx, Step::ReadHighestNumber);
-    } catch (const ContinueAt& at) {
-        if (at.place != Place::MainMenu) throw;
-    }
+    readHighestNumber(ctx, Step::ReadHighestNumber);
 }
 
 void startUp(Context& ctx) {

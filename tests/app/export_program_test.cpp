@@ -158,5 +158,23 @@ TEST(ExportProgram, PeriodAndRangeChooseThePermits) {
         << "a date not written MM-DD-YYYY";
 }
 
+// Every permit issued so far is every permit on file, whatever a damaged HINUM.SAV, or one a
+// crash kept from its update, says.
+TEST(ExportProgram, TakesEveryPermitOnFileWhateverTheHighestNumberFileSays) {
+    for (const char* highest : {"5\r\n", "1001\r\n", "garbage\r\n", "1049.7\r\n"}) {
+        DataDir dir;
+        for (std::int32_t slot = 1; slot <= 3; ++slot) {
+            PermitRecord r = samplePermit();
+            r.permitNumber.set("0100" + std::to_string(slot - 1));
+            storeInSlot(dir, slot, r);
+        }
+        dir.write("HINUM.SAV", highest);
+        EXPECT_EQ(commandOutput("cd '" + dir.path().string() +
+                                "' && " KIVARO61_EXPORT_PROGRAM " 2>&1 | cut -c1-6"),
+                  "Permit\n01002B\n01001B\n01000B\n3 perm\n")
+            << highest;
+    }
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -4,7 +4,8 @@
 # opens the settings program, which saves a new title that the main menu then shows; utilities B
 # runs the backup, which writes an archive that holds every file but the companion programs and
 # the lock file and waits for a key; a second kivaro61 on the same data directory shows the
-# in-use screen, and the next start works once the first has been killed.
+# in-use screen and ends with status 1 at a key, and the next start works once the first has been
+# killed.
 #
 # Usage: companions_terminal_test.sh PATH-TO-KIVARO61 COMPANIONS-DIRECTORY
 set -u
@@ -61,7 +62,7 @@ start_in T "'$KIVARO61'"
 wait_for_row 10 "                THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL." ||
     fail "a second kivaro61 does not show the in-use screen"
 keys x
-wait_for_row 1 "EXIT=0" || fail "the in-use screen does not end the program at a key"
+wait_for_row 1 "EXIT=1" || fail "the in-use screen does not end the program at a key with status 1"
 [[ "$(cd "$DATA" && find . -type f -exec md5sum {} + | sort)" == "$before" ]] ||
     fail "the second kivaro61 changed the data directory"
 tmux_ kill-session -t T

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# How kivaro61 ends on a real terminal (tmux): the exit status of a program that could not run,
-# and a terminal smaller than 80x25, which shows what is needed and lets the user leave.
+# How kivaro61 ends on a real terminal (tmux): the exit status of a program that could not run
+# (no configuration, a data directory that is not there or on a read-only mount), and a terminal
+# smaller than 80x25, which shows what is needed and lets the user leave.
 #
 # Usage: program_end_terminal_test.sh PATH-TO-KIVARO61
 set -u
@@ -36,6 +37,50 @@ keys Enter
 expect_ended 1 "$PID" "after the missing-configuration screen"
 [[ ! -e "$EMPTY/HINUM.SAV" ]] || fail "the missing configuration wrote HINUM.SAV"
 tmux_ kill-server
+
+# --- A data directory that is not there: the message naming it, a key, the status 1. ----------
+MISSING="$WORK/nowhere"
+make_data_dir "$MISSING"
+mkdir -p "$WORK/settings-only"
+mv "$MISSING/KIVARO61.cfg" "$WORK/settings-only/"
+rmdir "$MISSING"
+start "$WORK/settings-only"
+wait_for_row 10 "         THE DATA DIRECTORY DOES NOT EXIST. CANNOT RUN." ||
+    fail "no screen for a data directory that is not there"
+wait_for_row 12 "         C:$(printf '%s\\' "$MISSING" | tr '/' '\\')" ||
+    fail "the screen does not name the directory"
+PID=$(program_pid)
+keys Escape
+expect_ended 1 "$PID" "after the screen of a missing data directory"
+[[ ! -e "$MISSING" ]] || fail "the missing data directory was created"
+tmux_ kill-server
+
+# --- A data directory on a read-only mount (a bind mount made read-only in a mount namespace of
+# the program's own): the message, a key, the status 1. Where no mount can be made, skipped. -----
+READONLY="$WORK/readonly"
+make_data_dir "$READONLY"
+if unshare -m sh -c "mount --bind '$READONLY' '$READONLY' && mount -o remount,bind,ro '$READONLY' &&
+        ! touch '$READONLY/probe'" 2>/dev/null; then
+    cat >"$WORK/read-only-kivaro61" <<SCRIPT
+#!/bin/sh
+exec unshare -m sh -c "mount --bind '$READONLY' '$READONLY' && mount -o remount,bind,ro '$READONLY' && exec '$KIVARO61'"
+SCRIPT
+    chmod +x "$WORK/read-only-kivaro61"
+    PROGRAM=$KIVARO61
+    KIVARO61="$WORK/read-only-kivaro61"
+    start "$READONLY"
+    KIVARO61=$PROGRAM
+    wait_for_row 10 "         THE DATA DIRECTORY CANNOT BE WRITTEN. CANNOT RUN." ||
+        fail "no screen for a data directory on a read-only mount"
+    wait_for_row 12 "         THE DIRECTORY KIVARO61 WAS STARTED IN" ||
+        fail "the screen does not say which directory"
+    PID=$(program_pid)
+    keys q
+    expect_ended 1 "$PID" "after the screen of a read-only data directory"
+    tmux_ kill-server
+else
+    echo "no read-only mount can be made here: that part is skipped"
+fi
 
 # --- 80x24: the message wrapped at word boundaries; keys but Q do nothing; Q leaves. ----------
 DATA="$WORK/data"

@@ -18,13 +18,21 @@ TEST(Review, DiscardWritesNothingAndTheSameNumberIsOfferedAgain) {
     } cases[] = {{"1041\r\n", " 1042"}, {"", " 1000"}};
     for (const auto& c : cases) {
         DataDir dir;
-        if (!c.highest.empty()) dir.write("HINUM.SAV", c.highest);
-        storePermits(dir, {samplePermit()});
-        const std::string permits = dir.read("BUILDING.DBF");
+        if (!c.highest.empty()) {
+            dir.write("HINUM.SAV", c.highest);
+            // A permit on file below the highest number, which nothing must touch.
+            PermitRecord onFile = samplePermit();
+            onFile.permitNumber.set("01040");
+            storePermits(dir, {onFile});
+        }
+        const auto permits = [&dir] {
+            return dir.exists("BUILDING.DBF") ? dir.read("BUILDING.DBF") : std::string();
+        };
+        const std::string before = permits();
         const ReplayRun run = replay(dir, wholePermit() + "D<snap>D<snap>");
         EXPECT_EQ(run.screen(1).bytes(10, 24, 14), "D - DO ANOTHER") << c.highest;
         EXPECT_EQ(run.screen(2).bytes(2, 33, 5), c.offered) << c.highest;
-        EXPECT_EQ(dir.read("BUILDING.DBF"), permits) << c.highest;
+        EXPECT_EQ(permits(), before) << c.highest;
         EXPECT_EQ(dir.exists("HINUM.SAV"), !c.highest.empty());
         if (!c.highest.empty()) {
             EXPECT_EQ(dir.read("HINUM.SAV"), c.highest);

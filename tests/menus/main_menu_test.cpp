@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/replay/test_machine.h"
@@ -142,22 +143,31 @@ TEST(MissingConfiguration, EndsTheProgramAfterOneKey) {
     EXPECT_EQ(run.events.back(), "end");
 }
 
-// The program's exit status follows how it ended: the missing configuration is a program that
-// could not run, the exit confirmed with Y one that ended well.
+// The program's exit status follows how it ended: a missing configuration or data directory is
+// a program that could not run, the exit confirmed with Y one that ended well.
 TEST(MissingConfiguration, EndsAsAProgramThatCouldNotRun) {
     const struct {
-        bool configured;
+        std::string_view why;
+        std::function<void(const DataDir&)> setUp;
         std::string_view keys;
         ProgramEnd::Kind end;
     } cases[] = {
-        {false, "x", ProgramEnd::Kind::CannotRun},
-        {true, "QY", ProgramEnd::Kind::Exit},
+        {"no configuration", [](const DataDir& dir) { dir.remove("KIVARO61.cfg"); }, "x",
+         ProgramEnd::Kind::CannotRun},
+        {"no data directory",
+         [](const DataDir& dir) {
+             ConfigValues config;
+             config.dataPath = dir.outside("gone");
+             dir.write("KIVARO61.cfg", dir.configText(config));
+         },
+         "x", ProgramEnd::Kind::CannotRun},
+        {"exit", [](const DataDir&) {}, "QY", ProgramEnd::Kind::Exit},
     };
     for (const auto& c : cases) {
         DataDir dir;
-        if (!c.configured) dir.remove("KIVARO61.cfg");
+        c.setUp(dir);
         TestMachine test(testOptions(dir, c.keys, {}), dir.path(), [](const ScreenSnapshot&) {});
-        EXPECT_EQ(runProgram(test.startRun()).kind, c.end) << c.keys;
+        EXPECT_EQ(runProgram(test.startRun()).kind, c.end) << c.why;
     }
 }
 

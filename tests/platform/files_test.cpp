@@ -280,7 +280,10 @@ TEST_F(FilesTest, ChangesIntoDirectoriesFromTheDriveRoot) {
     fs::create_directory(dir.path() / "Sub");
     files.changeDirectory("sub");
     EXPECT_EQ(files.currentDirectory(), dir.path() / "Sub");
-    files.changeToDriveRoot();
+    // A change that fails leaves the program where it was, never halfway.
+    EXPECT_EQ(failureOf([&] { files.changeDirectory("\\nosuch\\place"); }), failure::kPathNotFound);
+    EXPECT_EQ(files.currentDirectory(), dir.path() / "Sub");
+    files.changeDirectory("\\");
     EXPECT_EQ(files.currentDirectory(), fs::path("/"));
 }
 

@@ -295,14 +295,36 @@ TEST(HighestNumber, IsRaisedOnlyWhenTheNewPermitIsHigher) {
     }
 }
 
-TEST(HighestNumber, ReadsAsMissingWhenEmptyOrGarbled) {
-    EXPECT_EQ(parseHighestNumber("1234\r\n"), 1234);
-    EXPECT_EQ(parseHighestNumber("  77"), 77);
-    EXPECT_EQ(parseHighestNumber("99999\r\n"), 99999);
-    EXPECT_FALSE(parseHighestNumber(""));
-    EXPECT_FALSE(parseHighestNumber("\r\n"));
-    EXPECT_FALSE(parseHighestNumber("abc"));
-    EXPECT_FALSE(parseHighestNumber(std::string(3, '\0')));
+// Only a whole number in decimal digits that a highest permit can be is taken; anything else
+// reads as no number at all.
+TEST(HighestNumber, ReadsAsMissingWhenEmptyGarbledOrOutOfTheRange) {
+    const struct {
+        std::string_view contents;
+        std::int32_t recordBase;
+        std::optional<std::int32_t> number;
+    } cases[] = {
+        {"1234\r\n", 999, 1234},
+        {"  77", 0, 77},
+        {"99999\r\n", 999, 99999},
+        {"00001234\r\n", 999, 1234},
+        {"999\r\n", 999, 999},  // no permit saved yet
+        {"", 999, std::nullopt},
+        {"\r\n", 999, std::nullopt},
+        {"abc", 999, std::nullopt},
+        {std::string_view("\0\0\0", 3), 999, std::nullopt},
+        {"5\r\n", 999, std::nullopt},  // below the first permit number
+        {"998\r\n", 999, std::nullopt},
+        {"1049.7\r\n", 999, std::nullopt},
+        {"1E3\r\n", 0, std::nullopt},
+        {"+1200\r\n", 999, std::nullopt},
+        {"-1\r\n", 999, std::nullopt},
+        {"100000\r\n", 999, std::nullopt},
+        {"4294968295\r\n", 999, std::nullopt},  // 1000 more than 32 bits hold
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseHighestNumber(c.contents, c.recordBase), c.number)
+            << "\"" << c.contents << "\" above " << c.recordBase;
+    }
     EXPECT_EQ(highestNumberText(1011), "1011\r\n");
 }
 

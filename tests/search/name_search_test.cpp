@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "search_fixtures.h"
+#include "support/bytes_read.h"
 #include "support/flow_run.h"
 
 namespace kv::test {
@@ -119,26 +119,16 @@ TEST(NameSearch, MatchesTypedNamesAsPrefixesInAnyCase) {
     }
 }
 
-// The bytes this process has read so far, this reading included in the next count.
-std::optional<long long> bytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value) {
-        if (key == "rchar:") return value;
-    }
-    return std::nullopt;
-}
-
 TEST(NameSearch, ReadsTheNormalRangeFromTheHighestPermitAndNoMore) {
     const auto before = bytesRead();
     if (!before) GTEST_SKIP() << "no I/O accounting in /proc/self/io";
     const long long ownReading = *bytesRead() - *before;
     DataDir dir;
-    // Every permit matches. The file reaches beyond the highest number, so that a read above it
-    // would count too.
+    // Every permit matches. The file reaches beyond the highest number (with slots that hold no
+    // permit, which the start-up passes over), so that a read above it would count too.
     PermitFileImage image;
-    for (std::int32_t n = 1000; n <= 2010; ++n) image.add(ownedBy(n, "ANN", "SMITH"));
+    for (std::int32_t n = 1000; n <= 2000; ++n) image.add(ownedBy(n, "ANN", "SMITH"));
+    for (std::int32_t slot = 1002; slot <= 1011; ++slot) image.inSlot(slot, PermitRecord::blank());
     image.writeTo(dir, 2000);
     std::vector<long long> read;
     const NameSearchRun search =

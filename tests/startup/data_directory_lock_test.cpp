@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/replay/test_machine.h"
+#include "menus/main_loop.h"
 #include "support/data_dir.h"
 #include "support/replay_run.h"
 #include "support/screen_rows.h"
@@ -65,6 +67,15 @@ TEST(OneUserAtATime, ASecondCopyShowsTheInUseScreenEndsAtAKeyAndTouchesNothing) 
     EXPECT_EQ(screen.border, 1);
     EXPECT_EQ(run.events, std::vector<std::string>{"end"});
     EXPECT_EQ(dir.contents(), before);
+}
+
+// The exit status says that the program did not run.
+TEST(OneUserAtATime, ASecondCopyEndsAsAProgramThatCouldNotRun) {
+    DataDir dir;
+    setUp(dir);
+    const OtherCopy first(dir);
+    TestMachine test(testOptions(dir, "x", {}), dir.path(), [](const ScreenSnapshot&) {});
+    EXPECT_EQ(runProgram(test.startRun()).kind, ProgramEnd::Kind::CannotRun);
 }
 
 TEST(OneUserAtATime, TheNextStartWorksOnceTheOtherCopyHasEnded) {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "support/ordinary_user.h"
 #include "support/replay_run.h"
 
 // A directory the program may search but not list is not a directory whose files are missing:
@@ -16,14 +15,6 @@ namespace kv::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uid_t kNobody = 65534;
-
-// In the child: from here on the permissions of the files count.
-void becomeAnOrdinaryUser() {
-    if (::geteuid() != 0) return;
-    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(2);
-}
 
 // The row of the screen as the error screen writes it at column 10.
 std::string at10(std::string_view text) {
@@ -46,15 +37,10 @@ std::string at10(std::string_view text) {
     std::_Exit(ok ? 0 : 1);
 }
 
-// Everyone may reach the data directory; the test's temporary directory is root's alone.
-void openToEveryone(const DataDir& dir) {
-    fs::permissions(dir.path().parent_path(),
-                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    fs::permissions(dir.path(), fs::perms::all);
-}
-
-constexpr fs::perms kSearchOnly =
-    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec;
+// The program may find and write files there, but not list the directory.
+constexpr fs::perms kUnlisted = fs::perms::owner_all | fs::perms::group_write |
+                                fs::perms::group_exec | fs::perms::others_write |
+                                fs::perms::others_exec;
 
 TEST(UnreadableDirectory, ConfigurationInADirectoryThatCannotBeListed) {
     DataDir dir;
@@ -64,7 +50,7 @@ TEST(UnreadableDirectory, ConfigurationInADirectoryThatCannotBeListed) {
     dir.write("inspectr.lst", "");
     fs::permissions(dir.path() / "inspectr.lst", fs::perms::all);
     fs::permissions(dir.path() / "kivaro61.cfg", fs::perms::all);
-    fs::permissions(dir.path(), kSearchOnly);
+    fs::permissions(dir.path(), kUnlisted);
     EXPECT_EXIT(expectPermissionDenied(dir, "1050"), ::testing::ExitedWithCode(0), "");
 }
 
@@ -75,16 +61,14 @@ TEST(UnreadableDirectory, DataDirectoryThatCannotBeListed) {
     // is that of the lock file.
     const fs::path locked = dir.path() / "locked";
     fs::create_directory(locked);
-    std::string config = dir.configText({});
-    std::string dos = dir.path().string();
-    for (char& c : dos) c = c == '/' ? '\\' : c;
-    config.replace(config.find(dos), dos.size(), dos + "\\locked");
-    dir.write("KIVARO61.cfg", config);
+    ConfigValues config;
+    config.dataPath = locked;
+    dir.write("KIVARO61.cfg", dir.configText(config));
     dir.write("inspectr.lst", "");
     for (const char* name : {"KIVARO61.cfg", "inspectr.lst"}) {
         fs::permissions(dir.path() / name, fs::perms::all);
     }
-    fs::permissions(locked, kSearchOnly);
+    fs::permissions(locked, kUnlisted);
     EXPECT_EXIT(expectPermissionDenied(dir, "1085"), ::testing::ExitedWithCode(0), "");
 }
 

@@ -44,8 +44,9 @@ std::filesystem::path DataDir::outside(std::string_view name) const {
 std::string DataDir::configText(const ConfigValues& c) const {
     return c.firstPermitNumber + "\r\n" + c.normalRangeSize + "\r\n" + quoted(c.printerFile) +
            "\r\n" + c.leftMargin + "\r\n" + quoted(c.colours) + "\r\n" + quoted("C:") + "\r\n" +
-           quoted(dosPath(path_)) + "\r\n" + quoted(c.historyPrefix) + "\r\n" + quoted(c.title) +
-           "\r\n" + quoted(c.city) + "\r\n" + quoted(c.state) + "\r\n" + quoted(c.zip) + "\r\n";
+           quoted(dosPath(c.dataPath.empty() ? path_ : c.dataPath)) + "\r\n" +
+           quoted(c.historyPrefix) + "\r\n" + quoted(c.title) + "\r\n" + quoted(c.city) + "\r\n" +
+           quoted(c.state) + "\r\n" + quoted(c.zip) + "\r\n";
 }
 
 void DataDir::write(std::string_view name, std::string_view bytes) const {

@@ -20,6 +20,8 @@ struct ConfigValues {
     std::string state = "IL";
     std::string zip = "62701";
     std::string historyPrefix = "inspect.fil\\";
+    // The directory the data path names; the data directory itself when empty.
+    std::filesystem::path dataPath{};
 };
 
 // A directory as the configuration names it on drive C: (the file system root), with the

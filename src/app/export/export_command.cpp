@@ -1,8 +1,10 @@
 #include "app/export/export_command.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "common/text.h"
 #include "platform/failure.h"
@@ -82,6 +84,8 @@ int exportCommand(const std::vector<std::string>& args, FileSystem& files, std::
                   std::ostream& err) {
     const auto request = parseArguments(args, err);
     if (!request) return 2;
+    // What the program was doing, for the message of a failure.
+    std::string doing = "read " + std::string(kConfigurationFile);
     try {
         RunState state;
         const auto config = parseConfiguration(files.readAll(kConfigurationFile));
@@ -91,17 +95,22 @@ int exportCommand(const std::vector<std::string>& args, FileSystem& files, std::
         }
         state.config = *config;
         state.recordBase = config->firstPermitNumber - 1;
+        doing = "read " + std::string(kHighestNumberFile);
         std::int32_t highest = state.recordBase;
         if (files.exists(state.dataFile(kHighestNumberFile))) {
-            highest = parseHighestNumber(files.readAll(state.dataFile(kHighestNumberFile)))
+            highest = parseHighestNumber(files.readAll(state.dataFile(kHighestNumberFile)),
+                                         state.recordBase)
                           .value_or(state.recordBase);
         }
+        doing = "read " + std::string(kPermitFile);
+        PermitFile permits(files, state.dataFile(kPermitFile));
+        // Every permit issued so far, when HINUM.SAV is damaged or fell behind too.
+        highest = std::max(highest, highestPermitOnFile(permits, state.recordBase));
         PermitRange range{request->high.value_or(highest),
                           request->low.value_or(config->firstPermitNumber)};
         if (range.low > range.high) std::swap(range.low, range.high);
         range.low = std::max(range.low, config->firstPermitNumber);
 
-        PermitFile permits(files, state.dataFile(kPermitFile));
         // Standard output takes the rows as they come; a file is replaced whole at the end, so
         // that a failure never leaves half an export under its name.
         std::string csv;
@@ -114,11 +123,16 @@ int exportCommand(const std::vector<std::string>& args, FileSystem& files, std::
                                   csv += line;
                               }
                           });
-        if (!request->output.empty()) files.replace(request->output, csv);
+        if (!request->output.empty()) {
+            doing = "write " + request->output;
+            files.replace(request->output, csv);
+        }
         err << written << " permits written\n";
         return 0;
     } catch (const Failure& failure) {
-        err << "kivaro61-export: failed with code " << failure.code << "\n";
+        const std::string_view cause = failure::sentence(failure.code);
+        err << "kivaro61-export: cannot " << doing << ": " << (cause.empty() ? "failure" : cause)
+            << " (code " << failure.code << ")\n";
         return 1;
     }
 }
