@@ -25,9 +25,9 @@
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
-#include "startup/configuration.h"
-#include "startup/context.h"
-#include "startup/start_up.h"
+#include "runtime/configuration.h"
+#include "runtime/context.h"
+#include "runtime/start_up.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 # Usage: scripts/check-layers.sh [SOURCE_DIR]   (default: the src/ of this repository)
 set -euo pipefail
 src="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
-floors=(platform common records startup printouts history permits entry search inspections
+floors=(platform common records runtime printouts history permits entry search inspections
         reports utilities menus app)
 
 declare -A level

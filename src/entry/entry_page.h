@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "entry/edit_field.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 // What the five pages of a new permit share: the drawing of a field with its mask and prompt,
 // the asking again of a refused answer, the page set-up with its key line, and F10.

@@ -2,7 +2,7 @@
 
 #include "entry/permit_answers.h"
 #include "records/permit_file.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 // The pages of a new permit, in the order they are entered. Each asks its fields from their
 // defaults and keeps the answers in the working values.

@@ -11,7 +11,7 @@
 #include "platform/keys.h"
 #include "printouts/permit_printout.h"
 #include "records/permit_file.h"
-#include "startup/highest_number.h"
+#include "runtime/highest_number.h"
 
 namespace kv {
 namespace {

@@ -14,7 +14,7 @@
 #include "history/wrap_text.h"
 #include "platform/failure.h"
 #include "records/inspection_files.h"
-#include "startup/recovery_routines.h"
+#include "runtime/recovery_routines.h"
 
 namespace kv {
 namespace {

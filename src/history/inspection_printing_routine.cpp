@@ -2,7 +2,7 @@
 
 #include "platform/failure.h"
 #include "records/inspection_files.h"
-#include "startup/fault_screens.h"
+#include "runtime/fault_screens.h"
 
 namespace kv {
 

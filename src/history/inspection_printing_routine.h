@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/recovery.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "history/history_file.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 // A permit's inspection history on paper: printed from page 2, and inside every field
 // inspection form.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "inspections/call_files.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 namespace kv {
 

@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include "records/permit_record.h"
-#include "startup/run_state.h"
+#include "runtime/run_state.h"
 
 // The field inspection form of one call as printer bytes. Pure.
 namespace kv {
 
-// The page for a permit on file: its data (made printable), the boxes of the data string with their legend, room
-// for notes, and historyEntries (the permit's printed history, with this margin) under
+// The page for a permit on file: its data (made printable), the boxes of the data string with their
+// legend, room for notes, and historyEntries (the permit's printed history, with this margin) under
 // "INSPECTION FILE"; ends with a form feed. Every line but the second begins with margin.
 std::string fieldForm(const RunState& state, const PermitRecord& record, std::string_view margin,
                       std::string_view historyEntries);

@@ -16,7 +16,7 @@
 #include "printouts/printer_lines.h"
 #include "records/inspection_files.h"
 #include "records/permit_file.h"
-#include "startup/configuration.h"
+#include "runtime/configuration.h"
 
 namespace kv {
 namespace {

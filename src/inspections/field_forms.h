@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "inspections/call_files.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 namespace kv {
 

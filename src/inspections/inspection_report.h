@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "startup/context.h"
+#include "runtime/context.h"
 
 namespace kv {
 

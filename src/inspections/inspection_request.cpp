@@ -13,10 +13,10 @@
 #include "inspections/bottom_question.h"
 #include "inspections/schedule.h"
 #include "records/inspection_files.h"
+#include "runtime/permit_slot.h"
 #include "search/name_search.h"
 #include "search/result_list.h"
 #include "search/result_screen.h"
-#include "startup/permit_slot.h"
 
 namespace kv {
 namespace {

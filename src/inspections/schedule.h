@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "startup/context.h"
+#include "runtime/context.h"
 
 // Inspections kept for a later day in schedule.fil: one quoted-comma line per call with the due
 // date, the entryKey of the day it was scheduled and the call text. The due pass moves them to

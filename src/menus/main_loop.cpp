@@ -3,9 +3,9 @@
 #include "entry/review.h"
 #include "menus/main_menu.h"
 #include "permits/permit_view.h"
+#include "runtime/fault_screens.h"
+#include "runtime/start_up.h"
 #include "search/search_menu.h"
-#include "startup/fault_screens.h"
-#include "startup/start_up.h"
 
 namespace kv {
 

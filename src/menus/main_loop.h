@@ -2,7 +2,7 @@
 
 #include "common/control_flow.h"
 #include "platform/machine.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 namespace kv {
 

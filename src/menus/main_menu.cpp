@@ -9,11 +9,11 @@
 #include "menus/inspection_menu.h"
 #include "permits/permit_view.h"
 #include "reports/report_menu.h"
+#include "runtime/exit_confirmation.h"
+#include "runtime/hand_over.h"
+#include "runtime/other_modules.h"
+#include "runtime/text_viewer.h"
 #include "search/search_menu.h"
-#include "startup/exit_confirmation.h"
-#include "startup/hand_over.h"
-#include "startup/other_modules.h"
-#include "startup/text_viewer.h"
 #include "utilities/utilities_menu.h"
 
 namespace kv {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/context.h"
+#include "runtime/context.h"
 
 namespace kv {
 

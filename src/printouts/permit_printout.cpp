@@ -4,7 +4,7 @@
 #include "printouts/print_notice.h"
 #include "printouts/printed_permit.h"
 #include "printouts/printer_lines.h"
-#include "startup/printing_routine.h"
+#include "runtime/printing_routine.h"
 
 namespace kv {
 namespace {

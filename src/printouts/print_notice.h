@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/steps.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "startup/run_state.h"
+#include "runtime/run_state.h"
 
 // The printed building permit as printer bytes, composed from the record buffer, the
 // jurisdiction title (both made printable) and the printer lines of the run state. Pure:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "startup/run_state.h"
+#include "runtime/run_state.h"
 
 // The roles of the printer lines loaded from the printer resource file. Every printout sends
 // the same lines in the same roles; the lines not named here are loaded and never sent.

@@ -2,7 +2,7 @@
 
 #include "reports/census_tally.h"
 #include "reports/report_ranges.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 namespace kv {
 

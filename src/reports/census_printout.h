@@ -3,7 +3,7 @@
 #include "records/permit_file.h"
 #include "reports/census_tally.h"
 #include "reports/report_ranges.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 namespace kv {
 

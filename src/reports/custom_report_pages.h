@@ -4,8 +4,8 @@
 #include <string>
 
 #include "records/permit_record.h"
+#include "runtime/run_state.h"
 #include "search/full_search.h"
-#include "startup/run_state.h"
 
 namespace kv {
 

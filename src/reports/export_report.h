@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "startup/context.h"
+#include "runtime/context.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 
 #include "history/history_file.h"
 #include "reports/report_ranges.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 namespace kv {
 

@@ -10,7 +10,7 @@
 #include "records/permit_file.h"
 #include "records/permit_record.h"
 #include "reports/report_ranges.h"
-#include "startup/configuration.h"
+#include "runtime/configuration.h"
 
 // The permit file as open data: one CSV row per permit, the columns of the building permits
 // open-data standard first, with the values it allows, then the system's own fields.

@@ -4,7 +4,7 @@
 
 #include "common/steps.h"
 #include "reports/report_text.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "startup/context.h"
+#include "runtime/context.h"
 
 // The period and the permit numbers a report covers, asked for by the census pass and the
 // inspection activity report, and the notice shown while a report scans.

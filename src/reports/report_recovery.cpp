@@ -2,7 +2,7 @@
 
 #include "platform/failure.h"
 #include "reports/census_work_files.h"
-#include "startup/fault_screens.h"
+#include "runtime/fault_screens.h"
 
 namespace kv {
 namespace {

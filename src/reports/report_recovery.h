@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/recovery.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 // The recovery routines of the reports. A printer device fault gets the device-fault screen in
 // the colours in effect (any key prints again, Esc gives the main loop); failures not named

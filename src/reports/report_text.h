@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "startup/run_state.h"
+#include "runtime/run_state.h"
 
 // The printed lines of the reports, composed as printer bytes. Most lines start with the left
 // margin; "column m+k" places text at print column (margin width + k), counting from 1.

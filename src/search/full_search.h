@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/context.h"
 #include "search/result_list.h"
 #include "search/search_parameters.h"
-#include "startup/context.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "runtime/context.h"
 #include "search/result_list.h"
-#include "startup/context.h"
 
 namespace kv {
 

@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "records/fixed_text.h"
 #include "records/permit_record.h"
-#include "startup/context.h"
+#include "runtime/context.h"
 
 // ~search.tmp: the hits of the last search in the order it found them, highest permit first.
 // Fixed 72-byte records, no header; the custom report and the inspection request read it too.

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/context.h"
 #include "search/result_list.h"
-#include "startup/context.h"
 
 // The screens of a search result, shared by the search menu and the inspection request: the
 // list, the not-found screen, the choice of a permit to view and the keys over them. Each caller

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/failure.h"
-#include "startup/recovery_routines.h"
-#include "startup/start_up.h"
+#include "runtime/recovery_routines.h"
+#include "runtime/start_up.h"
 
 namespace kv {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/context.h"
+#include "runtime/context.h"
 
 // The utilities that run other programs and wait for them. Each puts its recovery in force, which
 // stays until the next main-loop entry: a shell or backup program that cannot start (code 5)

@@ -10,8 +10,8 @@
 #include "common/text.h"
 #include "platform/screen.h"
 #include "records/permit_file.h"
-#include "startup/blank_permit.h"
-#include "startup/permit_slot.h"
+#include "runtime/blank_permit.h"
+#include "runtime/permit_slot.h"
 
 namespace kv {
 namespace {

@@ -5,8 +5,8 @@
 #include "common/items.h"
 #include "common/press_any_key.h"
 #include "common/text.h"
-#include "startup/start_up.h"
-#include "startup/text_viewer.h"
+#include "runtime/start_up.h"
+#include "runtime/text_viewer.h"
 
 namespace kv {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "startup/context.h"
+#include "runtime/context.h"
 
 // INSPECTR.LST in the data directory: one line per inspector, in the order they were added, the
 // line's position being the inspector's number: 30 blanks, the number as two digits, "-----",

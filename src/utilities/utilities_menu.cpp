@@ -1,7 +1,7 @@
 #include "utilities/utilities_menu.h"
 
 #include "common/menu_screen.h"
-#include "startup/hand_over.h"
+#include "runtime/hand_over.h"
 #include "utilities/command_processor.h"
 #include "utilities/delete_permit.h"
 #include "utilities/inspector_list.h"

@@ -16,7 +16,7 @@
 #include "common/text.h"
 #include "history/history_file.h"
 #include "records/permit_record.h"
-#include "startup/configuration.h"
+#include "runtime/configuration.h"
 #include "support/data_dir.h"
 #include "support/replay_run.h"
 #include "support/screen_rows.h"

@@ -1,7 +1,7 @@
 #include "support/flow_run.h"
 
 #include "app/replay/test_machine.h"
-#include "startup/start_up.h"
+#include "runtime/start_up.h"
 
 namespace kv::test {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "startup/context.h"
+#include "runtime/context.h"
 #include "support/replay_run.h"
 
 namespace kv::test {

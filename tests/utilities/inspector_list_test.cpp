@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "startup/start_up.h"
+#include "runtime/start_up.h"
 #include "support/flow_run.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/files.h"
-#include "startup/configuration.h"
+#include "runtime/configuration.h"
 
 // The checks of the settings program: a value is taken only when the system can run on it, and
 // a refusal says in the clerk's words what the item takes.

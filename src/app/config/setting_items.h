@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "startup/configuration.h"
+#include "runtime/configuration.h"
 
 // The twelve items of KIVARO61.cfg as the settings program shows and edits them, in the order
 // of the file, with the letter that chooses each.

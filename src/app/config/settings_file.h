@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/files.h"
-#include "startup/configuration.h"
+#include "runtime/configuration.h"
 
 // KIVARO61.cfg as the settings program reads and writes it.
 namespace kv {

@@ -11,8 +11,8 @@
 #include "records/highest_number_file.h"
 #include "records/permit_file.h"
 #include "reports/permit_export.h"
-#include "startup/configuration.h"
-#include "startup/run_state.h"
+#include "runtime/configuration.h"
+#include "runtime/run_state.h"
 
 namespace kv {
 namespace {

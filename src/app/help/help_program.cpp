@@ -6,8 +6,8 @@
 #include "app/companion.h"
 #include "app/help/help_text.h"
 #include "common/title_box.h"
-#include "startup/context.h"
-#include "startup/text_viewer.h"
+#include "runtime/context.h"
+#include "runtime/text_viewer.h"
 
 namespace kv {
 namespace {

@@ -20,8 +20,8 @@
 #include "records/highest_number_file.h"
 #include "records/inspection_files.h"
 #include "records/permit_file.h"
-#include "startup/run_state.h"
-#include "startup/start_up.h"
+#include "runtime/run_state.h"
+#include "runtime/start_up.h"
 #include "utilities/inspector_list.h"
 
 namespace fs = std::filesystem;

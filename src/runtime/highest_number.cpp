@@ -1,0 +1,68 @@
+#include "runtime/highest_number.h"
+
+#include <algorithm>
+
+#include "common/numeric.h"
+#include "common/recovery.h"
+#include "platform/failure.h"
+#include "records/permit_file.h"
+
+namespace kv {
+
+void readHighestNumber(Context& ctx, Step step) {
+    RunState& state = ctx.state;
+    const std::string name = state.dataFile(kHighestNumberFile);
+    std::optional<std::string> contents;
+    // A missing file is settled by the routine in force, which goes on with nothing read.
+    ctx.recovery.run(step, [&] { contents = ctx.files().readAll(name); });
+    const std::int32_t stored =
+        (contents ? parseHighestNumber(*contents, state.recordBase) : std::nullopt)
+            .value_or(state.recordBase);
+
+    std::int32_t onFile = state.recordBase;
+    ctx.recovery.run(Step::FindHighestPermitOnFile, [&] {
+        const std::string permits = state.dataFile(kPermitFile);
+        if (!ctx.files().exists(permits)) return;
+        onFile = highestPermitOnFile(PermitFile(ctx.files(), permits), state.recordBase);
+    });
+    // HINUM.SAV may hold more than the permits on file (a deleted highest permit keeps its
+    // number), never less: a permit saved without its update, by a crash between the two, or a
+    // damaged file, would be left out of the range.
+    state.highestPermitNumber = std::max(stored, onFile);
+    if (onFile > stored) {
+        ctx.recovery.run(Step::RewriteHighestNumber,
+                         [&] { ctx.files().replace(name, highestNumberText(onFile)); });
+    }
+}
+
+void raiseHighestNumber(Context& ctx) {
+    RunState& state = ctx.state;
+    const auto permit =
+        static_cast<std::int32_t>(roundHalfEven(numericValue(state.record.permitNumber.str())));
+    const std::string name = state.dataFile(kHighestNumberFile);
+
+    // A missing HINUM.SAV is created holding the new number; every other failure is handled as
+    // the routine in force at the save would handle it.
+    RecoveryScope scope(ctx.recovery, [&ctx, &state, name, permit, outer = ctx.recovery.inForce()](
+                                          const Failure& failure, Step step) {
+        if (failure.code == failure::kFileNotFound) {
+            ctx.files().replace(name, highestNumberText(permit));
+            state.highestPermitNumber = permit;
+            return Outcome::continueAt(Place::PrintQuestion);
+        }
+        return outer ? outer(failure, step) : Outcome::mainLoop();
+    });
+
+    std::string contents;
+    ctx.recovery.run(Step::ReadHighestNumberForUpdate,
+                     [&] { contents = ctx.files().readAll(name); });
+    if (const auto stored = parseHighestNumber(contents, state.recordBase)) {
+        state.highestPermitNumber = *stored;
+        if (*stored >= permit) return;
+    }
+    ctx.recovery.run(Step::ReplaceHighestNumber,
+                     [&] { ctx.files().replace(name, highestNumberText(permit)); });
+    state.highestPermitNumber = permit;
+}
+
+}  // namespace kv

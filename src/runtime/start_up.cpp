@@ -1,0 +1,110 @@
+#include "runtime/start_up.h"
+
+#include <string>
+
+#include "common/items.h"
+#include "common/text.h"
+#include "runtime/fault_screens.h"
+#include "runtime/highest_number.h"
+#include "runtime/recovery_routines.h"
+
+namespace kv {
+namespace {
+
+constexpr std::size_t kInspectorLinePrefix = 7;  // "01-----" in front of each name
+
+// Ends the program with a screen that says so unless the directory is there and this program
+// may write in it.
+void requireWritableDirectory(Context& ctx, Step step, const std::string& dosName) {
+    DirectoryAccess access = DirectoryAccess::Writable;
+    ctx.recovery.run(step, [&] { access = ctx.files().directoryAccess(dosName); });
+    if (access != DirectoryAccess::Writable) dataDirectoryScreen(ctx, access);
+}
+
+// Data drive + data path without its trailing backslash, from the root of the drive.
+std::string dataDirectoryName(const Configuration& config) {
+    std::string path = config.dataPath;
+    if (!path.empty() && path.back() == '\\') path.pop_back();
+    if (path.empty() || path.front() != '\\') path.insert(path.begin(), '\\');
+    return config.dataDrive + path;
+}
+
+void readInspectorList(Context& ctx) {
+    RunState& state = ctx.state;
+    // On the very first pass the data drive and path are still empty: the current directory.
+    requireWritableDirectory(ctx, Step::CheckInspectorListDirectory, state.dataFile(""));
+    ctx.recovery.run(Step::CreateInspectorList,
+                     [&] { ctx.files().touch(state.dataFile(kInspectorList)); });
+    ctx.recovery.run(Step::ReadInspectorList, [&] {
+        state.inspectors.clear();
+        for (const std::string& item :
+             readItems(ctx.files().readAll(state.dataFile(kInspectorList)))) {
+            state.inspectors.push_back(item.size() > kInspectorLinePrefix
+                                           ? item.substr(kInspectorLinePrefix)
+                                           : std::string());
+        }
+    });
+}
+
+void readConfiguration(Context& ctx) {
+    RunState& state = ctx.state;
+    std::string contents;
+    ctx.recovery.run(Step::ReadConfiguration,
+                     [&] { contents = ctx.files().readAll(kConfigurationFile); });
+    const auto config = parseConfiguration(contents);
+    if (!config) missingConfigurationScreen(ctx);
+    state.config = *config;
+    state.leftMargin = repeat(' ', static_cast<std::size_t>(config->leftMarginWidth));
+    state.editForeground = config->monochrome() ? 0 : 15;
+    state.editBackground = config->monochrome() ? 7 : 9;
+}
+
+void readPrinterResource(Context& ctx) {
+    RunState& state = ctx.state;
+    state.printerLines.fill({});
+    if (state.config.printerFileName == kPlainPrinter) return;
+    ctx.recovery.run(Step::ReadPrinterResource, [&] {
+        const auto lines = ctx.files().readLines(state.dataFile(state.config.printerFileName));
+        for (std::size_t n = 1; n <= lines.size() && n <= kPrinterLineCount; ++n) {
+            state.printerLines[n] = lines[n - 1];
+        }
+    });
+}
+
+}  // namespace
+
+void enterDataDirectory(Context& ctx, Step step) {
+    const std::string path = dataDirectoryName(ctx.state.config);
+    requireWritableDirectory(ctx, Step::CheckDataDirectory, path);
+    ctx.recovery.run(step, [&] { ctx.files().changeDirectory(path); });
+    // One user at a time: a second copy stops here, before anything in the directory changes.
+    bool held = false;
+    ctx.recovery.run(Step::LockDataDirectory, [&] { held = ctx.files().lockCurrentDirectory(); });
+    if (!held) inUseScreen(ctx);
+}
+
+void prepareDataDirectory(Context& ctx) {
+    RunState& state = ctx.state;
+    enterDataDirectory(ctx, Step::EnterDataDirectory);
+    ctx.recovery.putInForce(generalRoutine(ctx));
+    ctx.recovery.run(Step::DeleteTemporaryFiles,
+                     [&] { ctx.files().removeMatching(state.dataFile("*.tmp")); });
+    // Never the only copy of anything: the file a replace was cut short on is still there.
+    ctx.recovery.run(Step::DeleteReplaceLeftovers,
+                     [&] { ctx.files().removeMatching(state.dataFile(kReplaceLeftovers)); });
+    ctx.screen().color(1, 7, 1);
+    ctx.screen().cls();
+    state.recordBase = state.config.firstPermitNumber - 1;
+    readHighestNumber(ctx, Step::ReadHighestNumber);
+}
+
+void startUp(Context& ctx) {
+    closeAllFiles(ctx.machine);
+    ctx.recovery.putInForce(startUpRoutine(ctx));
+    readInspectorList(ctx);
+    readConfiguration(ctx);
+    readPrinterResource(ctx);
+    prepareDataDirectory(ctx);
+}
+
+}  // namespace kv
