@@ -158,18 +158,6 @@ std::string inDataDirectory(const DataDir& dir, const std::string& command) {
     return "cd " + shellWord(dir.path().string()) + " && " + command;
 }
 
-const std::tm kNow = {.tm_sec = 5,
-                      .tm_min = 30,
-                      .tm_hour = 14,
-                      .tm_mday = 22,
-                      .tm_mon = 11,
-                      .tm_year = 126,
-                      .tm_wday = 0,
-                      .tm_yday = 0,
-                      .tm_isdst = 0,
-                      .tm_gmtoff = 0,
-                      .tm_zone = nullptr};
-
 // A write path: its data directory, how it runs here on a FileIo, and as a real program under
 // strace (for some), with the ends of the names it renames files to.
 struct WritePath {
@@ -255,8 +243,10 @@ std::vector<WritePath> writePaths() {
          [](const DataDir& dir, FileIo& io) {
              BackupSettings settings;
              settings.backupDirectory = dir.outside("floppy");
+             std::tm now{};
+             now.tm_year = 126;
              std::ostringstream out;
-             EXPECT_EQ(runBackup(io, {"*.*", "a:/s"}, settings, dir.path(), kNow, out), 0)
+             EXPECT_EQ(runBackup(io, {"*.*", "a:/s"}, settings, dir.path(), now, out), 0)
                  << out.str();
          },
          [](const DataDir& dir) {
