@@ -30,17 +30,19 @@ void drawEntries(Screen& screen, const Entries& entries) {
 }
 
 // A stretch of one row that entries stand on, drawn as one text in the colours in effect: the
-// entries at their columns and blanks around them, as a key line is.
+// lead at its start, the entries at their columns and blanks around them, as a key line is.
 struct EntryStrip {
     int row;
     int column;
     int width;
+    std::string_view lead = {};
 };
 
-// Pre: every entry stands within the strip.
+// Pre: the lead and every entry stand within the strip.
 template <class Entries>
 void drawStrip(Screen& screen, const EntryStrip& strip, const Entries& entries) {
-    std::string line(static_cast<std::size_t>(strip.width), ' ');
+    std::string line(strip.lead);
+    line.resize(static_cast<std::size_t>(strip.width), ' ');
     for (const auto& entry : entries) {
         const std::string text = entry.text();
         line.replace(static_cast<std::size_t>(entry.column - strip.column), text.size(), text);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/menu.h"
+#include "common/palette.h"
 #include "platform/screen.h"
 
 namespace kv {
@@ -17,6 +18,14 @@ void drawMenu(Screen& screen, std::string_view title, int height, int width,
               const Entries& entries) {
     drawMenuFrame(screen, title, height, width);
     drawEntries(screen, entries);
+}
+
+// Entries on a key line: the strip in the key-line colours, then after in effect.
+template <class Entries>
+void drawKeyLine(Screen& screen, const EntryStrip& strip, const Entries& entries, Role after) {
+    paint(screen, Role::KeyLine);
+    drawStrip(screen, strip, entries);
+    paint(screen, after);
 }
 
 }  // namespace kv

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/bottom_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/screen_texts.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "history/history_file.h"
-#include "inspections/bottom_question.h"
 #include "inspections/schedule.h"
 #include "records/inspection_files.h"
 #include "runtime/permit_slot.h"
@@ -22,10 +22,12 @@
 namespace kv {
 namespace {
 
-constexpr ResultBars kRequestBars{
-    {12, "  S - SELECT PERMIT    V - VIEW PERMITS    M - MAIN MENU  "},
-    {5, "  S - SELECT PERMIT    V - VIEW PERMITS    M - MAIN MENU   B - SEE BACK  "},
-};
+constexpr ResultBars kRequestBars{{25, 12, 58},
+                                  {25, 5, 73},
+                                  {{{25, 7, 'S', "SELECT PERMIT", ResultKey::Leave},
+                                    {25, 28, 'V', "VIEW PERMITS", ResultKey::View},
+                                    {25, 48, 'M', "MAIN MENU", ResultKey::MainMenu},
+                                    {25, 64, 'B', "SEE BACK", ResultKey::SeeBack}}}};
 
 constexpr std::string_view kOutOfRange =
     "PERMIT NUMBER OUT OF RANGE. PRESS ANY KEY TO TRY AGAIN.    ";
@@ -221,7 +223,7 @@ void takeCall(Context& ctx, std::int32_t permit) {
     if (!postImmediately(ctx)) {
         ctx.state.returnCode = static_cast<int>(ScheduleCaller::Request);
         scheduleInspection(ctx, ScheduleCaller::Request, request);
-    } else if (yesAtBottom(ctx, kSaveQuestion)) {
+    } else if (yesAtBottom(ctx.screen(), ctx.keyboard(), kSaveQuestion)) {
         postCall(ctx, request);
     }
 }
@@ -233,7 +235,7 @@ void inspectionRequest(Context& ctx) {
         const std::optional<std::int32_t> permit = identifyPermit(ctx);
         if (!permit) return;
         takeCall(ctx, *permit);
-    } while (!yesAtBottom(ctx, kQuitQuestion));
+    } while (!yesAtBottom(ctx.screen(), ctx.keyboard(), kQuitQuestion));
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/menu_screen.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/text.h"
@@ -173,6 +174,12 @@ std::string noNewHousingText() {
     return "NO PERMITS FOR NEW HOUSING UNITS THIS PERIOD.";
 }
 
+// Whether the figures are printed.
+constexpr MenuEntry<bool> kFigureKeys[] = {
+    {25, 26, 'P', "PRINT", true},
+    {25, 40, 'R', "REPORT MENU", false},
+};
+
 void showFigures(Screen& screen, const CurrentFormFigures& figures, const SurveyPeriod& period) {
     paintPage(screen, Role::Menu);
     screen.cls();
@@ -205,9 +212,7 @@ void showFigures(Screen& screen, const CurrentFormFigures& figures, const Survey
     screen.printAt(22, 3,
                    "WRITTEN TO " + std::string(kCurrentFormFile) + " AND " +
                        std::string(kCurrentFormListFile) + " IN THE DATA DIRECTORY");
-    paint(screen, Role::KeyLine);
-    screen.printAt(25, 25, " P - PRINT     R - REPORT MENU ");
-    paint(screen, Role::Menu);
+    drawKeyLine(screen, {25, 25, 31}, kFigureKeys, Role::Menu);
 }
 
 void printFigures(Context& ctx, const CurrentFormFigures& figures, const SurveyPeriod& period) {
@@ -242,7 +247,7 @@ void currentFormReport(Context& ctx) {
     writeFiles(ctx, figures);
     for (;;) {
         showFigures(ctx.screen(), figures, question->period);
-        if (ctx.keyboard().choice("PR") == 'R') return;
+        if (!chosenAction(ctx.keyboard(), kFigureKeys)) return;
         printFigures(ctx, figures, question->period);
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/menu_screen.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/text.h"
@@ -72,6 +73,12 @@ constexpr std::array<KindLine, 5> kKindLines = {{
     {&VisitCounts::other, "OTHER INSPECTIONS", "other inspections"},
 }};
 
+// Whether the result is printed.
+constexpr MenuEntry<bool> kResultKeys[] = {
+    {25, 27, 'P', "PRINT", true},
+    {25, 42, 'M', "MAIN MENU", false},
+};
+
 void showResult(Context& ctx, const VisitCounts& counts, const Period& period) {
     Screen& screen = ctx.screen();
     paint(screen, Role::Menu);
@@ -83,9 +90,7 @@ void showResult(Context& ctx, const VisitCounts& counts, const Period& period) {
     for (const KindLine& kind : kKindLines) {
         screen.printAt(row++, 30, numberText(counts.*kind.count) + kind.screenText);
     }
-    paint(screen, Role::KeyLine);
-    screen.printAt(25, 25, "  P - PRINT      M - MAIN MENU  ");
-    paint(screen, Role::Menu);
+    drawKeyLine(screen, {25, 25, 32}, kResultKeys, Role::Menu);
 }
 
 void printResult(Context& ctx, const VisitCounts& counts, const Period& period) {
@@ -133,7 +138,7 @@ void inspectionActivityReport(Context& ctx) {
     const VisitCounts counts = scanHistories(ctx, *period, *range);
     for (;;) {
         showResult(ctx, counts, *period);
-        if (ctx.keyboard().choice("PM") == 'M') return;
+        if (!chosenAction(ctx.keyboard(), kResultKeys)) return;
         printResult(ctx, counts, *period);
     }
 }

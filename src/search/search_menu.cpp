@@ -10,10 +10,12 @@
 namespace kv {
 namespace {
 
-constexpr ResultBars kSearchBars{
-    {14, "  S - SEARCH MORE    V - VIEW PERMITS    M - MAIN MENU  "},
-    {6, "  S - SEARCH MORE    V - VIEW PERMITS    M - MAIN MENU   B - SEE BACK  "},
-};
+constexpr ResultBars kSearchBars{{25, 14, 56},
+                                 {25, 6, 71},
+                                 {{{25, 8, 'S', "SEARCH MORE", ResultKey::Leave},
+                                   {25, 27, 'V', "VIEW PERMITS", ResultKey::View},
+                                   {25, 47, 'M', "MAIN MENU", ResultKey::MainMenu},
+                                   {25, 63, 'B', "SEE BACK", ResultKey::SeeBack}}}};
 
 enum class Came { Back, Abandoned };
 
