@@ -96,7 +96,13 @@ auto pressedAction(Keyboard& keyboard, const Entries& entries) -> const
     return nullptr;
 }
 
-// The answer to a yes/no question: Y or N in either case, other keys ignored.
-bool answeredYes(Keyboard& keyboard);
+// The answers of a yes/no question, Y and N in either case. They have no label: the question's
+// own text names them.
+inline constexpr MenuEntry<bool> kYesNo[] = {{0, 0, 'Y', {}, true}, {0, 0, 'N', {}, false}};
+
+// The answer to a yes/no question: true for Y, false for N, other keys ignored.
+inline bool answeredYes(Keyboard& keyboard) {
+    return chosenAction(keyboard, kYesNo);
+}
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/bottom_question.h"
+#include "common/boxed_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/permit_numbers.h"
@@ -89,14 +90,14 @@ void messageScreen(Context& ctx, std::string_view title) {
 }
 
 bool offerReinspection(Context& ctx) {
-    Screen& screen = ctx.screen();
-    messageScreen(ctx, "SCHEDULE FOR REINSPECTION");
-    screen.printAt(11, 20, "CODE VIOLATIONS WERE NOTED. DO YOU WISH TO");
-    screen.printAt(12, 20, "SCHEDULE A REINSPECTION AT THIS TIME ? ");
-    paint(screen, Role::Emphasis);
-    screen.printAt(14, 37, "(Y / N)");
-    paint(screen, Role::Prompt);
-    return ctx.keyboard().choice("YN") == 'Y';
+    static constexpr RoleText kLines[] = {
+        {Role::Prompt, 11, 20, "CODE VIOLATIONS WERE NOTED. DO YOU WISH TO"},
+        {Role::Prompt, 12, 20, "SCHEDULE A REINSPECTION AT THIS TIME ? "},
+        {Role::Emphasis, 14, 37, "(Y / N)"},
+    };
+    return askInBox(ctx.screen(), ctx.keyboard(),
+                    BoxedQuestion<bool>{Role::Menu, Border::Set, "SCHEDULE FOR REINSPECTION", 6, 50,
+                                        kLines, kYesNo, Role::Prompt});
 }
 
 void refuseCertificate(Context& ctx) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/bottom_question.h"
+#include "common/boxed_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/screen_texts.h"
@@ -37,12 +38,14 @@ constexpr std::string_view kNotOnFile =
 const std::string kBannerEdge(30, ' ');
 const std::string kCommentRule(80, '=');
 
+constexpr std::string_view kRequestTitle = "INSPECTION REQUEST";
+
 // The framed screens of the request, blue on white; their texts follow in red on white.
 void requestScreen(Context& ctx, int height, int width) {
     Screen& screen = ctx.screen();
     paintPage(screen, Role::Menu);
     screen.cls();
-    titleBox(screen, "INSPECTION REQUEST", height, width);
+    titleBox(screen, kRequestTitle, height, width);
     paint(screen, Role::Prompt);
 }
 
@@ -196,11 +199,16 @@ std::string askForComment(Context& ctx) {
 }
 
 bool postImmediately(Context& ctx) {
-    requestScreen(ctx, 4, 50);
-    printTexts(ctx.screen(), {{12, 21, "POST IMMEDIATELY OR SCHEDULE FOR FUTURE ?"},
-                              {16, 28, "P - POST IMMEDIATELY"},
-                              {17, 28, "S - SCHEDULE FOR FUTURE"}});
-    return ctx.keyboard().choice("PS") == 'P';
+    static constexpr RoleText kLines[] = {
+        {Role::Prompt, 12, 21, "POST IMMEDIATELY OR SCHEDULE FOR FUTURE ?"},
+    };
+    static constexpr MenuEntry<bool> kAnswers[] = {
+        {16, 28, 'P', "POST IMMEDIATELY", true},
+        {17, 28, 'S', "SCHEDULE FOR FUTURE", false},
+    };
+    return askInBox(ctx.screen(), ctx.keyboard(),
+                    BoxedQuestion<bool>{Role::Menu, Border::Set, kRequestTitle, 4, 50, kLines,
+                                        kAnswers, Role::Prompt});
 }
 
 // The call line goes to the call list first, then to the permit's history.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/boxed_question.h"
 #include "common/menu_screen.h"
 #include "common/numeric.h"
 #include "common/palette.h"
@@ -85,19 +86,25 @@ struct Question {
     std::int64_t threshold;
 };
 
+enum class Survey { Month, Year, Quit };
+
 std::optional<Question> askQuestions(Context& ctx) {
-    Screen& screen = ctx.screen();
-    paintPage(screen, Role::Menu);
-    screen.cls();
-    titleBox(screen, "CENSUS SURVEY FIGURES", 12, 64);
-    screen.printAt(7, 12, "THE FIGURES OF THE MONTHLY CENSUS SURVEY OF BUILDING");
-    screen.printAt(8, 12, "PERMITS: NEW PRIVATELY OWNED HOUSING BY UNITS IN THE");
-    screen.printAt(9, 12, "BUILDING, AND THE PERMITS LISTED ONE BY ONE.");
-    paint(screen, Role::Prompt);
-    screen.printAt(11, 12, "M - ONE MONTH     Y - ONE YEAR     Q - QUIT");
-    const char choice = ctx.keyboard().choice("MYQ");
-    if (choice == 'Q') return std::nullopt;
-    const bool month = choice == 'M';
+    static constexpr RoleText kLines[] = {
+        {Role::Menu, 7, 12, "THE FIGURES OF THE MONTHLY CENSUS SURVEY OF BUILDING"},
+        {Role::Menu, 8, 12, "PERMITS: NEW PRIVATELY OWNED HOUSING BY UNITS IN THE"},
+        {Role::Menu, 9, 12, "BUILDING, AND THE PERMITS LISTED ONE BY ONE."},
+    };
+    static constexpr MenuEntry<Survey> kAnswers[] = {
+        {11, 12, 'M', "ONE MONTH", Survey::Month},
+        {11, 30, 'Y', "ONE YEAR", Survey::Year},
+        {11, 47, 'Q', "QUIT", Survey::Quit},
+    };
+    const Survey survey =
+        askInBox(ctx.screen(), ctx.keyboard(),
+                 BoxedQuestion<Survey>{Role::Menu, Border::Set, "CENSUS SURVEY FIGURES", 12, 64,
+                                       kLines, kAnswers, Role::Prompt, EntryStrip{11, 12, 43}});
+    if (survey == Survey::Quit) return std::nullopt;
+    const bool month = survey == Survey::Month;
     const auto period =
         askUntilAccepted(ctx, 13, month ? "MONTH (MM-YYYY) " : "YEAR (YYYY) ", "", month ? 7 : 4,
                          [month](const std::string& typed) { return parsePeriod(typed, month); });

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/boxed_question.h"
 #include "common/menu_screen.h"
 #include "common/numeric.h"
 #include "common/palette.h"
@@ -28,19 +29,16 @@ std::string inspectionDate(const std::string& key) {
 }
 
 bool introduction(Context& ctx) {
-    Screen& screen = ctx.screen();
-    paint(screen, Role::Menu);
-    screen.cls();
-    titleBox(screen, "INSPECTION SUMMARY REPORT", 10, 60);
-    screen.printAt(9, 15, "THIS REPORT WILL SUMMARIZE ALL INSPECTIONS DONE");
-    screen.printAt(10, 15, "DURING A GIVEN TIME PERIOD. RESULTS WILL BE SHOWN");
-    screen.printAt(11, 15, "ON THE SCREEN, AND MAY ALSO BE PRINTED.");
-    paint(screen, Role::Prompt);
-    screen.printAt(13, 24, "DO YOU WISH TO PROCEED?");
-    paint(screen, Role::Emphasis);
-    screen.print("    (Y/N)");
-    paint(screen, Role::Prompt);
-    return ctx.keyboard().choice("YN") == 'Y';
+    static constexpr RoleText kLines[] = {
+        {Role::Menu, 9, 15, "THIS REPORT WILL SUMMARIZE ALL INSPECTIONS DONE"},
+        {Role::Menu, 10, 15, "DURING A GIVEN TIME PERIOD. RESULTS WILL BE SHOWN"},
+        {Role::Menu, 11, 15, "ON THE SCREEN, AND MAY ALSO BE PRINTED."},
+        {Role::Prompt, 13, 24, "DO YOU WISH TO PROCEED?"},
+        {Role::Emphasis, 13, 47, "    (Y/N)"},
+    };
+    return askInBox(ctx.screen(), ctx.keyboard(),
+                    BoxedQuestion<bool>{Role::Menu, Border::Kept, "INSPECTION SUMMARY REPORT", 10,
+                                        60, kLines, kYesNo, Role::Prompt});
 }
 
 VisitCounts scanHistories(Context& ctx, const Period& period, const PermitRange& range) {
