@@ -6,7 +6,6 @@
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/text.h"
-#include "common/title_box.h"
 #include "entry/answer_rules.h"
 #include "entry/entry_page.h"
 #include "entry/entry_pages.h"

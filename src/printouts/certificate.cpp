@@ -3,7 +3,6 @@
 #include "common/boxed_question.h"
 #include "common/palette.h"
 #include "common/recovery.h"
-#include "common/title_box.h"
 #include "printouts/permit_printout.h"
 #include "printouts/print_layout.h"
 #include "printouts/print_notice.h"

@@ -6,7 +6,6 @@
 #include "common/boxed_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
-#include "common/title_box.h"
 #include "printouts/print_layout.h"
 #include "records/permit_file.h"
 #include "reports/activity_summary.h"

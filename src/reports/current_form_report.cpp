@@ -9,7 +9,6 @@
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/text.h"
-#include "common/title_box.h"
 #include "entry/edit_field.h"
 #include "printouts/printer_lines.h"
 #include "records/permit_file.h"
