@@ -32,31 +32,36 @@ MenuExit thenMainLoop(Context& ctx) {
     return MenuExit::EnterMainLoop;
 }
 
+void enterNewPermit(Context& ctx) {
+    newPermitEntry(ctx);
+}
+
+void runHelp(Context& ctx) {
+    handOver(ctx, "HELP", Step::HandOverToHelp);
+}
+
+void showAbout(Context& ctx) {
+    showTextFile(ctx, ctx.state.dataFile("info.txt"), Step::ShowAboutText);
+}
+
+// The notice; the start-up then goes on from changing into the data directory.
+MenuExit showOtherPermits(Context& ctx) {
+    otherPermitModulesScreen(ctx);
+    return MenuExit::EnterDataDirectory;
+}
+
 // The entries in the frame, then the About text below it.
 constexpr MenuEntry<MenuExit (*)(Context&)> kEntries[] = {
-    {7, kEntryColumn, 'E', "ENTER NEW PERMIT",
-     [](Context& ctx) {
-         newPermitEntry(ctx);
-         return MenuExit::EnterMainLoop;
-     }},
+    {7, kEntryColumn, 'E', "ENTER NEW PERMIT", thenMainLoop<enterNewPermit>},
     {8, kEntryColumn, 'V', "VIEW OLD PERMIT", thenMainLoop<permitView>},
     {9, kEntryColumn, 'S', "SEARCH", thenMainLoop<searchMenu>},
     {10, kEntryColumn, 'R', "REPORT", thenMainLoop<reportMenu>},
     {11, kEntryColumn, 'I', "INSPECTION", thenMainLoop<inspectionMenu>},
     {12, kEntryColumn, 'U', "UTILITIES", thenMainLoop<utilitiesMenu>},
-    {13, kEntryColumn, 'O', "OTHER PERMITS",
-     [](Context& ctx) {
-         otherPermitModulesScreen(ctx);
-         return MenuExit::EnterDataDirectory;
-     }},
-    {14, kEntryColumn, 'H', "HELP",
-     [](Context& ctx) -> MenuExit { handOver(ctx, "HELP", Step::HandOverToHelp); }},
+    {13, kEntryColumn, 'O', "OTHER PERMITS", showOtherPermits},
+    {14, kEntryColumn, 'H', "HELP", thenMainLoop<runHelp>},
     {16, kEntryColumn, 'Q', "QUIT", thenMainLoop<exitConfirmation>},
-    {24, 60, 'A', "About KIVARO61",
-     [](Context& ctx) {
-         showTextFile(ctx, ctx.state.dataFile("info.txt"), Step::ShowAboutText);
-         return MenuExit::EnterMainLoop;
-     }},
+    {24, 60, 'A', "About KIVARO61", thenMainLoop<showAbout>},
 };
 
 void drawMainMenu(Context& ctx) {
