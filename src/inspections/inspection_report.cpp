@@ -4,13 +4,15 @@
 #include <cctype>
 #include <string>
 
+#include "common/bottom_question.h"
+#include "common/boxed_question.h"
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/permit_numbers.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "history/data_string.h"
 #include "history/history_file.h"
-#include "inspections/bottom_question.h"
 #include "inspections/schedule.h"
 #include "printouts/certificate.h"
 #include "records/permit_file.h"
@@ -19,25 +21,27 @@ namespace kv {
 namespace {
 
 const std::string kPeriods(80, '.');
-constexpr BottomQuestion kReportSave{21, "               SAVE (Y/N)                ", 15};
-constexpr BottomQuestion kReportQuit{21, "               QUIT (Y/N)                ", 15};
+constexpr BottomQuestion kReportSave{21, "               SAVE (Y/N)                ", Role::KeyLine,
+                                     Role::Plain};
+constexpr BottomQuestion kReportQuit{21, "               QUIT (Y/N)                ", Role::KeyLine,
+                                     Role::Plain};
 
 // The entry screen until a data string is taken; empty for Q.
 std::string askForDataString(Context& ctx) {
     Screen& screen = ctx.screen();
     const RunState& state = ctx.state;
     for (;;) {
-        screen.color(4, 7, 1);
+        paintPage(screen, Role::Prompt);
         screen.cls();
-        screen.color(1, 7);
+        paint(screen, Role::Heading);
         screen.printAt(4, 28, "  ENTER INSPECTION RECORD  ");
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.printAt(7, 40, repeat('*', kDataStringLength));
         screen.printAt(6, 40, repeat(' ', 18));
         screen.printAt(8, 38, "(enter all 19 digits)");
-        screen.color(15, 0);
+        paint(screen, Role::KeyLine);
         screen.printAt(25, 30, " Q - QUIT THIS SECTION ");
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.locate(6, 20);
         const std::string typed = ctx.keyboard().lineAnswer("ENTER DATA STRING - ");
         if (upper(typed) == "Q") return {};
@@ -68,7 +72,7 @@ void showDecodedReport(Context& ctx, const std::string& typed) {
 // are "No comment.".
 std::string readNotes(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(20, 7);
+    paint(screen, Role::Emphasis);
     screen.locate(14, 1);
     screen.printLine(" ENTER NOTES (MAX. 3 LINES)");
     screen.printLine();
@@ -79,21 +83,21 @@ std::string readNotes(Context& ctx) {
 // The framed screens of the report, in blue on white with their texts in red on white.
 void messageScreen(Context& ctx, std::string_view title) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
     titleBox(screen, title, 6, 50);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
 }
 
 bool offerReinspection(Context& ctx) {
-    Screen& screen = ctx.screen();
-    messageScreen(ctx, "SCHEDULE FOR REINSPECTION");
-    screen.printAt(11, 20, "CODE VIOLATIONS WERE NOTED. DO YOU WISH TO");
-    screen.printAt(12, 20, "SCHEDULE A REINSPECTION AT THIS TIME ? ");
-    screen.color(20, 7);
-    screen.printAt(14, 37, "(Y / N)");
-    screen.color(4, 7);
-    return ctx.keyboard().choice("YN") == 'Y';
+    static constexpr RoleText kLines[] = {
+        {Role::Prompt, 11, 20, "CODE VIOLATIONS WERE NOTED. DO YOU WISH TO"},
+        {Role::Prompt, 12, 20, "SCHEDULE A REINSPECTION AT THIS TIME ? "},
+        {Role::Emphasis, 14, 37, "(Y / N)"},
+    };
+    return askInBox(ctx.screen(), ctx.keyboard(),
+                    BoxedQuestion<bool>{Role::Menu, Border::Set, "SCHEDULE FOR REINSPECTION", 6, 50,
+                                        kLines, kYesNo, Role::Prompt});
 }
 
 void refuseCertificate(Context& ctx) {
@@ -192,11 +196,11 @@ void inspectionReport(Context& ctx) {
         if (typed.empty()) return;
         showDecodedReport(ctx, typed);
         const std::string notes = readNotes(ctx);
-        if (yesAtBottom(ctx, kReportSave)) {
+        if (yesAtBottom(ctx.screen(), ctx.keyboard(), kReportSave)) {
             SavedReport(ctx, typed, notes).store();
         }
-        if (yesAtBottom(ctx, kReportQuit)) {
-            ctx.screen().color(1, 7);
+        if (yesAtBottom(ctx.screen(), ctx.keyboard(), kReportQuit)) {
+            paint(ctx.screen(), Role::Menu);
             ctx.screen().cls();
             return;
         }

@@ -1,10 +1,11 @@
 #include "inspections/schedule.h"
 
+#include "common/bottom_question.h"
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/quoted_lines.h"
 #include "common/title_box.h"
 #include "history/history_file.h"
-#include "inspections/bottom_question.h"
 #include "records/inspection_files.h"
 #include "search/date_range.h"
 
@@ -20,10 +21,10 @@ std::string askForDueDate(Context& ctx) {
     Screen& screen = ctx.screen();
     const std::string today = dateText(ctx.clock().today());
     for (;;) {
-        screen.color(1, 7, 1);
+        paintPage(screen, Role::Menu);
         screen.cls();
         titleBox(screen, "SCHEDULE INSPECTION", 4, 50);
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.printAt(12, 21, "POST TO INSPECTION LIST ON ");
         screen.printAt(13, 49, "** ** ****");
         screen.locate(12, 49);
@@ -63,7 +64,7 @@ std::string scheduledCallText(ScheduleCaller caller, std::string_view dueDate,
 
 void scheduleInspection(Context& ctx, ScheduleCaller caller, const ScheduleRequest& request) {
     const std::string due = askForDueDate(ctx);
-    if (yesAtBottom(ctx, kSaveQuestion)) {
+    if (yesAtBottom(ctx.screen(), ctx.keyboard(), kSaveQuestion)) {
         const RunState& state = ctx.state;
         const std::string key = entryKey(request.permitNumber, ctx.clock().today());
         const std::string text = scheduledCallText(caller, due, request);

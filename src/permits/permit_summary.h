@@ -11,9 +11,8 @@ namespace kv {
 // current colours; the colour is white on black afterwards.
 void permitSummary(Screen& screen, const PermitRecord& record);
 
-// The summary page on a screen of its own (black on cyan, blue border) with a bar on row 25 at
-// column, in barForeground on black; the colour is white on black afterwards.
-void showSummaryPage(Screen& screen, const PermitRecord& record, int column, std::string_view bar,
-                     int barForeground = 15);
+// The summary page on a screen of its own (black on cyan, blue border), row 25 left for its key
+// line or question; the colour is white on black afterwards.
+void showSummaryPage(Screen& screen, const PermitRecord& record);
 
 }  // namespace kv

@@ -1,21 +1,22 @@
 #include "runtime/exit_confirmation.h"
 
+#include "common/boxed_question.h"
 #include "common/control_flow.h"
-#include "common/title_box.h"
 
 namespace kv {
 
 void exitConfirmation(Context& ctx) {
+    static constexpr RoleText kLines[] = {
+        {Role::Menu, 11, 20, " DO YOU REALLY WANT TO EXIT THIS PROGRAM ?"},
+        {Role::Prompt, 13, 38, "(Y/N)"},
+    };
     Screen& screen = ctx.screen();
-    screen.color(1, 7);
-    screen.cls();
-    titleBox(screen, "", 6, 50);
-    screen.printAt(11, 20, " DO YOU REALLY WANT TO EXIT THIS PROGRAM ?");
-    screen.color(4, 7);
-    screen.printAt(13, 38, "(Y/N)");
-    screen.color(1, 7);
-    if (ctx.keyboard().choice("YN") == 'N') return;
-    screen.color(7, 0);
+    if (!askInBox(
+            screen, ctx.keyboard(),
+            BoxedQuestion<bool>{Role::Menu, Border::Kept, "", 6, 50, kLines, kYesNo, Role::Menu})) {
+        return;
+    }
+    paint(screen, Role::Plain);
     screen.cls();
     closeAllFiles(ctx.machine);
     throw ProgramEnd{};

@@ -1,6 +1,10 @@
 #include "search/result_screen.h"
 
+#include <vector>
+
+#include "common/menu_screen.h"
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/text.h"
 #include "history/history_page.h"
 #include "permits/permit_summary.h"
@@ -35,9 +39,15 @@ std::string hitLine(const SearchResultRecord& hit) {
         .text();
 }
 
-void drawBar(Screen& screen, const KeyBar& bar) {
-    screen.color(15, 0);
-    screen.printAt(25, bar.column, bar.text);
+// Under the list there is no permit to turn over: B is not shown.
+void drawListKeys(Screen& screen, const ResultBars& bars) {
+    std::vector<MenuEntry<ResultKey>> keys;
+    for (MenuEntry<ResultKey> key : bars.keys) {
+        if (key.action == ResultKey::SeeBack) continue;
+        key.column += bars.list.column - bars.permit.column;
+        keys.push_back(key);
+    }
+    drawKeyLine(screen, bars.list, keys, Role::Menu);
 }
 
 // The number typed at "VIEW WHICH PERMIT ? " under the list, asked until it is in the range.
@@ -45,11 +55,11 @@ double askWhichPermit(Context& ctx, const ResultList& results) {
     Screen& screen = ctx.screen();
     for (;;) {
         showResultList(ctx, results);
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.printAt(25, 13, repeat(' ', 60));
         screen.locate(25, 30);
         const double number = numericValue(ctx.keyboard().itemAnswer("VIEW WHICH PERMIT ", true));
-        screen.color(1, 7);
+        paint(screen, Role::Menu);
         if (ctx.state.inPermitRange(number)) return number;
         screen.printAt(25, 30, repeat(' ', 25));
     }
@@ -64,15 +74,15 @@ std::string searchCompletedLine(std::int32_t hits) {
 
 void showScanIndicator(Screen& screen, std::string_view indicator) {
     screen.cls();
-    screen.color(31, 0);
+    paint(screen, Role::Attention);
     screen.printAt(25, 34, indicator);
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.locate(1, 1);
 }
 
 void showResultList(Context& ctx, const ResultList& results) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     // Run again after a fault, the list is drawn afresh.
     ctx.recovery.run(Step::SearchReadResult, [&] {
         screen.cls();
@@ -119,36 +129,34 @@ ResultView resultKeys(Context& ctx, ResultList& results, const ResultBars& bars,
     Screen& screen = ctx.screen();
     RunState& state = ctx.state;
     showResultList(ctx, results);
-    drawBar(screen, bars.list);
-    screen.color(1, 7);
+    drawListKeys(screen, bars);
     state.returnCode = 1;
     ResultView view = ResultView::ListOnly;
     const auto showPermit = [&] {
-        showSummaryPage(screen, state.record, bars.permit.column, bars.permit.text);
+        showSummaryPage(screen, state.record);
+        drawKeyLine(screen, bars.permit, bars.keys, Role::Plain);
     };
     for (;;) {
-        switch (ctx.keyboard().choice("SVMB")) {
-            case 'S':
+        switch (chosenAction(ctx.keyboard(), bars.keys)) {
+            case ResultKey::Leave:
                 return view;
-            case 'V':
+            case ResultKey::View:
                 choosePermitToView(ctx, results);
                 showPermit();
                 state.returnCode = 0;
                 view = ResultView::Permit;
                 break;
-            case 'M':
+            case ResultKey::MainMenu:
                 closeAllFiles(ctx.machine);
                 state.returnCode = 0;
                 ctx.recovery.run(Step::SearchDeleteResults, [&] { results.remove(); });
                 returnToMainLoop(ctx.machine);
-            case 'B':
+            case ResultKey::SeeBack:
                 // With only the list on screen there is no permit to turn over.
                 if (view == ResultView::ListOnly) break;
                 state.returnCode = static_cast<int>(caller);
                 historyPage(ctx, state.record.permitNumber.str());
                 showPermit();
-                break;
-            default:
                 break;
         }
     }

@@ -1,12 +1,17 @@
 #include "app/config/settings_program.h"
 
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/companion.h"
 #include "app/config/setting_checks.h"
 #include "app/config/setting_items.h"
 #include "app/config/settings_file.h"
+#include "common/menu.h"
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "entry/edit_field.h"
@@ -23,67 +28,75 @@ constexpr int kExplanationRow = 21;
 constexpr int kFieldRow = 22;
 constexpr int kMessageRow = 24;
 constexpr int kKeyRow = 25;
-constexpr std::string_view kKeys = "ABCDEFGHIJKL";
+// Each choice says whether the program goes on.
+using SettingsEntry = MenuEntry<std::function<bool()>>;
 
 struct Session {
     Context& ctx;
     LoadedSettings loaded;
     Configuration current;
     std::string message;
+    // The items of the list, then the save and leave keys of the key line.
+    std::vector<SettingsEntry> entries;
 };
 
-void useEditColours(RunState& state, const Configuration& settings) {
-    state.editForeground = settings.monochrome() ? 0 : 15;
-    state.editBackground = settings.monochrome() ? 7 : 9;
+std::span<const SettingsEntry> itemEntries(const Session& s) {
+    return std::span(s.entries).first(kSettingCount);
+}
+
+std::span<const SettingsEntry> keyEntries(const Session& s) {
+    return std::span(s.entries).subspan(kSettingCount);
 }
 
 void keyLine(Screen& screen, std::string_view text) {
-    screen.color(15, 0);
+    paint(screen, Role::KeyLine);
     screen.printAt(kKeyRow, 1, repeat(' ', 80));
     screen.printAt(
         kKeyRow, static_cast<int>(roundHalfEven(41 - static_cast<double>(text.size()) / 2)), text);
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
 }
 
 void showMessage(Session& s) {
     Screen& screen = s.ctx.screen();
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(kMessageRow, 1, repeat(' ', 80));
     screen.printAt(kMessageRow, 2, s.message.substr(0, 78));
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
 }
 
 void draw(Session& s) {
     Screen& screen = s.ctx.screen();
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
     titleBox(screen, " SETTINGS OF KIVARO61", 14, 78);
+    paint(screen, Role::Prompt);
+    drawEntries(screen, itemEntries(s));
+    paint(screen, Role::Menu);
     for (std::size_t i = 0; i < kSettingCount; ++i) {
-        const SettingItem& item = settingItems()[i];
-        const int row = kFirstItemRow + static_cast<int>(i);
-        screen.color(4, 7);
-        screen.printAt(row, kLabelColumn,
-                       std::string(1, item.letter) + " - " + std::string(item.label));
-        screen.color(1, 7);
         std::string value = itemText(s.current, i);
         if (value.size() > kValueWidth) value = value.substr(0, kValueWidth - 3) + "...";
-        screen.printAt(row, kValueColumn, value);
+        screen.printAt(kFirstItemRow + static_cast<int>(i), kValueColumn, value);
     }
     showMessage(s);
-    keyLine(screen, " A-L = CHANGE AN ITEM     S = SAVE     Q = BACK TO THE MAIN MENU ");
+    const std::string lead = std::string(" ") + settingItems().front().letter + "-" +
+                             settingItems().back().letter + " = CHANGE AN ITEM";
+    paint(screen, Role::KeyLine);
+    screen.printAt(kKeyRow, 1, repeat(' ', 80));
+    drawStrip(screen, {kKeyRow, 8, 65, lead}, keyEntries(s));
+    paint(screen, Role::Menu);
 }
 
 // A question on the key line, below the message; true for Y.
 bool ask(Session& s, std::string_view question) {
     Screen& screen = s.ctx.screen();
     showMessage(s);
-    screen.color(31, 0);
+    paint(screen, Role::Attention);
     screen.printAt(kKeyRow, 1, repeat(' ', 80));
     screen.printAt(kKeyRow,
                    static_cast<int>(roundHalfEven(41 - static_cast<double>(question.size()) / 2)),
                    question);
-    screen.color(1, 7);
-    return s.ctx.keyboard().choice("YN") == 'Y';
+    paint(screen, Role::Menu);
+    return answeredYes(s.ctx.keyboard());
 }
 
 void refuse(Session& s, std::string message) {
@@ -128,9 +141,9 @@ void editItem(Session& s, std::size_t i) {
     Screen& screen = s.ctx.screen();
     const SettingItem& item = settingItems()[i];
     draw(s);
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.printAt(kExplanationRow, 2, item.explanation);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(kFieldRow + 1, 2, repeat('*', static_cast<std::size_t>(item.width)));
     keyLine(screen, " TYPE THE NEW VALUE, OR PRESS ENTER TO KEEP IT ");
     const std::string answer = editField(s.ctx, itemText(s.current, i), item.width, kFieldRow, 2);
@@ -139,7 +152,7 @@ void editItem(Session& s, std::size_t i) {
     settleMissingFolder(s, verdict, "");
     if (verdict.kind == Verdict::Kind::Refused) return refuse(s, verdict.message);
     setItem(s.current, i, verdict.value);
-    useEditColours(s.ctx.state, s.current);
+    s.ctx.screen().useScheme(s.current.scheme());
 }
 
 // Every item checked again as it stands (another item may have changed under it); the first
@@ -174,22 +187,30 @@ ProgramEnd settingsProgram(Machine& machine) {
     RunState state;
     Recovery recovery([] {});
     Context ctx{machine, state, recovery};
-    Session s{ctx, loadSettings(machine.files), {}, {}};
+    Session s{ctx, loadSettings(machine.files), {}, {}, {}};
     s.current = s.loaded.settings;
     s.message = s.loaded.notice;
-    useEditColours(state, s.current);
+    machine.screen.useScheme(s.current.scheme());
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        const SettingItem& item = settingItems()[i];
+        s.entries.push_back(
+            {kFirstItemRow + static_cast<int>(i), kLabelColumn, item.letter, item.label, [&s, i] {
+                 editItem(s, i);
+                 return true;
+             }});
+    }
+    s.entries.push_back({kKeyRow, 34, 'S', "SAVE", [&s] { return !save(s); }, " = "});
+    s.entries.push_back({kKeyRow, 47, 'Q', "BACK TO THE MAIN MENU",
+                         [&s] {
+                             return s.current != s.loaded.settings &&
+                                    !ask(s, "  LEAVE WITHOUT SAVING THE CHANGES?  (Y/N)  ");
+                         },
+                         " = "});
     for (;;) {
         draw(s);
-        const char key = ctx.keyboard().choice("ABCDEFGHIJKLSQ");
+        const auto& chosen = chosenAction(ctx.keyboard(), s.entries);
         s.message.clear();
-        if (const auto i = kKeys.find(key); i != std::string_view::npos) {
-            editItem(s, i);
-        } else if (key == 'S') {
-            if (save(s)) return backToMainProgram();
-        } else if (s.current == s.loaded.settings ||
-                   ask(s, "  LEAVE WITHOUT SAVING THE CHANGES?  (Y/N)  ")) {
-            return backToMainProgram();
-        }
+        if (!chosen()) return backToMainProgram();
     }
 }
 
