@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/replay/snapshot.h"
+
+// A whole screen as a test expects it, written out by hand: the text of its 25 rows, the
+// colour role of every cell as a second grid of role letters, the cursor and the border. Every
+// cell of every row is compared, so a stray character or colour anywhere is caught.
+namespace kv::test {
+
+struct Cursor {
+    int row = 0;
+    int column = 0;
+};
+
+struct ExpectedScreen {
+    // The rows from row 1 down, one line each, in the glyphs the screen shows (UTF-8). A line
+    // shorter than 80 glyphs ends in blanks; rows not given are blank. A line end at the very
+    // start is not a row, so that a raw string can begin on the line after its quote.
+    std::string text{};
+    // The role letters of the rows, one per cell, laid out as the text. A line shorter than 80
+    // letters goes on in its last letter; an empty line, or a row not given, is all `role`.
+    std::string roles{};
+    char role = 'b';
+    Cursor cursor{};  // always given
+    int border = 1;
+    bool monochrome = false;  // the scheme the role letters are read in
+};
+
+// The snapshot is the expected screen. Otherwise the failure names the cursor or the border
+// that differs, and each row that differs with its expected and actual text and roles, a
+// marker under every column that differs.
+::testing::AssertionResult showsScreen(const ScreenSnapshot& screen,
+                                       const ExpectedScreen& expected);
+
+}  // namespace kv::test
