@@ -73,6 +73,9 @@ Grids gridsOf(const ExpectedScreen& expected) {
         }
         const char last = row.roles.empty() ? expected.role : row.roles.back();
         row.roles.resize(kColumns, last);
+        for (char& letter : row.roles) {
+            if (letter == ' ') letter = expected.role;
+        }
         for (const char letter : row.roles) {
             if (!roleAttribute(letter, expected.monochrome)) {
                 grids.fault = "row " + std::to_string(r + 1) + " has the role letter '" +

@@ -55,7 +55,7 @@ const ExpectedScreen kMenu{
 
 
 
-bbbrrrrrrrb
+   rrrrrrrb
 
 
 
