@@ -101,11 +101,9 @@ TEST(OtherPermitModules, ShowsTheNoticeAndGoesBackToTheMenu) {
 
 
 
-                 rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrb
+                 rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
 
-                 rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrb
-
-
+                 rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
 
 
 
@@ -115,7 +113,9 @@ TEST(OtherPermitModules, ShowsTheNoticeAndGoesBackToTheMenu) {
 
 
 
-                                                 rrrrrrrrrrrrrrrrb
+
+
+                                                 rrrrrrrrrrrrrrrr.
 )",
                                             .cursor = {24, 66}}));
     EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
@@ -163,7 +163,7 @@ TEST(ExitConfirmation, NStaysAndYEnds) {
 
 
 
-                                     rrrrrb
+                                     rrrrr.
 )",
                                             .cursor = {13, 43}}));
     EXPECT_EQ(run.screen(2).text, run.screen(1).text);  // other keys are ignored

@@ -1,5 +1,6 @@
 #include "support/expected_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -49,7 +50,8 @@ struct Grids {
     std::string fault;
 };
 
-Grids gridsOf(const ExpectedScreen& expected) {
+// The rows as written, 80 cells each: a blank of the roles still stands for the screen's role.
+Grids laidOut(const ExpectedScreen& expected) {
     Grids grids;
     const auto text = linesOf(expected.text);
     const auto roles = linesOf(expected.roles);
@@ -64,23 +66,30 @@ Grids gridsOf(const ExpectedScreen& expected) {
             grids.fault = "row " + std::to_string(r + 1) + " is longer than 80 glyphs";
             return grids;
         }
-        for (std::size_t c = 0; c < kColumns; ++c)
+        for (std::size_t c = 0; c < kColumns; ++c) {
             row.glyphs[c] = c < glyphs.size() ? glyphs[c] : " ";
+        }
         row.roles = r < roles.size() ? std::string(roles[r]) : std::string{};
         if (row.roles.size() > kColumns) {
             grids.fault = "the roles of row " + std::to_string(r + 1) + " are longer than 80";
             return grids;
         }
-        const char last = row.roles.empty() ? expected.role : row.roles.back();
+        const char last = row.roles.empty() ? ' ' : row.roles.back();
         row.roles.resize(kColumns, last);
-        for (char& letter : row.roles) {
-            if (letter == ' ') letter = expected.role;
-        }
-        for (const char letter : row.roles) {
+    }
+    return grids;
+}
+
+// The rows with every role letter read: the ones compared with a screen.
+Grids gridsOf(const ExpectedScreen& expected) {
+    Grids grids = laidOut(expected);
+    for (std::size_t r = 0; r < kScreenRows && grids.fault.empty(); ++r) {
+        for (char& letter : grids.rows[r].roles) {
+            if (letter == ' ' || letter == '.') letter = expected.role;
             if (!roleAttribute(letter, expected.monochrome)) {
                 grids.fault = "row " + std::to_string(r + 1) + " has the role letter '" +
                               std::string(1, letter) + "', which names no role";
-                return grids;
+                break;
             }
         }
     }
@@ -138,6 +147,42 @@ std::string rowDifference(int rowNumber, const Row& want, const ScreenSnapshot& 
 }
 
 }  // namespace
+
+std::string numberedRows(const std::vector<std::pair<int, std::string>>& rows) {
+    std::array<std::string, kScreenRows> grid;
+    int last = 0;
+    for (const auto& [number, row] : rows) {
+        grid.at(static_cast<std::size_t>(number - 1)) = row;
+        last = std::max(last, number);
+    }
+    // A line end first, so that an empty row 1 stays a row.
+    std::string text;
+    for (int r = 1; r <= last; ++r) text += "\n" + grid[static_cast<std::size_t>(r - 1)];
+    return text;
+}
+
+ExpectedScreen over(ExpectedScreen screen, std::initializer_list<Placed> texts, Cursor cursor) {
+    Grids grids = laidOut(screen);
+    if (!grids.fault.empty()) return screen;  // showsScreen names the fault
+    for (const Placed& placed : texts) {
+        Row& row = grids.rows.at(static_cast<std::size_t>(placed.row - 1));
+        std::size_t c = static_cast<std::size_t>(placed.column - 1);
+        for (const std::string& glyph : glyphsOf(placed.text)) {
+            row.glyphs.at(c) = glyph;
+            row.roles.at(c) = placed.role;
+            ++c;
+        }
+    }
+    screen.text.clear();
+    screen.roles.clear();
+    for (const Row& row : grids.rows) {
+        screen.text += "\n";
+        for (const std::string& glyph : row.glyphs) screen.text += glyph;
+        screen.roles += "\n" + row.roles;
+    }
+    screen.cursor = cursor;
+    return screen;
+}
 
 ::testing::AssertionResult showsScreen(const ScreenSnapshot& screen,
                                        const ExpectedScreen& expected) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/replay/snapshot.h"
 
@@ -21,15 +25,31 @@ struct ExpectedScreen {
     // shorter than 80 glyphs ends in blanks; rows not given are blank. A line end at the very
     // start is not a row, so that a raw string can begin on the line after its quote.
     std::string text{};
-    // The role letters of the rows, one per cell, laid out as the text. A blank stands for
-    // `role`; a line shorter than 80 goes on in its last letter; an empty line, or a row not
-    // given, is all `role`.
+    // The role letters of the rows, one per cell, laid out as the text. A blank or a '.' stands
+    // for `role` (a '.' ends a run of another letter); a line shorter than 80 goes on in its
+    // last letter; an empty line, or a row not given, is all `role`.
     std::string roles{};
     char role = 'b';  // the screen's own colours, wherever no other role is written
     Cursor cursor{};  // always given
     int border = 1;
     bool monochrome = false;  // the scheme the role letters are read in
 };
+
+// The text or the roles of a screen put together row by row: each given row at its number
+// (counted from 1), the rows between them empty.
+std::string numberedRows(const std::vector<std::pair<int, std::string>>& rows);
+
+// One text written over an expected screen at its row and column, every cell in the role.
+struct Placed {
+    int row;
+    int column;
+    std::string_view text;  // glyphs, as UTF-8
+    char role;
+};
+
+// The screen with the texts written over it in turn, and the cursor where it then stands: the
+// next screen of a flow that writes over the one before.
+ExpectedScreen over(ExpectedScreen screen, std::initializer_list<Placed> texts, Cursor cursor);
 
 // The snapshot is the expected screen. Otherwise the failure names the cursor or the border
 // that differs, and each row that differs with its expected and actual text and roles, a

@@ -55,7 +55,7 @@ const ExpectedScreen kMenu{
 
 
 
-   rrrrrrrb
+   rrrrrrr.
 
 
 
@@ -76,7 +76,7 @@ const ExpectedScreen kMenu{
 
 
 
-kkkkkkb)",
+kkkkkk.)",
     .cursor = {25, 7},
 };
 
@@ -159,6 +159,35 @@ TEST(ExpectedScreen, ShowsBothGridsOfADifferingRowAndMarksTheColumns) {
                   rest + "|\n          actual   |    MEAL" + rest + "|\n" + marks(7, 8) +
                   "    roles expected |" + std::string(80, 'b') +
                   "|\n          actual   |bbbbrrrr" + std::string(72, 'b') + "|\n" + marks(5, 8));
+}
+
+// A screen put together row by row, or written over another, is compared as a whole too.
+TEST(ExpectedScreen, PutTogetherFromRowsOrWrittenOverAnother) {
+    const ScreenSnapshot snap = ScreenSnapshot::of(drawnMenu(), 1);
+    const ExpectedScreen rows{
+        .text =
+            numberedRows({{2, "    MENU"}, {3, "  ╔══════╗"}, {4, "   A - ALL"}, {25, " KEY?"}}),
+        .roles = numberedRows({{4, "   rrrrrrr."}, {25, "kkkkkk."}}),
+        .cursor = {25, 7}};
+    EXPECT_TRUE(showsScreen(snap, rows));
+
+    Screen screen = drawnMenu();
+    screen.color(15, 0);
+    screen.printAt(4, 6, "X");
+    screen.printAt(25, 3, "EY! ");
+    const ExpectedScreen written = over(kMenu, {{4, 6, "X", 'k'}, {25, 3, "EY! ", 'k'}}, {25, 7});
+    EXPECT_TRUE(showsScreen(ScreenSnapshot::of(screen, 1), written));
+    EXPECT_FALSE(showsScreen(snap, written));
+    // A blank or a '.' of the roles stands for the screen's role, whichever it is.
+    ExpectedScreen red = kMenu;
+    red.role = 'r';
+    EXPECT_FALSE(showsScreen(snap, red));
+    screen = drawnMenu();
+    screen.color(4, 7);
+    for (int row = 1; row <= 24; ++row) screen.printAt(row, 1, screen.rowText(row));
+    screen.printAt(25, 7, std::string(74, ' '));
+    screen.locate(25, 7);
+    EXPECT_TRUE(showsScreen(ScreenSnapshot::of(screen, 1), red));
 }
 
 TEST(ExpectedScreen, RefusesAnExpectationNoScreenCanMeet) {

@@ -53,7 +53,7 @@ const ExpectedScreen& mainMenuScreen() {
 
 
 
-                             rrrrrrrrrrrrrrrrrrrrrrb
+                             rrrrrrrrrrrrrrrrrrrrrr.
 )",
         .cursor = {24, 78},
     };
@@ -91,13 +91,13 @@ const ExpectedScreen& inspectionMenuScreen() {
 
 
 
-                             rrrrrrrrrrrrrrrrrrb
-                             rrrrrrrrrrrrrrrrrrrrrrrb
-                             rrrrrrrrrrrrrrrrrrrb
-                             rrrrrrrrrrrrrrrrrrb
-                             rrrrrrrrrrrrrrrrrrrrrrrrb
+                             rrrrrrrrrrrrrrrrrr.
+                             rrrrrrrrrrrrrrrrrrrrrrr.
+                             rrrrrrrrrrrrrrrrrrr.
+                             rrrrrrrrrrrrrrrrrr.
+                             rrrrrrrrrrrrrrrrrrrrrrrr.
 
-                             rrrrrrrrrrrrrrrrrrrrrb
+                             rrrrrrrrrrrrrrrrrrrrr.
 )",
         .cursor = {15, 51},
     };
@@ -134,10 +134,10 @@ const ExpectedScreen& searchMenuScreen() {
 
 
 
-                             rrrrrrrrrrrrrrrrrrrrrrrb
-                             rrrrrrrrrrrrrrrb
+                             rrrrrrrrrrrrrrrrrrrrrrr.
+                             rrrrrrrrrrrrrrr.
 
-                             rrrrrrrrrrrrrrrrrrrrrb
+                             rrrrrrrrrrrrrrrrrrrrr.
 )",
         .cursor = {13, 51},
     };
@@ -174,13 +174,13 @@ const ExpectedScreen& reportMenuScreen() {
 
 
 
-                     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrb
-                     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrb
-                     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrb
-                     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrb
+                     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
+                     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
+                     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
+                     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
 
 
-                     rrrrrrrrrrrrrrrrrrrrrb
+                     rrrrrrrrrrrrrrrrrrrrr.
 )",
         .cursor = {15, 43},
     };
@@ -217,14 +217,14 @@ const ExpectedScreen& utilitiesMenuScreen() {
 
 
 
-                             rrrrrrrrrrrrrrrrrrrb
-                             rrrrrrrrrrrrrrrrrrrb
-                             rrrrrrrrrrrrrrb
-                             rrrrrrrrrrrrrrrrrrrrb
-                             rrrrrrrrrrrrrrrrrrrrrrrb
-                             rrrrrrrrrrrrrrrrrrrrrrrrrb
+                             rrrrrrrrrrrrrrrrrrr.
+                             rrrrrrrrrrrrrrrrrrr.
+                             rrrrrrrrrrrrrr.
+                             rrrrrrrrrrrrrrrrrrrr.
+                             rrrrrrrrrrrrrrrrrrrrrrr.
+                             rrrrrrrrrrrrrrrrrrrrrrrrr.
 
-                             rrrrrrrrrrrrrrrrrrrrrb
+                             rrrrrrrrrrrrrrrrrrrrr.
 )",
         .cursor = {15, 51},
     };
