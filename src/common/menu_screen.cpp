@@ -1,15 +1,16 @@
 #include "common/menu_screen.h"
 
+#include "common/palette.h"
 #include "common/title_box.h"
 
 namespace kv {
 
 void drawMenu(Screen& screen, std::string_view title, int height, int width,
               std::initializer_list<ScreenText> entries) {
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
     titleBox(screen, title, height, width);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     printTexts(screen, entries);
 }
 

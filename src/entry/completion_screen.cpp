@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common/palette.h"
 #include "common/press_any_key.h"
 #include "common/text.h"
 #include "entry/entry_page.h"
@@ -16,9 +17,9 @@ constexpr std::size_t kPanelWidth = 31;
 
 void completionScreen(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(0, 7, 10);
+    paintPage(screen, Role::CompletionPage);
     screen.cls();
-    screen.color(15, 2);
+    paint(screen, Role::CompletionPanel);
     for (const int hz : {523, 783, 1046}) ctx.speaker().tone(hz, 4);
     const std::string blankRow = repeat(' ', kPanelWidth);
     screen.printAt(11, kPanelColumn, blankRow);

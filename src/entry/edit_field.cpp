@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/palette.h"
 #include "common/text.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
@@ -11,10 +12,6 @@
 
 namespace kv {
 namespace {
-
-// The colours of an answer once it is given, and of the entry pages around it.
-constexpr int kAnswerForeground = 4;
-constexpr int kAnswerBackground = 7;
 
 // The first key of a typed answer: Enter, or a character made a capital. The other named
 // keys (Tab, Backspace, Home, the unarmed function keys) have no character to start an answer
@@ -46,11 +43,11 @@ std::string editField(Context& ctx, std::string_view defaultAnswer, int width, i
 
     const std::string shown =
         defaultAnswer.empty() ? std::string(2, ' ') : std::string(defaultAnswer);
-    screen.color(ctx.state.editForeground, ctx.state.editBackground);
+    paint(screen, Role::EditField);
     screen.printAt(row, column, shown);
 
     const auto showAnswer = [&](std::string_view text) {
-        screen.color(kAnswerForeground, kAnswerBackground);
+        paint(screen, Role::Prompt);
         screen.printAt(row, column, text);
     };
     const Key key = firstKey(keyboard);

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "common/money_digits.h"
+#include "common/palette.h"
 #include "common/text.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
@@ -41,16 +42,16 @@ AnswerRule moneyRule(const EntryField& field) {
 
 void setUpEntryPage(Context& ctx, KeyLine keyLine) {
     Screen& screen = ctx.screen();
-    screen.color(4, 7, 1);
+    paintPage(screen, Role::Prompt);
     screen.cls();
-    screen.color(15, 0);
+    paint(screen, Role::KeyLine);
     if (keyLine == KeyLine::FirstPage) {
         screen.printAt(25, 17, " F8+ENTER = MAIN MENU    F9+ENTER = REDO PAGE ");
     } else {
         screen.printAt(25, 5,
                        "     F8 = MAIN MENU         F9 = REDO PERMIT         F10 = REDO PAGE     ");
     }
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
 }
 
 void withRedoPage(const std::function<void()>& page) {

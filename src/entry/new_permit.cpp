@@ -1,5 +1,6 @@
 #include "entry/new_permit.h"
 
+#include "common/palette.h"
 #include "entry/entry_page.h"
 #include "entry/entry_pages.h"
 #include "entry/permit_answers.h"
@@ -25,7 +26,7 @@ void enterPages(Context& ctx, const PermitFile& file, PermitAnswers& answers) {
 [[noreturn]] void enterPermits(Context& ctx, EntryStart start) {
     Screen& screen = ctx.screen();
     if (start == EntryStart::FullStart) {
-        screen.color(1, 7, 1);
+        paintPage(screen, Role::Menu);
         screen.cls();
     } else {
         doAnotherChoice(ctx);

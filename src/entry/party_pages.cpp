@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/palette.h"
 #include "common/text.h"
 #include "entry/entry_page.h"
 #include "entry/entry_pages.h"
@@ -18,9 +19,9 @@ constexpr EntryField kState{14, 20, "STATE:", 14, 32, 2};
 constexpr EntryField kZip{16, 20, "ZIP:", 16, 32, 10};
 
 void heading(Screen& screen, int row, std::string_view text) {
-    screen.color(1, 7);
+    paint(screen, Role::Heading);
     screen.printAt(row, 10, text);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
 }
 
 // Everything after the first name, the city, state and ZIP offered from the configuration.

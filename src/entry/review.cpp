@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "entry/new_permit.h"
 #include "permits/permit_edit.h"
 #include "permits/permit_summary.h"
@@ -38,11 +39,11 @@ void savePermit(Context& ctx) {
 
 void printQuestion(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(10, 26, "PRINT BUILDING PERMIT ? (Y/N)");
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     // getKey takes a key typed ahead at once.
     if (ctx.keyboard().choice("YN") == 'Y') {
         printPermit(ctx, ctx.state.leftMargin, PrintMode::Normal);
@@ -70,11 +71,11 @@ void reviewPermit(Context& ctx) {
 
 void doAnotherChoice(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
-    screen.color(15, 0);
+    paint(screen, Role::KeyLine);
     screen.printAt(10, 15, "         D - DO ANOTHER      M - MAIN MENU         ");
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     if (ctx.keyboard().choice("DM") == 'M') returnToMainLoop(ctx.machine);
     // So that the next number offered follows the one just saved. A missing HINUM.SAV means
     // nothing was saved yet: the first number of the range is offered.

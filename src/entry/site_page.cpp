@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "entry/answer_rules.h"
@@ -43,7 +44,7 @@ std::string storedNumberAt(Context& ctx, const PermitFile& file, std::int32_t sl
 // key lets the caller enter page 1 again.
 void refusePermitNumber(Context& ctx, PermitNumberVerdict verdict) {
     Screen& screen = ctx.screen();
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.cls();
     titleBox(screen, "", 6, 50);
     const bool outOfRange = verdict == PermitNumberVerdict::OutOfRange;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/permit_numbers.h"
 #include "common/recovery.h"
 #include "common/text.h"
@@ -76,7 +77,7 @@ class HistoryPage {
 
     void drawHeading() {
         Screen& screen = ctx_.screen();
-        screen.color(0, 3, 1);
+        paintPage(screen, Role::SummaryPage);
         screen.cls();
         // The blanks run one column past row 1, so row 2 stays empty.
         screen.printLine("   PAGE 2 - PERMIT NO. " + stored_ + " --- INSPECTION RECORD ---" +
@@ -123,9 +124,9 @@ class HistoryPage {
 
     void drawBar(int column, std::string_view text) {
         Screen& screen = ctx_.screen();
-        screen.color(15, 0);
+        paint(screen, Role::KeyLine);
         screen.printAt(25, column, text);
-        screen.color(0, 3);
+        paint(screen, Role::SummaryPage);
     }
 
     Choice endOfHistory() {

@@ -1,12 +1,14 @@
 #include "inspections/bottom_question.h"
 
+#include "common/palette.h"
+
 namespace kv {
 
 bool yesAtBottom(Context& ctx, const BottomQuestion& question) {
     Screen& screen = ctx.screen();
-    screen.color(question.foreground, 0);
+    paint(screen, question.role);
     screen.printAt(25, question.column, question.text);
-    screen.color(7, 0);
+    paint(screen, Role::Plain);
     return ctx.keyboard().choice("YN") == 'Y';
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/palette.h"
 #include "runtime/context.h"
 
 namespace kv {
@@ -10,12 +11,12 @@ namespace kv {
 struct BottomQuestion {
     int column;
     std::string_view text;
-    int foreground;
+    Role role;
 };
 
 // The save and quit questions of a call request and of scheduling, blinking bright white.
-inline constexpr BottomQuestion kSaveQuestion{29, "       SAVE? (Y/N)      ", 31};
-inline constexpr BottomQuestion kQuitQuestion{29, "       QUIT? (Y/N)      ", 31};
+inline constexpr BottomQuestion kSaveQuestion{29, "       SAVE? (Y/N)      ", Role::Attention};
+inline constexpr BottomQuestion kQuitQuestion{29, "       QUIT? (Y/N)      ", Role::Attention};
 
 // Shows the question and waits: true for Y, false for N (either case), other keys ignored. The
 // colour is white on black afterwards.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/text.h"
 #include "history/data_string.h"
 #include "history/history_file.h"
@@ -60,7 +61,7 @@ class CallListView {
 
     void drawHeading() {
         Screen& screen = ctx_.screen();
-        screen.color(0, 3, 1);
+        paintPage(screen, Role::SummaryPage);
         screen.cls();
         // The blanks run past row 1, so row 2 stays empty.
         screen.printAt(1, 21, "      --- CALLS FOR INSPECTION ---" + repeat(' ', 27));
@@ -77,9 +78,9 @@ class CallListView {
 
     void drawBar(int column, std::string_view text) {
         Screen& screen = ctx_.screen();
-        screen.color(15, 0);
+        paint(screen, Role::KeyLine);
         screen.printAt(25, column, text);
-        screen.color(0, 3);
+        paint(screen, Role::SummaryPage);
     }
 
     bool endOfList(int page) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/permit_numbers.h"
 #include "common/recovery.h"
 #include "common/title_box.h"
@@ -58,10 +59,10 @@ class FieldForms {
     // The first screen; true when the forms are to be printed.
     bool askToPrint(std::size_t calls) {
         Screen& screen = ctx_.screen();
-        screen.color(1, 7, 1);
+        paintPage(screen, Role::Menu);
         screen.cls();
         titleBox(screen, "PRINT INSPECTION FORMS", 4, 60);
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         if (calls == 0) {
             screen.printAt(11, 23, "NO REQUESTS FOR INSPECTION ON FILE.");
             screen.printAt(13, 31, "PRESS ANY KEY....");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/permit_numbers.h"
 #include "common/text.h"
 #include "common/title_box.h"
@@ -19,25 +20,27 @@ namespace kv {
 namespace {
 
 const std::string kPeriods(80, '.');
-constexpr BottomQuestion kReportSave{21, "               SAVE (Y/N)                ", 15};
-constexpr BottomQuestion kReportQuit{21, "               QUIT (Y/N)                ", 15};
+constexpr BottomQuestion kReportSave{21, "               SAVE (Y/N)                ",
+                                     Role::KeyLine};
+constexpr BottomQuestion kReportQuit{21, "               QUIT (Y/N)                ",
+                                     Role::KeyLine};
 
 // The entry screen until a data string is taken; empty for Q.
 std::string askForDataString(Context& ctx) {
     Screen& screen = ctx.screen();
     const RunState& state = ctx.state;
     for (;;) {
-        screen.color(4, 7, 1);
+        paintPage(screen, Role::Prompt);
         screen.cls();
-        screen.color(1, 7);
+        paint(screen, Role::Heading);
         screen.printAt(4, 28, "  ENTER INSPECTION RECORD  ");
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.printAt(7, 40, repeat('*', kDataStringLength));
         screen.printAt(6, 40, repeat(' ', 18));
         screen.printAt(8, 38, "(enter all 19 digits)");
-        screen.color(15, 0);
+        paint(screen, Role::KeyLine);
         screen.printAt(25, 30, " Q - QUIT THIS SECTION ");
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.locate(6, 20);
         const std::string typed = ctx.keyboard().lineAnswer("ENTER DATA STRING - ");
         if (upper(typed) == "Q") return {};
@@ -68,7 +71,7 @@ void showDecodedReport(Context& ctx, const std::string& typed) {
 // are "No comment.".
 std::string readNotes(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(20, 7);
+    paint(screen, Role::Emphasis);
     screen.locate(14, 1);
     screen.printLine(" ENTER NOTES (MAX. 3 LINES)");
     screen.printLine();
@@ -79,10 +82,10 @@ std::string readNotes(Context& ctx) {
 // The framed screens of the report, in blue on white with their texts in red on white.
 void messageScreen(Context& ctx, std::string_view title) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
     titleBox(screen, title, 6, 50);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
 }
 
 bool offerReinspection(Context& ctx) {
@@ -90,9 +93,9 @@ bool offerReinspection(Context& ctx) {
     messageScreen(ctx, "SCHEDULE FOR REINSPECTION");
     screen.printAt(11, 20, "CODE VIOLATIONS WERE NOTED. DO YOU WISH TO");
     screen.printAt(12, 20, "SCHEDULE A REINSPECTION AT THIS TIME ? ");
-    screen.color(20, 7);
+    paint(screen, Role::Emphasis);
     screen.printAt(14, 37, "(Y / N)");
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     return ctx.keyboard().choice("YN") == 'Y';
 }
 
@@ -196,7 +199,7 @@ void inspectionReport(Context& ctx) {
             SavedReport(ctx, typed, notes).store();
         }
         if (yesAtBottom(ctx, kReportQuit)) {
-            ctx.screen().color(1, 7);
+            paint(ctx.screen(), Role::Menu);
             ctx.screen().cls();
             return;
         }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/screen_texts.h"
 #include "common/text.h"
 #include "common/title_box.h"
@@ -37,19 +38,19 @@ const std::string kCommentRule(80, '=');
 // The framed screens of the request, blue on white; their texts follow in red on white.
 void requestScreen(Context& ctx, int height, int width) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
     titleBox(screen, "INSPECTION REQUEST", height, width);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
 }
 
 std::string askForPermitNumber(Context& ctx) {
     Screen& screen = ctx.screen();
     closeAllFiles(ctx.machine);
     requestScreen(ctx, 4, 40);
-    screen.color(15, 0);
+    paint(screen, Role::KeyLine);
     screen.printAt(25, 30, " Q - QUIT THIS SECTION ");
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     printTexts(screen, {{12, 46, "*****"}, {13, 28, "(ENTER BLANK, IF NOT KNOWN)"}});
     screen.locate(11, 30);
     return ctx.keyboard().itemAnswer("PERMIT NUMBER ", true);
@@ -118,11 +119,11 @@ std::optional<std::int32_t> choosePermit(Context& ctx, const ResultList& results
     Screen& screen = ctx.screen();
     for (;;) {
         showResultList(ctx, results);
-        screen.color(15, 1);
+        paint(screen, Role::Banner);
         printTexts(screen, {{18, 26, kBannerEdge},
                             {19, 26, "      INSPECTION REQUEST      "},
                             {20, 26, kBannerEdge}});
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.printAt(24, 46, "*****");
         screen.locate(23, 30);
         const std::string answer = ctx.keyboard().itemAnswer("PERMIT NUMBER ", true);

@@ -1,6 +1,7 @@
 #include "inspections/schedule.h"
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/quoted_lines.h"
 #include "common/title_box.h"
 #include "history/history_file.h"
@@ -20,10 +21,10 @@ std::string askForDueDate(Context& ctx) {
     Screen& screen = ctx.screen();
     const std::string today = dateText(ctx.clock().today());
     for (;;) {
-        screen.color(1, 7, 1);
+        paintPage(screen, Role::Menu);
         screen.cls();
         titleBox(screen, "SCHEDULE INSPECTION", 4, 50);
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.printAt(12, 21, "POST TO INSPECTION LIST ON ");
         screen.printAt(13, 49, "** ** ****");
         screen.locate(12, 49);

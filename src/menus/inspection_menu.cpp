@@ -1,6 +1,7 @@
 #include "menus/inspection_menu.h"
 
 #include "common/menu_screen.h"
+#include "common/palette.h"
 #include "inspections/call_list_view.h"
 #include "inspections/due_pass.h"
 #include "inspections/field_forms.h"
@@ -20,7 +21,7 @@ void drawInspectionMenu(Context& ctx) {
               {12, 30, "V - VIEW CALL LIST"},
               {13, 30, "R - REPORT OF INSPECTION"},
               {15, 30, "Q - QUIT THIS SECTION"}});
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/screen_texts.h"
 #include "common/text.h"
 #include "entry/new_permit.h"
@@ -51,9 +52,9 @@ void drawMainMenu(Context& ctx) {
     }
     screen.printAt(18, kBoxColumn, "\xC8" + repeat('\xCD', 29) + "\xBC\xDB");
     screen.printAt(19, kBoxColumn + 1, repeat('\xDF', 31));
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(21, 30, "PRESS LETTER TO SELECT");
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.printAt(24, 60, "A - About KIVARO61");
 }
 

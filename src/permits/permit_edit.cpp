@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/money_digits.h"
+#include "common/palette.h"
 #include "common/text.h"
 #include "permits/edit_items.h"
 #include "platform/keyboard.h"
@@ -21,7 +22,7 @@ constexpr int kRefusalRow = 18;
 char chooseLetter(Context& ctx) {
     Screen& screen = ctx.screen();
     screen.locate(25, 4);
-    screen.color(31, 0);
+    paint(screen, Role::Attention);
     screen.print("            ENTER LETTER OF ITEM YOU WISH TO EDIT  (Z TO EXCAPE)        ");
     return ctx.keyboard().choice("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 }
@@ -30,11 +31,11 @@ char chooseLetter(Context& ctx) {
 // own cyan. A refusal of the answers before is said below the answers.
 void drawItemScreen(Context& ctx, const EditItem& item, std::string_view refusal) {
     Screen& screen = ctx.screen();
-    screen.color(0, 3, item.letter <= 'G' ? 1 : 10);
+    paintPage(screen, item.letter <= 'G' ? Role::SummaryPage : Role::LaterItemsPage);
     screen.cls();
-    screen.color(15, item.letter == 'H' ? 3 : 1);
+    paint(screen, item.letter == 'H' ? Role::ItemTitleOnPage : Role::Banner);
     screen.printAt(5, 5, item.title);
-    screen.color(0, 3);
+    paint(screen, Role::SummaryPage);
     for (const ItemText& text : item.texts) {
         screen.printAt(text.row, text.column, text.text(ctx.state.record));
     }

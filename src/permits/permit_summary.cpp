@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/text.h"
 #include "platform/screen.h"
 #include "records/permit_labels.h"
@@ -55,17 +56,17 @@ void permitSummary(Screen& screen, const PermitRecord& r) {
     screen.printAt(23, 1,
                    "(X)CENSUS CODE - " + r.censusCode.str() + "    (Y)ZONING DIST.- " +
                        r.zoningDistrict.str() + repeat(' ', 32));
-    screen.color(7, 0);
+    paint(screen, Role::Plain);
 }
 
 void showSummaryPage(Screen& screen, const PermitRecord& record, int column, std::string_view bar,
-                     int barForeground) {
-    screen.color(0, 3, 1);
+                     Role barRole) {
+    paintPage(screen, Role::SummaryPage);
     screen.cls();
     permitSummary(screen, record);
-    screen.color(barForeground, 0);
+    paint(screen, barRole);
     screen.printAt(25, column, bar);
-    screen.color(7, 0);
+    paint(screen, Role::Plain);
 }
 
 }  // namespace kv

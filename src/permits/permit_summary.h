@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/palette.h"
 #include "platform/screen.h"
 #include "records/permit_record.h"
 
@@ -12,8 +13,8 @@ namespace kv {
 void permitSummary(Screen& screen, const PermitRecord& record);
 
 // The summary page on a screen of its own (black on cyan, blue border) with a bar on row 25 at
-// column, in barForeground on black; the colour is white on black afterwards.
+// column, in barRole; the colour is white on black afterwards.
 void showSummaryPage(Screen& screen, const PermitRecord& record, int column, std::string_view bar,
-                     int barForeground = 15);
+                     Role barRole = Role::KeyLine);
 
 }  // namespace kv

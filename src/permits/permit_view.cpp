@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "history/history_page.h"
@@ -32,7 +33,7 @@ class PermitViewer {
     // The prompt screen, until a permit on file is in the record buffer. Q leaves the view.
     void askForPermit() {
         Screen& screen = ctx_.screen();
-        screen.color(1, 7, 1);
+        paintPage(screen, Role::Menu);
         screen.cls();
         for (;;) {
             const double number = numericValue(askForNumber());
@@ -92,10 +93,10 @@ class PermitViewer {
                        "RANGE " + numberText(state.firstPermitNumber()) + " to " +
                            numberText(state.highestPermitNumber));
         screen.locate(25, 30);
-        screen.color(15, 0);
+        paint(screen, Role::KeyLine);
         screen.print(" Q - QUIT THIS SECTION ");
         screen.locate(12, 27);
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         const std::string answer = ctx_.keyboard().itemAnswer("REVIEW PERMIT NUMBER ", true);
         if (upper(answer) == "Q") returnToMainLoop(ctx_.machine);
         return answer;
@@ -113,7 +114,7 @@ class PermitViewer {
     void showMessage(std::string_view message) {
         Screen& screen = ctx_.screen();
         screen.cls();
-        screen.color(1, 7);
+        paint(screen, Role::Menu);
         screen.printAt(8, 26, message);
     }
 
@@ -130,9 +131,9 @@ class PermitViewer {
             showSummaryPage(screen, ctx_.state.record, 5, kKeyLine);
             return;
         }
-        screen.color(15, 0);
+        paint(screen, Role::KeyLine);
         screen.printAt(25, 5, kKeyLine);
-        screen.color(7, 0);
+        paint(screen, Role::Plain);
     }
 
     void print() {
@@ -152,7 +153,7 @@ class PermitViewer {
             return false;
         }
         showSummaryPage(ctx_.screen(), ctx_.state.record, 24, "   SAVE THIS EDIT ?     (Y/N)   ",
-                        31);
+                        Role::Attention);
         if (ctx_.keyboard().choice("YN") == 'Y') {
             saveEdit();
             return true;

@@ -14,6 +14,10 @@ namespace kv {
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenColumns = 80;
 
+// Whether the screen shows colours or shades of one colour. The screen only keeps it: the
+// drawing code picks its colours by it (common/palette.h).
+enum class ColourScheme { Colour, Monochrome };
+
 struct Cell {
     std::uint8_t ch = ' ';
     std::uint8_t attr = 0x07;
@@ -29,6 +33,8 @@ class Screen {
     // Foreground 0-31 (16-31 blink), background 0-7.
     void color(int foreground, int background);
     void color(int foreground, int background, int border);
+    void useScheme(ColourScheme scheme) { scheme_ = scheme; }
+    ColourScheme scheme() const { return scheme_; }
 
     // Writes the bytes at the cursor, each as its glyph.
     void print(std::string_view text);
@@ -71,6 +77,7 @@ class Screen {
     int foreground_ = 7;
     int background_ = 0;
     int border_ = 0;
+    ColourScheme scheme_ = ColourScheme::Colour;
 };
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "printouts/certificate.h"
 
+#include "common/palette.h"
 #include "common/recovery.h"
 #include "common/title_box.h"
 #include "printouts/permit_printout.h"
@@ -17,10 +18,10 @@ constexpr std::string_view kCertificateFile = "C-OF-O.txt";
 // True for Y, false for N; every other key is ignored.
 bool askToPrint(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
     titleBox(screen, "PRINT C OF O ?", 8, 39);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     ctx.speaker().beep();
     screen.printAt(10, 30, "DO YOU WISH TO PRINT A ");
     screen.printAt(11, 29, "CERTIFICATE OF OCCUPANCY");
@@ -53,7 +54,7 @@ void printCertificate(Context& ctx, std::string_view margin) {
         printOnePage(ctx, margin);
         return;
     }
-    ctx.screen().color(1, 7, 1);
+    paintPage(ctx.screen(), Role::Menu);
     ctx.screen().cls();
 }
 

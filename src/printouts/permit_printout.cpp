@@ -1,5 +1,6 @@
 #include "printouts/permit_printout.h"
 
+#include "common/palette.h"
 #include "common/recovery.h"
 #include "printouts/print_notice.h"
 #include "printouts/printed_permit.h"
@@ -21,9 +22,9 @@ int askCopies(Context& ctx) {
 
 void showPrinting(Screen& screen) {
     screen.cls();
-    screen.color(0, 7);
+    paint(screen, Role::TextPage);
     screen.printAt(10, 32, "PRINTING ...");
-    screen.color(7, 0);
+    paint(screen, Role::Plain);
 }
 
 }  // namespace
@@ -31,7 +32,7 @@ void showPrinting(Screen& screen) {
 void printPermit(Context& ctx, std::string_view margin, PrintMode mode) {
     const RecoveryScope printing(ctx.recovery, printingRoutine(ctx));
     Screen& screen = ctx.screen();
-    screen.color(4, 7, 1);
+    paintPage(screen, Role::Prompt);
     screen.cls();
     const bool certificate = mode == PrintMode::Certificate;
     const int copies = certificate ? 1 : askCopies(ctx);

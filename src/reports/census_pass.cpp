@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/title_box.h"
 #include "printouts/print_layout.h"
 #include "records/permit_file.h"
@@ -38,7 +39,7 @@ bool censusIntroduction(Context& ctx) {
     };
     int row = 7;
     for (const char* line : kLines) screen.printAt(row++, 10, line);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(16, 28, "PREPARE REPORT NOW? (Y/N)");
     return ctx.keyboard().choice("YN") == 'Y';
 }
@@ -101,7 +102,7 @@ void scan(Context& ctx, CensusWork& work, const Period& period, const PermitRang
 
 void pressAnyKeyToPrint(Context& ctx, CensusMode mode) {
     Screen& screen = ctx.screen();
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.cls();
     if (mode == CensusMode::Summary) {
         screen.printAt(10, 23, "PRESS ANY KEY TO PRINT SUMMARY REPORT");
@@ -113,12 +114,12 @@ void pressAnyKeyToPrint(Context& ctx, CensusMode mode) {
 
 bool listingWanted(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.cls();
     titleBox(screen, "PRINT PERMIT NUMBERS", 6, 50);
     screen.printAt(10, 19, "PERMIT NUMBERS INCLUDED IN EACH CATEGORY MAY");
     screen.printAt(11, 19, "BE PRINTED NOW, IF DESIRED.");
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(13, 30, "Y - YES       N - NO");
     return ctx.keyboard().choice("YN") == 'Y';
 }
@@ -129,7 +130,7 @@ void censusPass(Context& ctx, CensusMode mode) {
     const RecoveryScope census(ctx.recovery, censusRoutine(ctx));
     Screen& screen = ctx.screen();
     ctx.printer().setWidth(Printer::kDefaultWidth);
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.cls();
     if (mode == CensusMode::CensusReport && !censusIntroduction(ctx)) return;
     const auto period = dateRangeDialog(ctx, DateForm::AsTyped);

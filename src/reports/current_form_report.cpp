@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "entry/edit_field.h"
@@ -68,7 +69,7 @@ auto askUntilAccepted(Context& ctx, int row, std::string_view prompt,
     -> decltype(accept(std::string())) {
     Screen& screen = ctx.screen();
     for (;;) {
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.printAt(row, 12, prompt);
         const std::string typed =
             trim(editField(ctx, defaultAnswer, width, row, 12 + static_cast<int>(prompt.size())));
@@ -85,13 +86,13 @@ struct Question {
 
 std::optional<Question> askQuestions(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
     titleBox(screen, "CENSUS SURVEY FIGURES", 12, 64);
     screen.printAt(7, 12, "THE FIGURES OF THE MONTHLY CENSUS SURVEY OF BUILDING");
     screen.printAt(8, 12, "PERMITS: NEW PRIVATELY OWNED HOUSING BY UNITS IN THE");
     screen.printAt(9, 12, "BUILDING, AND THE PERMITS LISTED ONE BY ONE.");
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(11, 12, "M - ONE MONTH     Y - ONE YEAR     Q - QUIT");
     const char choice = ctx.keyboard().choice("MYQ");
     if (choice == 'Q') return std::nullopt;
@@ -173,22 +174,22 @@ std::string noNewHousingText() {
 }
 
 void showFigures(Screen& screen, const CurrentFormFigures& figures, const SurveyPeriod& period) {
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
     screen.printAt(1, 3, "NEW PRIVATELY OWNED HOUSING - " + period.label);
     screen.printAt(3, 3,
                    "ITEM KIND OF BUILDING" + repeat(' ', 17) + "BUILDINGS   UNITS" +
                        repeat(' ', 8) + "VALUATION");
-    screen.color(0, 7);
+    paint(screen, Role::TextPage);
     int row = 4;
     for (const HousingItem& item : figures.items) screen.printAt(row++, 3, itemRow(item));
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     if (figures.noNewHousing()) screen.printAt(10, 3, noNewHousingText());
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.printAt(12, 3,
                    "PERMITS VALUED " + dollars(figures.threshold) +
                        " OR MORE:" + numberText(static_cast<std::int64_t>(figures.listed.size())));
-    screen.color(0, 7);
+    paint(screen, Role::TextPage);
     row = 13;
     for (std::size_t i = 0; i < figures.listed.size() && i < kListedOnScreen; ++i) {
         screen.printAt(row++, 3, listedRow(figures.listed[i]));
@@ -200,13 +201,13 @@ void showFigures(Screen& screen, const CurrentFormFigures& figures, const Survey
                 numberText(static_cast<std::int64_t>(figures.listed.size() - kListedOnScreen)) +
                 "MORE ON THE PRINTOUT");
     }
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.printAt(22, 3,
                    "WRITTEN TO " + std::string(kCurrentFormFile) + " AND " +
                        std::string(kCurrentFormListFile) + " IN THE DATA DIRECTORY");
-    screen.color(15, 0);
+    paint(screen, Role::KeyLine);
     screen.printAt(25, 25, " P - PRINT     R - REPORT MENU ");
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
 }
 
 void printFigures(Context& ctx, const CurrentFormFigures& figures, const SurveyPeriod& period) {

@@ -1,6 +1,7 @@
 #include "reports/custom_report.h"
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/screen_texts.h"
 #include "common/text.h"
 #include "common/title_box.h"
@@ -17,7 +18,7 @@ namespace {
 
 bool introduction(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.cls();
     titleBox(screen, "CUSTOM REPORT", 18, 60);
     printTexts(screen, {{6, 20, "THIS SECTION ALLOWS YOU TO USE THE SEARCH"},
@@ -29,14 +30,14 @@ bool introduction(Context& ctx) {
                         {13, 20, "ISSUED DURING THE MONTH OF MAY, 1995, OR"},
                         {14, 20, "ALL PERMITS ISSUED DURING 1993 FOR RESID-"},
                         {15, 20, "ENTIAL CONSTRUCTION IN A FLOODPLAIN."}});
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(18, 32, "CONTINUE (Y/N)              ");
     return ctx.keyboard().choice("YN") == 'Y';
 }
 
 bool printQuestion(Context& ctx, std::int32_t found) {
     Screen& screen = ctx.screen();
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.cls();
     screen.printAt(10, 21, numberText(found) + " PERMITS FOUND. PRINT REPORT (Y/N)?");
     return ctx.keyboard().choice("YN") == 'Y';

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/press_any_key.h"
 #include "common/title_box.h"
 #include "reports/permit_export.h"
@@ -33,10 +34,10 @@ void exportReport(Context& ctx) {
                      [&] { ctx.files().replace(state.dataFile(kPermitExportFile), csv); });
 
     Screen& screen = ctx.screen();
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.cls();
     titleBox(screen, "EXPORT PERMITS", 6, 50);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(11, 20,
                    numberText(written) + "PERMITS WRITTEN TO " + std::string(kPermitExportFile));
     pressAnyKey(screen, ctx.keyboard());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "printouts/printer_lines.h"
@@ -27,17 +28,17 @@ std::string inspectionDate(const std::string& key) {
 
 bool introduction(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.cls();
     titleBox(screen, "INSPECTION SUMMARY REPORT", 10, 60);
     screen.printAt(9, 15, "THIS REPORT WILL SUMMARIZE ALL INSPECTIONS DONE");
     screen.printAt(10, 15, "DURING A GIVEN TIME PERIOD. RESULTS WILL BE SHOWN");
     screen.printAt(11, 15, "ON THE SCREEN, AND MAY ALSO BE PRINTED.");
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(13, 24, "DO YOU WISH TO PROCEED?");
-    screen.color(20, 7);
+    paint(screen, Role::Emphasis);
     screen.print("    (Y/N)");
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     return ctx.keyboard().choice("YN") == 'Y';
 }
 
@@ -73,7 +74,7 @@ constexpr std::array<KindLine, 5> kKindLines = {{
 
 void showResult(Context& ctx, const VisitCounts& counts, const Period& period) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.cls();
     titleBox(screen, "INSPECTION ACTIVITY REPORT", 12, 60);
     screen.printAt(8, 17, "DURING THE PERIOD FROM " + period.from + " TO " + period.through);
@@ -82,9 +83,9 @@ void showResult(Context& ctx, const VisitCounts& counts, const Period& period) {
     for (const KindLine& kind : kKindLines) {
         screen.printAt(row++, 30, numberText(counts.*kind.count) + kind.screenText);
     }
-    screen.color(15, 0);
+    paint(screen, Role::KeyLine);
     screen.printAt(25, 25, "  P - PRINT      M - MAIN MENU  ");
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
 }
 
 void printResult(Context& ctx, const VisitCounts& counts, const Period& period) {

@@ -1,5 +1,6 @@
 #include "reports/report_menu.h"
 
+#include "common/palette.h"
 #include "common/title_box.h"
 #include "reports/census_pass.h"
 #include "reports/current_form_report.h"
@@ -11,10 +12,10 @@ namespace kv {
 namespace {
 
 void drawReportMenu(Screen& screen) {
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.cls();
     titleBox(screen, "REPORT MENU ", 10, 50);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(9, 22, "S - SUMMARY OF BUILDING PERMIT ACTIVITY");
     screen.printAt(10, 22, "C - CENSUS REPORT (US Dept. of Commerce)");
     screen.printAt(11, 22, "R - CUSTOM REPORT (Design your own report)");

@@ -1,6 +1,7 @@
 #include "reports/report_ranges.h"
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/press_any_key.h"
 #include "common/text.h"
 #include "common/title_box.h"
@@ -12,7 +13,7 @@ constexpr std::string_view kDateMask = "** ** ****";
 constexpr std::size_t kStrictDateLength = 10;
 
 void clearBlueOnWhite(Screen& screen) {
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.cls();
 }
 
@@ -39,9 +40,9 @@ Key firstKey(Keyboard& keyboard) {
 std::optional<std::string> typedPermit(Context& ctx, int row, int column,
                                        const std::string& defaultAnswer) {
     Screen& screen = ctx.screen();
-    screen.color(ctx.state.editForeground, ctx.state.editBackground);
+    paint(screen, Role::EditField);
     screen.printAt(row, column, defaultAnswer);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     const Key key = firstKey(ctx.keyboard());
     if (key.code == KeyCode::Enter) return std::nullopt;
     screen.printAt(row, column, repeat(' ', 7));
@@ -66,7 +67,7 @@ void nothingIssuedScreen(Context& ctx) {
     Screen& screen = ctx.screen();
     clearBlueOnWhite(screen);
     titleBox(screen, "SELECT PERMIT RANGE TO SEARCH", 6, 48);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(11, 23, "NO PERMIT HAS BEEN ISSUED YET:");
     screen.printAt(12, 23, "THERE IS NOTHING TO REPORT.");
     pressAnyKey(screen, ctx.keyboard());
@@ -84,7 +85,7 @@ std::optional<Period> dateRangeDialog(Context& ctx, DateForm form) {
     for (;;) {
         clearBlueOnWhite(screen);
         titleBox(screen, "ENTER DATE RANGE FOR REPORT", 6, 56);
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.printAt(13, 30, kDateMask);
         Period period;
         period.from = askDate(ctx, 12, 17, "SEARCH FROM: ");
@@ -110,7 +111,7 @@ std::optional<PermitRange> permitRangeDialog(Context& ctx) {
     std::string start;
     for (;;) {
         drawPermitRangeScreen(screen);
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.printAt(12, 23, "SEARCH FROM:           ");
         screen.printAt(13, 36, "*****");
         const std::string highest = std::to_string(state.highestPermitNumber);
@@ -144,9 +145,9 @@ std::optional<PermitRange> permitRangeDialog(Context& ctx) {
 void preparingNotice(Context& ctx) {
     Screen& screen = ctx.screen();
     clearBlueOnWhite(screen);
-    screen.color(20, 7);
+    paint(screen, Role::Emphasis);
     screen.printAt(10, 26, "PREPARING REPORT. PLEASE WAIT.");
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
 }
 
 }  // namespace kv

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/screen.h"
+
 // KIVARO61.cfg: twelve items, written by the settings program and only read here.
 namespace kv {
 
@@ -26,6 +28,9 @@ struct Configuration {
     std::string defaultZip;              // 12
 
     bool monochrome() const;
+    ColourScheme scheme() const {
+        return monochrome() ? ColourScheme::Monochrome : ColourScheme::Colour;
+    }
     bool operator==(const Configuration&) const = default;
 };
 

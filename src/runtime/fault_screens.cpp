@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/press_any_key.h"
 
 namespace kv {
@@ -21,7 +22,7 @@ Outcome printerFaultScreen(Context& ctx, std::string_view headline) {
 
 Outcome genericErrorScreen(Context& ctx, const Failure& failure, Step step) {
     Screen& screen = ctx.screen();
-    screen.color(4, 7, 1);
+    paintPage(screen, Role::Prompt);
     screen.cls();
     // The cause in words below, so that a refused permission is not taken for a missing file.
     screen.printAt(12, 10, failure::name(failure.code));
@@ -34,7 +35,7 @@ Outcome genericErrorScreen(Context& ctx, const Failure& failure, Step step) {
 
 void missingConfigurationScreen(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(4, 7, 1);
+    paintPage(screen, Role::Prompt);
     screen.cls();
     screen.printAt(10, 10, "MISSING CONFIGURATION FILE. CANNOT RUN. CHECK FOR VALID INSPECTR.LST,");
     screen.printAt(11, 10, "KIVARO61.CFG AND PRINTER RESOURCE (.PRS) FILES.");
@@ -48,7 +49,7 @@ void dataDirectoryScreen(Context& ctx, DirectoryAccess access) {
     const bool missing = access == DirectoryAccess::Missing;
     const std::string named = ctx.state.dataFile("");
     Screen& screen = ctx.screen();
-    screen.color(4, 7, 1);
+    paintPage(screen, Role::Prompt);
     screen.cls();
     screen.printAt(10, 10,
                    missing ? "THE DATA DIRECTORY DOES NOT EXIST. CANNOT RUN."
@@ -66,7 +67,7 @@ void dataDirectoryScreen(Context& ctx, DirectoryAccess access) {
 
 void inUseScreen(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(4, 7, 1);
+    paintPage(screen, Role::Prompt);
     screen.cls();
     screen.printAt(10, 17, "THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL.");
     screen.printAt(12, 17, "ONLY ONE COPY OF KIVARO61 AT A TIME MAY USE THEM.");

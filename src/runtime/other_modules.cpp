@@ -1,5 +1,6 @@
 #include "runtime/other_modules.h"
 
+#include "common/palette.h"
 #include "common/press_any_key.h"
 #include "common/screen_texts.h"
 #include "common/title_box.h"
@@ -8,10 +9,10 @@ namespace kv {
 
 void otherPermitModulesScreen(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.cls();
     titleBox(screen, "OTHER PERMIT MODULES", 12, 60);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     printTexts(screen, {{10, 18, "MODULES FOR PLUMBING, ELECTRICAL AND MECHANICAL"},
                         {12, 18, "PERMITS ARE NOT PART OF THIS SYSTEM YET."}});
     pressAnyKey(screen, ctx.keyboard());

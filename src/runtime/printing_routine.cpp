@@ -1,5 +1,6 @@
 #include "runtime/printing_routine.h"
 
+#include "common/palette.h"
 #include "platform/failure.h"
 #include "runtime/fault_screens.h"
 
@@ -9,10 +10,10 @@ RecoveryRoutine printingRoutine(Context& ctx) {
     return [&ctx](const Failure& failure, Step step) {
         switch (failure.code) {
             case failure::kDeviceFault:
-                ctx.screen().color(4, 7, 1);
+                paintPage(ctx.screen(), Role::Prompt);
                 return printerFaultScreen(ctx, kDeviceFault);
             case failure::kOutOfPaper:
-                ctx.screen().color(4, 7, 1);
+                paintPage(ctx.screen(), Role::Prompt);
                 return printerFaultScreen(ctx, kOutOfPaper);
             default:
                 return genericErrorScreen(ctx, failure, step);

@@ -1,5 +1,6 @@
 #include "runtime/recovery_routines.h"
 
+#include "common/palette.h"
 #include "platform/failure.h"
 #include "records/inspection_files.h"
 #include "runtime/fault_screens.h"
@@ -43,7 +44,7 @@ RecoveryRoutine generalRoutine(Context& ctx) {
             case failure::kDeviceFault:
             case failure::kOutOfPaper:
             case failure::kNotReady:
-                ctx.screen().color(4, 7, 1);
+                paintPage(ctx.screen(), Role::Prompt);
                 return printerFaultScreen(ctx, kDeviceFault);
             default:
                 return genericErrorScreen(ctx, failure, step);

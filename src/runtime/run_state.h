@@ -21,8 +21,6 @@ struct RunState {
     std::int32_t highestPermitNumber = 0;                           // from HINUM.SAV
     std::array<std::string, kPrinterLineCount + 1> printerLines{};  // 1..20; [0] unused
     std::string leftMargin;                                         // leftMarginWidth blanks
-    int editForeground = 15;  // colours of the field being edited
-    int editBackground = 9;
     std::vector<std::string> inspectors;  // inspector n is inspectors[n - 1]
     int returnCode = 0;                   // where the main loop resumes (2, 3, 4)
     PermitRecord record;                  // the permit last read or built

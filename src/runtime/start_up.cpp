@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/items.h"
+#include "common/palette.h"
 #include "common/text.h"
 #include "runtime/fault_screens.h"
 #include "runtime/highest_number.h"
@@ -55,8 +56,7 @@ void readConfiguration(Context& ctx) {
     if (!config) missingConfigurationScreen(ctx);
     state.config = *config;
     state.leftMargin = repeat(' ', static_cast<std::size_t>(config->leftMarginWidth));
-    state.editForeground = config->monochrome() ? 0 : 15;
-    state.editBackground = config->monochrome() ? 7 : 9;
+    ctx.screen().useScheme(config->scheme());
 }
 
 void readPrinterResource(Context& ctx) {
@@ -92,7 +92,7 @@ void prepareDataDirectory(Context& ctx) {
     // Never the only copy of anything: the file a replace was cut short on is still there.
     ctx.recovery.run(Step::DeleteReplaceLeftovers,
                      [&] { ctx.files().removeMatching(state.dataFile(kReplaceLeftovers)); });
-    ctx.screen().color(1, 7, 1);
+    paintPage(ctx.screen(), Role::Menu);
     ctx.screen().cls();
     state.recordBase = state.config.firstPermitNumber - 1;
     readHighestNumber(ctx, Step::ReadHighestNumber);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/palette.h"
+
 namespace kv {
 namespace {
 
@@ -11,9 +13,9 @@ constexpr int kPageLines = 24;
 void promptOnLastRow(Context& ctx, std::string_view text) {
     Screen& screen = ctx.screen();
     screen.locate(25, 45);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.print(text);
-    screen.color(0, 7);
+    paint(screen, Role::TextPage);
     ctx.keyboard().getKey();
 }
 

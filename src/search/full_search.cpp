@@ -7,6 +7,7 @@
 
 #include "common/menu_screen.h"
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/screen_texts.h"
 #include "common/text.h"
 #include "common/title_box.h"
@@ -101,7 +102,7 @@ class FullSearchDialog {
             case 'S':
                 askForParameters();
                 if (anyParameterGiven(c_.searchParameters)) return true;
-                screen_.color(1, 7);
+                paint(screen_, Role::Menu);
                 return proceedWithoutValues();
             default:
                 return false;
@@ -115,10 +116,10 @@ class FullSearchDialog {
 
     // Both numbers must lie in the permit range; the larger is the upper bound.
     void askForRange() {
-        screen_.color(1, 7);
+        paint(screen_, Role::Menu);
         screen_.cls();
         titleBox(screen_, "SELECT RANGE TO SEARCH", 6, 48);
-        screen_.color(4, 7);
+        paint(screen_, Role::Prompt);
         std::int32_t from = 0;
         do {
             screen_.printAt(12, 23, "SEARCH FROM:           ");
@@ -145,10 +146,10 @@ class FullSearchDialog {
     void askForDates() {
         Keyboard& keyboard = ctx_.keyboard();
         for (;;) {
-            screen_.color(1, 7);
+            paint(screen_, Role::Menu);
             screen_.cls();
             titleBox(screen_, "SELECT DATES TO SEARCH", 6, 56);
-            screen_.color(4, 7);
+            paint(screen_, Role::Prompt);
             screen_.printAt(13, 30, "** ** ****");
             screen_.locate(12, 17);
             c_.dateFrom = keyboard.lineAnswer("SEARCH FROM: ");
@@ -171,7 +172,7 @@ class FullSearchDialog {
             drawParameterScreen();
             c_.searchParameters = {};
             for (std::size_t i = 0; i < kSearchParameterCount; ++i) askForParameter(i);
-            screen_.color(15, 0);
+            paint(screen_, Role::KeyLine);
             screen_.printAt(25, 18, " S - SEARCH    R - REDO INPUT    M - MAIN MENU ");
             switch (ctx_.keyboard().choice("SRM")) {
                 case 'S':
@@ -186,20 +187,20 @@ class FullSearchDialog {
     }
 
     void drawParameterScreen() {
-        screen_.color(1, 7);
+        paint(screen_, Role::Menu);
         screen_.cls();
-        screen_.color(15, 9);
+        paint(screen_, Role::Banner);
         screen_.printAt(2, 30, "  SEARCH PARAMETERS  ");
-        screen_.color(1, 7);
+        paint(screen_, Role::Menu);
         printTexts(screen_,
                    {{4, 8, "ENTER ONLY INFORMATION THAT IS ACCURATE AND PERTAINS TO YOUR SEARCH."},
                     {5, 8, "PARTIAL INFORMATION MAY BE ENTERED FROM THE LEFT."}});
-        screen_.color(4, 7);
+        paint(screen_, Role::Prompt);
         for (const SearchParameter& parameter : kSearchParameters) {
             screen_.printAt(parameter.labelRow, parameter.labelColumn, parameter.label);
         }
         screen_.printAt(25, 18, repeat(' ', 48));
-        screen_.color(15, 0);
+        paint(screen_, Role::KeyLine);
         screen_.printAt(25, 21, "  USE 'ENTER' TO MOVE THROUGH FIELDS  ");
     }
 
@@ -209,7 +210,7 @@ class FullSearchDialog {
         const SearchParameter& parameter = kSearchParameters[i];
         const auto width = static_cast<std::size_t>(parameter.width);
         const bool first = i == 0;
-        screen_.color(1, 7);
+        paint(screen_, Role::Menu);
         if (first) screen_.printAt(parameter.entryRow, parameter.entryColumn, repeat(' ', width));
         screen_.printAt(parameter.entryRow + 1, parameter.entryColumn, repeat('*', width));
         screen_.locate(parameter.entryRow, parameter.entryColumn);
@@ -229,7 +230,7 @@ class FullSearchDialog {
             {{5, 5, "NO SEARCH VALUES HAVE BEEN ENTERED. IF YOU PROCEED WITH THIS SEARCH, ALL"},
              {6, 5, "PERMITS WITHIN THE SELECTED RANGE WILL BE PRINTED. ALTHOUGH THERE ARE"},
              {7, 5, "TIMES WHEN THIS FEATURE IS USEFUL, YOU MAY NOT WISH TO PROCEED."}});
-        screen_.color(4, 7);
+        paint(screen_, Role::Prompt);
         printTexts(screen_, {{9, 30, "A - ABORT THE SEARCH"}, {10, 30, "C - CONTINUE"}});
         if (ctx_.keyboard().choice("AC") == 'C') return true;
         closeAllFiles(ctx_.machine);
@@ -254,7 +255,7 @@ FullSearchEnd fullSearch(Context& ctx, ResultList& results, SearchConditions& co
     drawMenu(
         screen, "FULL SEARCH ", 6, 35,
         {{11, 30, "S - SCREEN ONLY."}, {12, 30, "P - PRINTER AND SCREEN"}, {13, 30, kQuitEntry}});
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     printTexts(screen,
                {{17, 5, "SEARCH RESULTS WILL BE DISPLAYED ON SCREEN, BUT MAY ALSO BE PRINTED. IF"},
                 {18, 5, "YOU EXPECT MORE THAN 20 PERMITS TO BE RETURNED, CHOOSE PRINTER OPTION."}});

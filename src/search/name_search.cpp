@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/screen_texts.h"
 #include "common/title_box.h"
 #include "platform/keyboard.h"
@@ -23,7 +24,7 @@ struct OwnerName {
 OwnerName askForNames(Context& ctx) {
     Screen& screen = ctx.screen();
     Keyboard& keyboard = ctx.keyboard();
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
     closeAllFiles(ctx.machine);
     titleBox(screen, "NAME SEARCH", 10, 70);
@@ -33,14 +34,14 @@ OwnerName askForNames(Context& ctx) {
                {{8, 8, "NAME MUST MATCH EXACTLY, BUT YOU MAY USE A FIRST INITIAL WITHOUT A"},
                 {9, 8, "PERIOD, OR PARTIAL NAMES IF YOU AREN'T SURE OF THE SPELLING. THE"},
                 {10, 8, rangeLine}});
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     printTexts(screen, {{13, 22, "OWNERS FIRST NAME"},
                         {14, 42, "***************"},
                         {15, 22, "OWNERS LAST NAME"},
                         {16, 42, "***************"}});
-    screen.color(15, 0);
+    paint(screen, Role::KeyLine);
     screen.printAt(25, 20, " ENTER BOTH BLANK TO RETURN TO MAIN MENU ");
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     OwnerName name;
     screen.locate(13, 42);
     name.first = keyboard.lineInput();

@@ -1,6 +1,7 @@
 #include "search/result_screen.h"
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/text.h"
 #include "history/history_page.h"
 #include "permits/permit_summary.h"
@@ -36,7 +37,7 @@ std::string hitLine(const SearchResultRecord& hit) {
 }
 
 void drawBar(Screen& screen, const KeyBar& bar) {
-    screen.color(15, 0);
+    paint(screen, Role::KeyLine);
     screen.printAt(25, bar.column, bar.text);
 }
 
@@ -45,11 +46,11 @@ double askWhichPermit(Context& ctx, const ResultList& results) {
     Screen& screen = ctx.screen();
     for (;;) {
         showResultList(ctx, results);
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.printAt(25, 13, repeat(' ', 60));
         screen.locate(25, 30);
         const double number = numericValue(ctx.keyboard().itemAnswer("VIEW WHICH PERMIT ", true));
-        screen.color(1, 7);
+        paint(screen, Role::Menu);
         if (ctx.state.inPermitRange(number)) return number;
         screen.printAt(25, 30, repeat(' ', 25));
     }
@@ -64,15 +65,15 @@ std::string searchCompletedLine(std::int32_t hits) {
 
 void showScanIndicator(Screen& screen, std::string_view indicator) {
     screen.cls();
-    screen.color(31, 0);
+    paint(screen, Role::Attention);
     screen.printAt(25, 34, indicator);
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.locate(1, 1);
 }
 
 void showResultList(Context& ctx, const ResultList& results) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     // Run again after a fault, the list is drawn afresh.
     ctx.recovery.run(Step::SearchReadResult, [&] {
         screen.cls();
@@ -120,7 +121,7 @@ ResultView resultKeys(Context& ctx, ResultList& results, const ResultBars& bars,
     RunState& state = ctx.state;
     showResultList(ctx, results);
     drawBar(screen, bars.list);
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     state.returnCode = 1;
     ResultView view = ResultView::ListOnly;
     const auto showPermit = [&] {

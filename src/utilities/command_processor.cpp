@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/palette.h"
 #include "platform/failure.h"
 #include "runtime/recovery_routines.h"
 #include "runtime/start_up.h"
@@ -20,7 +21,7 @@ RecoveryRoutine commandProcessorRoutine(Context& ctx) {
 
 void dosPrompt(Context& ctx) {
     ctx.recovery.putInForce(commandProcessorRoutine(ctx));
-    ctx.screen().color(7, 0);
+    paint(ctx.screen(), Role::Plain);
     ctx.screen().cls();
     closeAllFiles(ctx.machine);
     ctx.recovery.run(Step::RunShell,

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/screen_texts.h"
 #include "common/text.h"
 #include "platform/screen.h"
@@ -25,18 +26,18 @@ constexpr int kFirstFreeRow = 17;
 // The dialog from its first step: every file closed, the banner, the asterisks under the answer.
 void beginDialog(Context& ctx) {
     Screen& screen = ctx.screen();
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
     closeAllFiles(ctx.machine);
-    screen.color(15, 1);
+    paint(screen, Role::Banner);
     const std::string blanks = repeat(' ', 30);
     printTexts(screen,
                {{8, 25, blanks}, {9, 25, "    DELETE A PERMIT RECORD    "}, {10, 25, blanks}});
-    screen.color(4, 7, 1);
+    paintPage(screen, Role::Prompt);
     printTexts(screen, {{15, 49, "*****"}, {14, 54, "B"}});
-    screen.color(15, 0);
+    paint(screen, Role::KeyLine);
     screen.printAt(25, 30, " Q - QUIT THIS SECTION ");
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
 }
 
 // The permit an answer names, or nothing when the dialog must start again. A number whose slot
@@ -53,9 +54,9 @@ std::optional<std::int32_t> permitToDelete(std::string_view answer, std::int32_t
 // A line below the answer, from the dialog's column to the edge, so that it covers whatever
 // stood there before.
 void showBelow(Screen& screen, int row, std::string_view text) {
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.printAt(row, kDialogColumn, padRight(text, kScreenColumns + 1 - kDialogColumn));
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
 }
 
 void showNotOnFile(Screen& screen) {
@@ -71,9 +72,9 @@ void showPermit(Screen& screen, const PermitRecord& record) {
 }
 
 char askOnLastRow(Context& ctx, std::string_view question) {
-    ctx.screen().color(15, 0);
+    paint(ctx.screen(), Role::KeyLine);
     ctx.screen().printAt(25, 30, question);
-    ctx.screen().color(4, 7);
+    paint(ctx.screen(), Role::Prompt);
     return ctx.keyboard().choice("YN");
 }
 

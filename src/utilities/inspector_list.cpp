@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/items.h"
+#include "common/palette.h"
 #include "common/press_any_key.h"
 #include "common/text.h"
 #include "runtime/start_up.h"
@@ -49,9 +50,9 @@ void addInspector(Context& ctx) {
                      [&] { count = readItems(ctx.files().readAll(list)).size(); });
 
     screen.cls();
-    screen.color(15, 1);
+    paint(screen, Role::Banner);
     screen.printAt(5, 28, "ENTER NAME OF NEW INSPECTOR");
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     if (count >= kMostInspectors) {
         screen.printAt(8, 28, "The list is full: it numbers 99 inspectors.");
         screen.printAt(10, 28, "No inspector can be added.");
@@ -60,14 +61,14 @@ void addInspector(Context& ctx) {
     }
     const std::string number = twoDigitNumber(count + 1);
     screen.printAt(8, 28, "Next available number is " + number + ".");
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(15, 57, repeat('*', 20));
     screen.locate(14, 8);
     const std::string name = askName(ctx);
 
-    screen.color(31, 0);
+    paint(screen, Role::Attention);
     screen.printAt(25, 29, "  OK TO ADD?   (Y/N)  ");
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     if (ctx.keyboard().getKey().upper() == 'N') return;
     ctx.recovery.run(Step::AddInspector,
                      [&] { ctx.files().append(list, inspectorListLine(count + 1, name)); });

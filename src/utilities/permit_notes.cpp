@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/screen_texts.h"
 #include "common/text.h"
 #include "common/title_box.h"
@@ -21,13 +22,13 @@ std::optional<std::int32_t> askPermit(Context& ctx) {
     const RunState& state = ctx.state;
     const double lowest = std::max(1, state.firstPermitNumber());
     const double highest = std::min(state.highestPermitNumber, kHighestPermitNumber);
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
     for (;;) {
         titleBox(screen, "WRITE NOTE ON PERMIT", 4, 39);
-        screen.color(15, 0);
+        paint(screen, Role::KeyLine);
         screen.printAt(25, 30, " Q - QUIT THIS SECTION ");
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.printAt(13, 47, "*****");
         screen.locate(12, 27);
         const std::string answer = ctx.keyboard().itemAnswer("    PERMIT NUMBER ", true);
@@ -39,7 +40,7 @@ std::optional<std::int32_t> askPermit(Context& ctx) {
             return static_cast<std::int32_t>(roundHalfEven(value));
         }
         ctx.speaker().beep();
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.cls();
         screen.printAt(8, 26, "NUMBER OUT OF RANGE - TRY AGAIN");
         screen.printAt(12, 41, repeat(' ', 6));
@@ -49,17 +50,17 @@ std::optional<std::int32_t> askPermit(Context& ctx) {
 std::string askNote(Context& ctx) {
     Screen& screen = ctx.screen();
     printTexts(screen, {{16, 28, "COMMENT (MAX. THREE LINES)"}, {17, 28, repeat('*', 26)}});
-    screen.color(15, 0);
+    paint(screen, Role::KeyLine);
     screen.printAt(25, 30, "PRESS ENTER WHEN DONE ");
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.locate(18, 1);
     return ctx.keyboard().lineInput();
 }
 
 char askOnLastRow(Context& ctx, int column, std::string_view question) {
-    ctx.screen().color(31, 0);
+    paint(ctx.screen(), Role::Attention);
     ctx.screen().printAt(25, column, question);
-    ctx.screen().color(1, 7, 1);
+    paintPage(ctx.screen(), Role::Menu);
     return ctx.keyboard().choice("YN");
 }
 

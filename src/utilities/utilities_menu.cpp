@@ -1,6 +1,7 @@
 #include "utilities/utilities_menu.h"
 
 #include "common/menu_screen.h"
+#include "common/palette.h"
 #include "runtime/hand_over.h"
 #include "utilities/command_processor.h"
 #include "utilities/delete_permit.h"
@@ -19,7 +20,7 @@ void drawUtilitiesMenu(Context& ctx) {
               {12, 30, "V - VIEW INSPECTOR LIST"},
               {13, 30, "A - ADD INSPECTOR TO LIST"},
               {15, 30, "Q - QUIT THIS SECTION"}});
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/config/setting_items.h"
 #include "app/config/settings_file.h"
 #include "common/numeric.h"
+#include "common/palette.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "entry/edit_field.h"
@@ -32,39 +33,34 @@ struct Session {
     std::string message;
 };
 
-void useEditColours(RunState& state, const Configuration& settings) {
-    state.editForeground = settings.monochrome() ? 0 : 15;
-    state.editBackground = settings.monochrome() ? 7 : 9;
-}
-
 void keyLine(Screen& screen, std::string_view text) {
-    screen.color(15, 0);
+    paint(screen, Role::KeyLine);
     screen.printAt(kKeyRow, 1, repeat(' ', 80));
     screen.printAt(
         kKeyRow, static_cast<int>(roundHalfEven(41 - static_cast<double>(text.size()) / 2)), text);
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
 }
 
 void showMessage(Session& s) {
     Screen& screen = s.ctx.screen();
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(kMessageRow, 1, repeat(' ', 80));
     screen.printAt(kMessageRow, 2, s.message.substr(0, 78));
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
 }
 
 void draw(Session& s) {
     Screen& screen = s.ctx.screen();
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
     titleBox(screen, " SETTINGS OF KIVARO61", 14, 78);
     for (std::size_t i = 0; i < kSettingCount; ++i) {
         const SettingItem& item = settingItems()[i];
         const int row = kFirstItemRow + static_cast<int>(i);
-        screen.color(4, 7);
+        paint(screen, Role::Prompt);
         screen.printAt(row, kLabelColumn,
                        std::string(1, item.letter) + " - " + std::string(item.label));
-        screen.color(1, 7);
+        paint(screen, Role::Menu);
         std::string value = itemText(s.current, i);
         if (value.size() > kValueWidth) value = value.substr(0, kValueWidth - 3) + "...";
         screen.printAt(row, kValueColumn, value);
@@ -77,12 +73,12 @@ void draw(Session& s) {
 bool ask(Session& s, std::string_view question) {
     Screen& screen = s.ctx.screen();
     showMessage(s);
-    screen.color(31, 0);
+    paint(screen, Role::Attention);
     screen.printAt(kKeyRow, 1, repeat(' ', 80));
     screen.printAt(kKeyRow,
                    static_cast<int>(roundHalfEven(41 - static_cast<double>(question.size()) / 2)),
                    question);
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     return s.ctx.keyboard().choice("YN") == 'Y';
 }
 
@@ -128,9 +124,9 @@ void editItem(Session& s, std::size_t i) {
     Screen& screen = s.ctx.screen();
     const SettingItem& item = settingItems()[i];
     draw(s);
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
     screen.printAt(kExplanationRow, 2, item.explanation);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     screen.printAt(kFieldRow + 1, 2, repeat('*', static_cast<std::size_t>(item.width)));
     keyLine(screen, " TYPE THE NEW VALUE, OR PRESS ENTER TO KEEP IT ");
     const std::string answer = editField(s.ctx, itemText(s.current, i), item.width, kFieldRow, 2);
@@ -139,7 +135,7 @@ void editItem(Session& s, std::size_t i) {
     settleMissingFolder(s, verdict, "");
     if (verdict.kind == Verdict::Kind::Refused) return refuse(s, verdict.message);
     setItem(s.current, i, verdict.value);
-    useEditColours(s.ctx.state, s.current);
+    s.ctx.screen().useScheme(s.current.scheme());
 }
 
 // Every item checked again as it stands (another item may have changed under it); the first
@@ -177,7 +173,7 @@ ProgramEnd settingsProgram(Machine& machine) {
     Session s{ctx, loadSettings(machine.files), {}, {}};
     s.current = s.loaded.settings;
     s.message = s.loaded.notice;
-    useEditColours(state, s.current);
+    machine.screen.useScheme(s.current.scheme());
     for (;;) {
         draw(s);
         const char key = ctx.keyboard().choice("ABCDEFGHIJKLSQ");

@@ -5,6 +5,7 @@
 
 #include "app/companion.h"
 #include "app/help/help_text.h"
+#include "common/palette.h"
 #include "common/title_box.h"
 #include "runtime/context.h"
 #include "runtime/text_viewer.h"
@@ -19,10 +20,10 @@ constexpr int kRowsPerColumn = 11;
 constexpr int kColumns[] = {5, 42};
 
 void drawTopicMenu(Screen& screen, const std::vector<HelpTopic>& topics) {
-    screen.color(1, 7, 1);
+    paintPage(screen, Role::Menu);
     screen.cls();
     titleBox(screen, " HELP TOPICS", 16, 78);
-    screen.color(4, 7);
+    paint(screen, Role::Prompt);
     for (std::size_t i = 0; i < topics.size(); ++i) {
         const auto row = static_cast<int>(i) % kRowsPerColumn;
         const auto column = kColumns[static_cast<std::size_t>(i) / kRowsPerColumn];
@@ -31,7 +32,7 @@ void drawTopicMenu(Screen& screen, const std::vector<HelpTopic>& topics) {
     }
     screen.printAt(18, 28, "Q - BACK TO THE MAIN MENU");
     screen.printAt(22, 30, "PRESS LETTER TO SELECT");
-    screen.color(1, 7);
+    paint(screen, Role::Menu);
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ ProgramEnd helpProgram(Machine& machine) {
         drawTopicMenu(ctx.screen(), topics);
         const char key = ctx.keyboard().choice(offered);
         if (key == 'Q') return backToMainProgram();
-        ctx.screen().color(1, 7);
+        paint(ctx.screen(), Role::Menu);
         showText(ctx, topics[kTopicKeys.find(key)].lines);
     }
 }
