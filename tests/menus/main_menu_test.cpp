@@ -20,7 +20,8 @@ TEST(MainMenu, ShowsCellForCellOnAFreshDataDirectory) {
         config.colours = colours;
         DataDir dir(config);
         ExpectedScreen menu = mainMenuScreen();
-        menu.monochrome = config.colours == "MONOCHROME";
+        menu.scheme =
+            config.colours == "MONOCHROME" ? ColourScheme::Monochrome : ColourScheme::Colour;
         EXPECT_TRUE(showsScreen(replay(dir, "<snap>").screen(1), menu)) << colours;
         EXPECT_EQ(dir.read("inspectr.lst"), "") << colours;
         EXPECT_FALSE(dir.exists("HINUM.SAV")) << colours;

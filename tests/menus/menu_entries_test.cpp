@@ -31,14 +31,14 @@ TEST(AboutText, ShowsTwentyFourLinesAPage) {
     // The first page in the colours of the main menu; the prompt in red on white.
     EXPECT_TRUE(showsScreen(
         run.screen(1), {.text = pageRows(1, 24) + kViewerPrompt + "...More...(any key)",
-                        .roles = std::string(24, '\n') + kViewerPrompt + "rrrrrrrrrrrrrrrrrrrb",
+                        .roles = std::string(24, '\n') + kViewerPrompt + "PPPPPPPPPPPPPPPPPPPM",
                         .cursor = {25, 64}}));
     // Later pages in black on white.
     EXPECT_TRUE(showsScreen(
         run.screen(2), {.text = pageRows(25, 30) + std::string(19, '\n') + std::string(44, ' ') +
                                 "... press any key",
-                        .roles = std::string(24, '\n') + kViewerPrompt + "rrrrrrrrrrrrrrrrrv",
-                        .role = 'v',
+                        .roles = std::string(24, '\n') + kViewerPrompt + "PPPPPPPPPPPPPPPPPV",
+                        .role = 'V',
                         .cursor = {25, 62}}));
     EXPECT_TRUE(showsScreen(run.last(), mainMenuScreen()));
 }
@@ -49,7 +49,7 @@ TEST(AboutText, OfExactlyOnePageAsksForNoMore) {
     const ReplayRun run = replay(dir, "A<snap>");
     EXPECT_TRUE(showsScreen(run.screen(1),
                             {.text = pageRows(1, 24) + kViewerPrompt + "... press any key",
-                             .roles = std::string(24, '\n') + kViewerPrompt + "rrrrrrrrrrrrrrrrrb",
+                             .roles = std::string(24, '\n') + kViewerPrompt + "PPPPPPPPPPPPPPPPPM",
                              .cursor = {25, 62}}));
 }
 
@@ -101,11 +101,9 @@ TEST(OtherPermitModules, ShowsTheNoticeAndGoesBackToTheMenu) {
 
 
 
-                 rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
+                 PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
 
-                 rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
-
-
+                 PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
 
 
 
@@ -115,7 +113,9 @@ TEST(OtherPermitModules, ShowsTheNoticeAndGoesBackToTheMenu) {
 
 
 
-                                                 rrrrrrrrrrrrrrrr.
+
+
+                                                 PPPPPPPPPPPPPPPP.
 )",
                                             .cursor = {24, 66}}));
     EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
@@ -163,14 +163,14 @@ TEST(ExitConfirmation, NStaysAndYEnds) {
 
 
 
-                                     rrrrr.
+                                     PPPPP.
 )",
                                             .cursor = {13, 43}}));
     EXPECT_EQ(run.screen(2).text, run.screen(1).text);  // other keys are ignored
     EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen()));
     ASSERT_EQ(run.screens.size(), 5u);  // Y ended the run before the last X
     // The program leaves a blank screen in white on black.
-    EXPECT_TRUE(showsScreen(run.last(), {.role = 'd', .cursor = {1, 1}}));
+    EXPECT_TRUE(showsScreen(run.last(), {.role = 'D', .cursor = {1, 1}}));
 }
 
 }  // namespace

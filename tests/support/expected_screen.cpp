@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "common/palette.h"
 #include "platform/cp437.h"
-#include "support/role_letters.h"
 
 namespace kv::test {
 namespace {
@@ -36,6 +37,23 @@ std::vector<std::string> glyphsOf(std::string_view line) {
         glyphs.back() += c;
     }
     return glyphs;
+}
+
+// The attribute byte a role letter stands for in the scheme; none for a letter of no role.
+std::optional<std::uint8_t> attributeOf(char letter, ColourScheme scheme) {
+    const std::optional<Role> role = roleOfLetter(letter);
+    if (!role) return std::nullopt;
+    return roleAttribute(*role, scheme);
+}
+
+// The letter of a role drawn in the attribute, the expected one where several roles share the
+// attribute; '?' where no role is drawn in it.
+char letterOf(std::uint8_t attribute, char expected, ColourScheme scheme) {
+    if (attributeOf(expected, scheme) == attribute) return expected;
+    for (const PaletteEntry& entry : kPalette) {
+        if (roleAttribute(entry.role, scheme) == attribute) return entry.letter;
+    }
+    return '?';
 }
 
 // One row of both grids, 80 cells each.
@@ -86,7 +104,7 @@ Grids gridsOf(const ExpectedScreen& expected) {
     for (std::size_t r = 0; r < kScreenRows && grids.fault.empty(); ++r) {
         for (char& letter : grids.rows[r].roles) {
             if (letter == ' ' || letter == '.') letter = expected.role;
-            if (!roleAttribute(letter, expected.monochrome)) {
+            if (!attributeOf(letter, expected.scheme)) {
                 grids.fault = "row " + std::to_string(r + 1) + " has the role letter '" +
                               std::string(1, letter) + "', which names no role";
                 break;
@@ -118,7 +136,7 @@ std::string compared(std::string_view grid, const std::string& expected, const s
 
 // The difference in one row, empty where the row is as expected.
 std::string rowDifference(int rowNumber, const Row& want, const ScreenSnapshot& screen,
-                          bool monochrome) {
+                          ColourScheme scheme) {
     std::string wantText, gotText, gotRoles, textMarks, roleMarks, unknown;
     bool differs = false;
     for (std::size_t c = 0; c < kColumns; ++c) {
@@ -126,8 +144,8 @@ std::string rowDifference(int rowNumber, const Row& want, const ScreenSnapshot& 
         std::string glyph;
         appendUtf8(glyph, cp437ToUnicode(cell.ch));
         const bool textDiffers = glyph != want.glyphs[c];
-        const char letter = roleLetter(cell.attr, want.roles[c], monochrome);
-        const bool roleDiffers = roleAttribute(want.roles[c], monochrome) != cell.attr;
+        const char letter = letterOf(cell.attr, want.roles[c], scheme);
+        const bool roleDiffers = attributeOf(want.roles[c], scheme) != cell.attr;
         if (letter == '?' && unknown.find(hex(cell.attr)) == std::string::npos) {
             unknown += " " + hex(cell.attr);
         }
@@ -202,8 +220,8 @@ ExpectedScreen over(ExpectedScreen screen, std::initializer_list<Placed> texts, 
                        std::to_string(screen.border) + "\n";
     }
     for (int r = 1; r <= kScreenRows; ++r) {
-        differences += rowDifference(r, grids.rows[static_cast<std::size_t>(r - 1)], screen,
-                                     expected.monochrome);
+        differences +=
+            rowDifference(r, grids.rows[static_cast<std::size_t>(r - 1)], screen, expected.scheme);
     }
     if (differences.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()

@@ -25,14 +25,14 @@ struct ExpectedScreen {
     // shorter than 80 glyphs ends in blanks; rows not given are blank. A line end at the very
     // start is not a row, so that a raw string can begin on the line after its quote.
     std::string text{};
-    // The role letters of the rows, one per cell, laid out as the text. A blank or a '.' stands
-    // for `role` (a '.' ends a run of another letter); a line shorter than 80 goes on in its
-    // last letter; an empty line, or a row not given, is all `role`.
+    // The letters of the palette's roles (common/palette.h), one per cell, laid out as the text. A
+    // blank or a '.' stands for `role` (a '.' ends a run of another letter); a line shorter than 80
+    // goes on in its last letter; an empty line, or a row not given, is all `role`.
     std::string roles{};
-    char role = 'b';  // the screen's own colours, wherever no other role is written
+    char role = 'M';  // the screen's own colours, wherever no other role is written
     Cursor cursor{};  // always given
     int border = 1;
-    bool monochrome = false;  // the scheme the role letters are read in
+    ColourScheme scheme = ColourScheme::Colour;  // the row of the palette the letters are read in
 };
 
 // The text or the roles of a screen put together row by row: each given row at its number

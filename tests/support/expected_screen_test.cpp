@@ -55,7 +55,7 @@ const ExpectedScreen kMenu{
 
 
 
-   rrrrrrr.
+   PPPPPPP.
 
 
 
@@ -76,7 +76,7 @@ const ExpectedScreen kMenu{
 
 
 
-kkkkkk.)",
+KKKKKK.)",
     .cursor = {25, 7},
 };
 
@@ -116,7 +116,7 @@ TEST(ExpectedScreen, CatchesAFaultAnywhereOnTheScreen) {
              s.printAt(4, 4, "A");
              s.locate(25, 7);
          },
-         "    roles expected |bbbrrrrrrrbbbb"},
+         "    roles expected |MMMPPPPPPPMMMM"},
         {"a colour of no role",
          [](Screen& s) {
              s.color(2, 5);
@@ -157,8 +157,8 @@ TEST(ExpectedScreen, ShowsBothGridsOfADifferingRowAndMarksTheColumns) {
               "  row 2:\n"
               "    text  expected |    MENU" +
                   rest + "|\n          actual   |    MEAL" + rest + "|\n" + marks(7, 8) +
-                  "    roles expected |" + std::string(80, 'b') +
-                  "|\n          actual   |bbbbrrrr" + std::string(72, 'b') + "|\n" + marks(5, 8));
+                  "    roles expected |" + std::string(80, 'M') +
+                  "|\n          actual   |MMMMPPPP" + std::string(72, 'M') + "|\n" + marks(5, 8));
 }
 
 // A screen put together row by row, or written over another, is compared as a whole too.
@@ -167,7 +167,7 @@ TEST(ExpectedScreen, PutTogetherFromRowsOrWrittenOverAnother) {
     const ExpectedScreen rows{
         .text =
             numberedRows({{2, "    MENU"}, {3, "  ╔══════╗"}, {4, "   A - ALL"}, {25, " KEY?"}}),
-        .roles = numberedRows({{4, "   rrrrrrr."}, {25, "kkkkkk."}}),
+        .roles = numberedRows({{4, "   PPPPPPP."}, {25, "KKKKKK."}}),
         .cursor = {25, 7}};
     EXPECT_TRUE(showsScreen(snap, rows));
 
@@ -175,12 +175,12 @@ TEST(ExpectedScreen, PutTogetherFromRowsOrWrittenOverAnother) {
     screen.color(15, 0);
     screen.printAt(4, 6, "X");
     screen.printAt(25, 3, "EY! ");
-    const ExpectedScreen written = over(kMenu, {{4, 6, "X", 'k'}, {25, 3, "EY! ", 'k'}}, {25, 7});
+    const ExpectedScreen written = over(kMenu, {{4, 6, "X", 'K'}, {25, 3, "EY! ", 'K'}}, {25, 7});
     EXPECT_TRUE(showsScreen(ScreenSnapshot::of(screen, 1), written));
     EXPECT_FALSE(showsScreen(snap, written));
     // A blank or a '.' of the roles stands for the screen's role, whichever it is.
     ExpectedScreen red = kMenu;
-    red.role = 'r';
+    red.role = 'P';
     EXPECT_FALSE(showsScreen(snap, red));
     screen = drawnMenu();
     screen.color(4, 7);
@@ -198,7 +198,7 @@ TEST(ExpectedScreen, RefusesAnExpectationNoScreenCanMeet) {
     } cases[] = {
         {{.text = std::string(81, 'x'), .cursor = {25, 7}}, "row 1 is longer than 80 glyphs"},
         {{.text = std::string(26, '\n') + "x", .cursor = {25, 7}}, "more than 25 rows"},
-        {{.roles = "bbz", .cursor = {25, 7}}, "row 1 has the role letter 'z', which names no role"},
+        {{.roles = "MMz", .cursor = {25, 7}}, "row 1 has the role letter 'z', which names no role"},
     };
     for (const auto& c : cases) {
         const ::testing::AssertionResult result = showsScreen(snap, c.expected);
@@ -218,23 +218,22 @@ TEST(ExpectedScreen, ReadsTheRoleLettersInItsScheme) {
     screen.color(0, 7);
     screen.printAt(2, 1, "FIELD");
     const ScreenSnapshot snap = ScreenSnapshot::of(screen, 1);
-    const std::string colourField = "eeeeeb\nvvvvvb";
-    const std::string monochromeField = "tttttb\neeeeeb";
+    const std::string colourField = "FFFFFM\nVVVVVM";
+    const std::string monochromeField = "BBBBBM\nFFFFFM";
     const struct {
-        bool monochrome;
+        ColourScheme scheme;
         const std::string& roles;
         bool shown;
     } cases[] = {
-        {false, colourField, true},
-        {false, monochromeField, false},
-        {true, monochromeField, true},
-        {true, colourField, false},
+        {ColourScheme::Colour, colourField, true},
+        {ColourScheme::Colour, monochromeField, false},
+        {ColourScheme::Monochrome, monochromeField, true},
+        {ColourScheme::Monochrome, colourField, false},
     };
     for (const auto& c : cases) {
         const ExpectedScreen expected{
-            .text = "FIELD\nFIELD", .roles = c.roles, .cursor = {2, 6}, .monochrome = c.monochrome};
-        EXPECT_EQ(static_cast<bool>(showsScreen(snap, expected)), c.shown)
-            << c.monochrome << " " << c.roles;
+            .text = "FIELD\nFIELD", .roles = c.roles, .cursor = {2, 6}, .scheme = c.scheme};
+        EXPECT_EQ(static_cast<bool>(showsScreen(snap, expected)), c.shown) << c.roles;
     }
 }
 

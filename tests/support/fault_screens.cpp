@@ -9,7 +9,7 @@ ExpectedScreen errorScreen(int code, int step, std::string_view cause) {
                              std::to_string(step) + " . HIT ANY KEY TO TRY AGAIN.";
     const std::string indent(9, ' ');
     return {.text = std::string(10, '\n') + indent + line + "\n\n" + indent + std::string(cause),
-            .role = 'r',
+            .role = 'P',
             .cursor = {10, 10 + static_cast<int>(line.size())}};
 }
 
@@ -45,7 +45,7 @@ ExpectedScreen outOfPaperScreen() {
             BE SURE PRINTER IS READY AND PRESS ANY KEY TO TRY AGAIN.
                            (Press ESC for Main Menu)
 )",
-            .role = 'r',
+            .role = 'P',
             .cursor = {11, 53}};
 }
 
@@ -76,7 +76,7 @@ const ExpectedScreen& missingConfigurationScreen() {
 
                                                  press any key...
 )",
-                                       .role = 'r',
+                                       .role = 'P',
                                        .cursor = {24, 66}};
     return screen;
 }

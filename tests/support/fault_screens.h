@@ -13,7 +13,7 @@ ExpectedScreen errorScreen(int code, int step, std::string_view cause);
 
 // The printer fault screens in the colours of their group: red on white where the group sets
 // them, the colours in effect elsewhere.
-ExpectedScreen deviceFaultScreen(char role = 'r');
+ExpectedScreen deviceFaultScreen(char role = 'P');
 ExpectedScreen outOfPaperScreen();
 
 // The screen that ends a start-up without its files, in red on white.

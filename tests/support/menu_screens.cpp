@@ -53,7 +53,7 @@ const ExpectedScreen& mainMenuScreen() {
 
 
 
-                             rrrrrrrrrrrrrrrrrrrrrr.
+                             PPPPPPPPPPPPPPPPPPPPPP.
 )",
         .cursor = {24, 78},
     };
@@ -91,13 +91,13 @@ const ExpectedScreen& inspectionMenuScreen() {
 
 
 
-                             rrrrrrrrrrrrrrrrrr.
-                             rrrrrrrrrrrrrrrrrrrrrrr.
-                             rrrrrrrrrrrrrrrrrrr.
-                             rrrrrrrrrrrrrrrrrr.
-                             rrrrrrrrrrrrrrrrrrrrrrrr.
+                             PPPPPPPPPPPPPPPPPP.
+                             PPPPPPPPPPPPPPPPPPPPPPP.
+                             PPPPPPPPPPPPPPPPPPP.
+                             PPPPPPPPPPPPPPPPPP.
+                             PPPPPPPPPPPPPPPPPPPPPPPP.
 
-                             rrrrrrrrrrrrrrrrrrrrr.
+                             PPPPPPPPPPPPPPPPPPPPP.
 )",
         .cursor = {15, 51},
     };
@@ -134,10 +134,10 @@ const ExpectedScreen& searchMenuScreen() {
 
 
 
-                             rrrrrrrrrrrrrrrrrrrrrrr.
-                             rrrrrrrrrrrrrrr.
+                             PPPPPPPPPPPPPPPPPPPPPPP.
+                             PPPPPPPPPPPPPPP.
 
-                             rrrrrrrrrrrrrrrrrrrrr.
+                             PPPPPPPPPPPPPPPPPPPPP.
 )",
         .cursor = {13, 51},
     };
@@ -174,13 +174,13 @@ const ExpectedScreen& reportMenuScreen() {
 
 
 
-                     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
-                     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
-                     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
-                     rrrrrrrrrrrrrrrrrrrrrrrrrrrrrr.
+                     PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
+                     PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
+                     PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
+                     PPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
 
 
-                     rrrrrrrrrrrrrrrrrrrrr.
+                     PPPPPPPPPPPPPPPPPPPPP.
 )",
         .cursor = {15, 43},
     };
@@ -217,14 +217,14 @@ const ExpectedScreen& utilitiesMenuScreen() {
 
 
 
-                             rrrrrrrrrrrrrrrrrrr.
-                             rrrrrrrrrrrrrrrrrrr.
-                             rrrrrrrrrrrrrr.
-                             rrrrrrrrrrrrrrrrrrrr.
-                             rrrrrrrrrrrrrrrrrrrrrrr.
-                             rrrrrrrrrrrrrrrrrrrrrrrrr.
+                             PPPPPPPPPPPPPPPPPPP.
+                             PPPPPPPPPPPPPPPPPPP.
+                             PPPPPPPPPPPPPP.
+                             PPPPPPPPPPPPPPPPPPPP.
+                             PPPPPPPPPPPPPPPPPPPPPPP.
+                             PPPPPPPPPPPPPPPPPPPPPPPPP.
 
-                             rrrrrrrrrrrrrrrrrrrrr.
+                             PPPPPPPPPPPPPPPPPPPPP.
 )",
         .cursor = {15, 51},
     };

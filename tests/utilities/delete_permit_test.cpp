@@ -50,7 +50,7 @@ constexpr std::string_view kQuitQuestion = "     QUIT?  (Y/N)     ";
 // line of row 25 (the way out or a question) in bright white on black.
 ExpectedScreen dialog(std::string_view answer, std::initializer_list<std::string_view> below,
                       std::string_view bottom, Cursor cursor) {
-    const std::string banner = "                        ttttttttttttttttttttttttttttttb";
+    const std::string banner = "                        BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBM";
     std::vector<std::pair<int, std::string>> text = {
         {9, line({{29, "DELETE A PERMIT RECORD"}})},
         {14, line({{25, "ENTER PERMIT TO DELETE: "}, {49, answer}, {54, "B"}})},
@@ -65,11 +65,11 @@ ExpectedScreen dialog(std::string_view answer, std::initializer_list<std::string
              {9, banner},
              {10, banner},
              {14,
-              line({{25, std::string(24, 'r')}, {49, std::string(answer.size(), 'r')}, {54, "r"}})},
-             {15, line({{49, "rrrrr"}})},
+              line({{25, std::string(24, 'P')}, {49, std::string(answer.size(), 'P')}, {54, "P"}})},
+             {15, line({{49, "PPPPP"}})},
              // The questions are a cell shorter than the way out
              // they are written over.
-             {25, line({{30, std::string(kWayOut.size(), 'k')}})}}),
+             {25, line({{30, std::string(kWayOut.size(), 'K')}})}}),
         .cursor = cursor};
 }
 

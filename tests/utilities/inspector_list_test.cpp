@@ -40,7 +40,7 @@ ExpectedScreen addScreen(std::string_view heading, std::string_view line8,
                          Cursor cursor) {
     std::vector<std::pair<int, std::string>> text = {{5, line({{28, heading}})},
                                                      {8, line({{28, line8}})}};
-    std::vector<std::pair<int, std::string>> roles = {{5, line({{28, std::string(27, 't')}})}};
+    std::vector<std::pair<int, std::string>> roles = {{5, line({{28, std::string(27, 'B')}})}};
     text.insert(text.end(), below.begin(), below.end());
     roles.insert(roles.end(), belowRoles.begin(), belowRoles.end());
     return {.text = numberedRows(text), .roles = numberedRows(roles), .cursor = cursor};
@@ -49,8 +49,8 @@ ExpectedScreen addScreen(std::string_view heading, std::string_view line8,
 constexpr std::string_view kHeading = "ENTER NAME OF NEW INSPECTOR";
 constexpr std::string_view kPrompt = " Enter name for inspector (max. 20 characters) ? ";
 const std::string kAsterisks(20, '*');
-const std::string kPromptRoles(kPrompt.size(), 'r');
-const std::string kAsteriskRoles(20, 'r');
+const std::string kPromptRoles(kPrompt.size(), 'P');
+const std::string kAsteriskRoles(20, 'P');
 
 TEST(AddInspector, ScreenOffersTheNextNumberAndAsksForTheName) {
     DataDir dir;
@@ -67,9 +67,9 @@ TEST(AddInspector, ScreenOffersTheNextNumberAndAsksForTheName) {
                                              {{14, line({{8, kPrompt}, {57, "smith"}})},
                                               {15, line({{57, kAsterisks}})},
                                               {25, line({{29, "  OK TO ADD?   (Y/N)  "}})}},
-                                             {{14, line({{8, kPromptRoles}, {57, "rrrrr"}})},
+                                             {{14, line({{8, kPromptRoles}, {57, "PPPPP"}})},
                                               {15, line({{57, kAsteriskRoles}})},
-                                              {25, line({{29, std::string(22, 'q')}})}},
+                                              {25, line({{29, std::string(22, 'A')}})}},
                                              {25, 51})));
 }
 
@@ -125,14 +125,14 @@ TEST(AddInspector, ANameWithACommaIsAskedAgainEvenInQuotes) {
         const ReplayRun run =
             replay(dir, "UA" + std::string(typed) + "<Enter><snap>JOHN SMITH<Enter>Y");
         // The reader says so below the answer and asks again on the next row.
-        const std::string typedRoles(typed.size(), 'r');
+        const std::string typedRoles(typed.size(), 'P');
         EXPECT_TRUE(showsScreen(
             run.screen(1), addScreen(kHeading, "Next available number is 01.",
                                      {{14, line({{8, kPrompt}, {57, typed}})},
                                       {15, line({{1, "Redo from start"}, {57, kAsterisks}})},
                                       {16, line({{1, kPrompt}})}},
                                      {{14, line({{8, kPromptRoles}, {57, typedRoles}})},
-                                      {15, line({{1, "rrrrrrrrrrrrrrr"}, {57, kAsteriskRoles}})},
+                                      {15, line({{1, "PPPPPPPPPPPPPPP"}, {57, kAsteriskRoles}})},
                                       {16, line({{1, kPromptRoles}})}},
                                      {16, 50})))
             << typed;
@@ -245,7 +245,7 @@ TEST(InspectorList, ViewerShowsTheLinesWithTheirLeadingBlanks) {
 
 
 
-                                            rrrrrrrrrrrrrrrrrb)",
+                                            PPPPPPPPPPPPPPPPPM)",
                                             .cursor = {25, 62}}));
     EXPECT_TRUE(showsScreen(run.screen(2), utilitiesMenuScreen()));
 }

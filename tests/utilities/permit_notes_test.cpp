@@ -75,8 +75,8 @@ const ExpectedScreen kAsksForPermit{
 
 
 
-                          rrrrrrrrrrrrrrrrrrrr.
-                                              rrrrr.
+                          PPPPPPPPPPPPPPPPPPPP.
+                                              PPPPP.
 
 
 
@@ -88,17 +88,17 @@ const ExpectedScreen kAsksForPermit{
 
 
 
-                             kkkkkkkkkkkkkkkkkkkkkkk.
+                             KKKKKKKKKKKKKKKKKKKKKKK.
 )",
     .cursor = {12, 47},
 };
 
 // Permit 7 accepted: the note is asked for below the box.
 const ExpectedScreen kAsksForNote = over(kAsksForPermit,
-                                         {{12, 47, "7", 'r'},
-                                          {16, 28, "COMMENT (MAX. THREE LINES)", 'r'},
-                                          {17, 28, std::string(26, '*'), 'r'},
-                                          {25, 30, "PRESS ENTER WHEN DONE ", 'k'}},
+                                         {{12, 47, "7", 'P'},
+                                          {16, 28, "COMMENT (MAX. THREE LINES)", 'P'},
+                                          {17, 28, std::string(26, '*'), 'P'},
+                                          {25, 30, "PRESS ENTER WHEN DONE ", 'K'}},
                                          {18, 1});
 
 TEST_F(PermitNotes, ScreensOfTheDialog) {
@@ -107,18 +107,18 @@ TEST_F(PermitNotes, ScreensOfTheDialog) {
     EXPECT_TRUE(showsScreen(r.screen(2), kAsksForNote));
     // The questions blink in bright white on black over the key line.
     const ExpectedScreen save =
-        over(kAsksForNote, {{18, 1, "He said hello", 'r'}, {25, 30, "     SAVE (Y/N)      ", 'q'}},
+        over(kAsksForNote, {{18, 1, "He said hello", 'P'}, {25, 30, "     SAVE (Y/N)      ", 'A'}},
              {25, 51});
     EXPECT_TRUE(showsScreen(r.screen(3), save));
-    EXPECT_TRUE(showsScreen(r.screen(4), over(save, {{25, 33, "  QUIT (Y/N)  ", 'q'}}, {25, 47})));
+    EXPECT_TRUE(showsScreen(r.screen(4), over(save, {{25, 33, "  QUIT (Y/N)  ", 'A'}}, {25, 47})));
 }
 
 TEST_F(PermitNotes, PermitNumbersOutsideTheRangeAreAskedAgain) {
     // The screen cleared in red on white, the message above the box drawn again in it, the
     // answer gone.
     ExpectedScreen again =
-        over(kAsksForPermit, {{8, 26, "NUMBER OUT OF RANGE - TRY AGAIN", 'r'}}, {12, 47});
-    again.role = 'r';
+        over(kAsksForPermit, {{8, 26, "NUMBER OUT OF RANGE - TRY AGAIN", 'P'}}, {12, 47});
+    again.role = 'P';
     const struct {
         std::string_view typed;
         bool inRange;
