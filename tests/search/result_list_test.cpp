@@ -5,7 +5,10 @@
 #include <string>
 
 #include "search_fixtures.h"
+#include "search_screens.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
+#include "support/screen_rows.h"
 
 namespace kv::test {
 namespace {
@@ -16,15 +19,6 @@ constexpr std::string_view kPermitBar =
 
 std::string row(const ScreenSnapshot& s, int r) {
     return s.bytes(r, 1, 80);
-}
-
-bool showsSearchMenu(const ScreenSnapshot& s) {
-    return s.bytes(7, 30, 22) == " SELECT TYPE OF SEARCH" &&
-           s.bytes(10, 30, 23) == "N - NAME SEARCH (QUICK)";
-}
-
-bool showsMainMenu(const ScreenSnapshot& s) {
-    return s.bytes(4, 36, 9) == "MAIN MENU";
 }
 
 bool showsPermit(const ScreenSnapshot& s, std::string_view number) {
@@ -51,21 +45,12 @@ class ResultList : public ::testing::Test {
 TEST_F(ResultList, SearchMenuOffersTheTwoSearchesInLowerCaseToo) {
     PermitFileImage().add(ownedBy(1000, "JOHN", "SMITH")).writeTo(dir, 1000);
     const ReplayRun run = replay(dir, "S<snap>x<snap>q<snap>Sn<snap><Enter><Enter><snap>Sf<snap>");
-    const ScreenSnapshot& menu = run.screen(1);
-    EXPECT_TRUE(showsSearchMenu(menu));
-    EXPECT_EQ(menu.bytes(11, 30, 15), "F - FULL SEARCH");
-    EXPECT_EQ(menu.bytes(13, 30, 21), "Q - QUIT THIS SECTION");
-    EXPECT_EQ(menu.bytes(8, 24, 1), "\xC9");  // the frame of height 8, width 35
-    EXPECT_EQ(menu.bytes(8, 58, 1), "\xBB");
-    EXPECT_EQ(menu.bytes(16, 24, 1), "\xC8");
-    EXPECT_EQ(menu.attr(7, 31), 0x71);
-    EXPECT_EQ(menu.attr(10, 30), 0x74);
-    EXPECT_EQ(menu.border, 1);
-    EXPECT_EQ(run.screen(2).text, menu.text);  // a key not offered is ignored
-    EXPECT_TRUE(showsMainMenu(run.screen(3)));
+    EXPECT_TRUE(showsScreen(run.screen(1), searchMenuScreen()));
+    EXPECT_EQ(run.screen(2).text, run.screen(1).text);  // a key not offered is ignored
+    EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen()));
     EXPECT_EQ(run.screen(4).bytes(6, 36, 11), "NAME SEARCH");
-    EXPECT_TRUE(showsMainMenu(run.screen(5))) << "both names blank";
-    EXPECT_EQ(run.screen(6).bytes(8, 35, 12), "FULL SEARCH ");
+    EXPECT_TRUE(showsScreen(run.screen(5), mainMenuScreen())) << "both names blank";
+    EXPECT_TRUE(showsScreen(run.screen(6), outputChoiceScreen()));
 }
 
 TEST_F(ResultList, ThreeHitsAreStoredHighestFirstInSeventyTwoByteRecords) {
@@ -87,24 +72,36 @@ TEST_F(ResultList, ThreeHitsAreStoredHighestFirstInSeventyTwoByteRecords) {
                                "NORTH RIVERSIDE BOULEVARD", "10") +
                   resultRecord("01001", "JOHN", "SMITH", "415", "ELM STREET", "1"));
     // On screen in ascending order, with the count line and the bar.
-    const ScreenSnapshot& list = run.screen(1);
-    EXPECT_EQ(row(list, 1), "PERMIT      OWNERS NAME" + std::string(16, ' ') + "JOB ADDRESS" +
-                                std::string(24, ' ') + "TYPE  ");
-    EXPECT_EQ(row(list, 2), " 01001   JOHN SMITH" + std::string(20, ' ') +
-                                "415 ELM STREET               " + std::string(9, ' ') + "1  ");
-    EXPECT_EQ(row(list, 3), " 01003   ANNA MARIA-LUIS Smith-Barnes  " +
-                                std::string("12-B NORTH RIVERSIDE BOULEVARD") +
-                                std::string(8, ' ') + "10 ");
-    EXPECT_EQ(row(list, 4), " 01005   bob SMITHERS" + std::string(18, ' ') + "  " +
-                                std::string(25, ' ') + std::string(11, ' ') + "   ");
-    EXPECT_EQ(row(list, 5),
-              "            -------- SEARCH COMPLETED - ITEMS RECOVERED ( 3 ) --------" +
-                  std::string(10, ' '));
-    EXPECT_EQ(row(list, 6), std::string(80, ' '));
-    EXPECT_TRUE(showsListBar(list));
-    EXPECT_EQ(list.attr(25, 14), 0x0F);
-    EXPECT_EQ(list.attr(2, 2), 0x71);
-    EXPECT_EQ(list.border, 1);
+    EXPECT_TRUE(showsScreen(run.screen(1),
+                            {.text = R"(
+PERMIT      OWNERS NAME                JOB ADDRESS                        TYPE
+ 01001   JOHN SMITH                    415 ELM STREET                        1
+ 01003   ANNA MARIA-LUIS Smith-Barnes  12-B NORTH RIVERSIDE BOULEVARD        10
+ 01005   bob SMITHERS
+            -------- SEARCH COMPLETED - ITEMS RECOVERED ( 3 ) --------
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+               S - SEARCH MORE    V - VIEW PERMITS    M - MAIN MENU
+)",
+                             .roles = numberedRows({{25, line({{14, std::string(56, 'K')}})}}),
+                             .cursor = {25, 70}}));
 }
 
 TEST_F(ResultList, OneHitOpensAtOnceAndBWaitsWhileOnlyTheListIsShown) {
@@ -142,7 +139,7 @@ TEST_F(ResultList, PageTwoOfAPermitComesBackToTheResult) {
     EXPECT_EQ(run.screen(2).bytes(10, 1, 13), "(J) ANN SMITH");
     EXPECT_EQ(run.screen(3).bytes(3, 1, 23), " 10 ) 12-19-26  CALL 19");
     EXPECT_TRUE(showsPermit(run.screen(4), "01001"));
-    EXPECT_TRUE(showsSearchMenu(run.screen(5)));
+    EXPECT_TRUE(showsScreen(run.screen(5), searchMenuScreen()));
     EXPECT_FALSE(dir.exists("~search.tmp"));
 }
 
@@ -199,7 +196,7 @@ TEST_F(ResultList, SStartsANewSearchFromAnEmptyCount) {
                [&](const ScreenSnapshot& s) {
                    if (s.number == 1) dir.write("~search.tmp", stale);
                });
-    EXPECT_TRUE(showsSearchMenu(run.screen(1)));
+    EXPECT_TRUE(showsScreen(run.screen(1), searchMenuScreen()));
     const ScreenSnapshot& list = run.screen(2);
     EXPECT_EQ(list.bytes(2, 1, 9), " 01002   ");
     EXPECT_EQ(list.bytes(3, 1, 70),
@@ -214,20 +211,20 @@ TEST_F(ResultList, SStartsANewSearchFromAnEmptyCount) {
 TEST_F(ResultList, MDeletesTheListAndReturnsToTheMainMenu) {
     PermitFileImage().add(ownedBy(1000, "JOHN", "SMITH")).writeTo(dir, 1000);
     const ReplayRun run = search("smith", "<snap>m<snap>");
-    EXPECT_TRUE(showsMainMenu(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
     EXPECT_FALSE(dir.exists("~search.tmp"));
 }
 
 TEST_F(ResultList, NoHitShowsTheNotFoundScreenAndAnyKeyTheMainMenu) {
     PermitFileImage().add(ownedBy(1000, "JOHN", "SMITH")).writeTo(dir, 1000);
     const ReplayRun run = search("brown", "<snap>x<snap>");
-    const ScreenSnapshot& notFound = run.screen(1);
-    EXPECT_EQ(row(notFound, 10), std::string(20, ' ') + "NAME NOT FOUND IN PERMIT RANGE SEARCHED." +
-                                     std::string(20, ' '));
-    EXPECT_EQ(row(notFound, 11), std::string(22, ' ') + "PRESS ANY KEY TO RETURN TO MAIN MENU." +
-                                     std::string(21, ' '));
+    EXPECT_TRUE(showsScreen(
+        run.screen(1), {.text = numberedRows(
+                            {{10, "                    NAME NOT FOUND IN PERMIT RANGE SEARCHED."},
+                             {11, "                      PRESS ANY KEY TO RETURN TO MAIN MENU."}}),
+                        .cursor = {11, 60}}));
     EXPECT_TRUE(run.logged("beep"));
-    EXPECT_TRUE(showsMainMenu(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
 }
 
 }  // namespace
