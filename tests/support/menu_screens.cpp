@@ -159,8 +159,8 @@ const ExpectedScreen& reportMenuScreen() {
                ║     C - CENSUS REPORT (US Dept. of Commerce)   ║
                ║     R - CUSTOM REPORT (Design your own report) ║
                ║     I - INSPECTION ACTIVITY REPORT             ║
-               ║                                                ║
-               ║                                                ║
+               ║     X - EXPORT PERMITS (CSV)                   ║
+               ║     F - CENSUS SURVEY FIGURES (TODAY'S FORM)   ║
                ║     Q = QUIT THIS SECTION                      ║
                ║                                                ║
                ╚════════════════════════════════════════════════╝
@@ -178,8 +178,8 @@ const ExpectedScreen& reportMenuScreen() {
                      PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
                      PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
                      PPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
-
-
+                     PPPPPPPPPPPPPPPPPPPPPPPP.
+                     PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
                      PPPPPPPPPPPPPPPPPPPPP.
 )",
         .cursor = {15, 43},
