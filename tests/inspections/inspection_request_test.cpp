@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "support/inspection_data.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 #include "support/screen_checks.h"
@@ -348,7 +349,7 @@ TEST_F(InspectionRequest, PageTwoFromTheListComesBackToThePermit) {
     EXPECT_TRUE(showsSummary(run.screen(3), "12342", kPermitBar, 5));
     EXPECT_EQ(row(run.screen(4), 3), line({{1, " 10 ) 12-19-26  CALL 19"}}));
     EXPECT_TRUE(showsSummary(run.screen(5), "12342", kPermitBar, 5));
-    EXPECT_TRUE(showsMainMenu(run.screen(6)));
+    EXPECT_TRUE(showsScreen(run.screen(6), mainMenuScreen()));
     EXPECT_FALSE(dir.exists("~search.tmp"));
 }
 
@@ -361,7 +362,7 @@ TEST_F(InspectionRequest, APrinterFaultOnPageTwoEndsAtTheMainMenu) {
     const ReplayRun run =
         request(std::string(kSmiths) + "V12342<Enter>BP<snap><Esc><snap>", faulty);
     EXPECT_EQ(run.screen(1).bytes(8, 33, 12), "DEVICE FAULT");
-    EXPECT_TRUE(showsMainMenu(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
 }
 
 TEST_F(InspectionRequest, WaysBackToTheMainMenu) {
@@ -376,7 +377,7 @@ TEST_F(InspectionRequest, WaysBackToTheMainMenu) {
     };
     for (const auto& c : cases) {
         const ReplayRun run = request(c.keys);
-        EXPECT_TRUE(showsMainMenu(run.last())) << c.what;
+        EXPECT_TRUE(showsScreen(run.last(), mainMenuScreen())) << c.what;
         EXPECT_FALSE(dir.exists("~search.tmp")) << c.what;
         EXPECT_FALSE(dir.exists("INSPCALL.FIL")) << c.what;
     }
