@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "support/expected_screen.h"
+
+// The screens of the inspection request, written out by hand from their layouts for the
+// permits of the request tests (numbered from 100; 12342 JOHN SMITH, 12343 ANN SMITH and 12345
+// BOB JONES at 415 ELM STREET).
+namespace kv::test {
+
+// The permit screen: the title box, the prompt and the hint in red on white, the way out on row 25.
+extern const ExpectedScreen kPermitScreen;
+// The phone screen asks below its hint, above the mask.
+extern const ExpectedScreen kPhoneScreen;
+// The comment is typed on row 16 above a line of "=".
+extern const ExpectedScreen kCommentScreen;
+// The post choice: the question in its title box, the answers below it.
+extern const ExpectedScreen kPostChoice;
+// Several hits: the list, the banner in bright white on blue, the prompt below it.
+extern const ExpectedScreen kChoiceScreen;
+// The one hit for JONES, with the bar of the request.
+extern const ExpectedScreen kJonesList;
+// The two hits for SMITH, with the bar of the request.
+extern const ExpectedScreen kSmithList;
+
+// The questions blink over the screen they follow.
+ExpectedScreen withQuestion(const ExpectedScreen& screen, std::string_view question);
+
+}  // namespace kv::test
