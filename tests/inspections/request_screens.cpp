@@ -1,5 +1,12 @@
 #include "request_screens.h"
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/screen_rows.h"
+
 namespace kv::test {
 
 const ExpectedScreen kPermitScreen{
@@ -181,177 +188,52 @@ const ExpectedScreen kPostChoice{
     .cursor = {17, 51},
 };
 
+namespace {
+
+// The result list of the hits, each at 415 ELM STREET with type 1, under its heading and above
+// its count line; then the rows given.
+std::string listed(std::initializer_list<std::pair<std::string_view, std::string_view>> hits,
+                   std::vector<std::pair<int, std::string>> rows) {
+    rows.emplace_back(
+        1, line({{1, "PERMIT"}, {13, "OWNERS NAME"}, {40, "JOB ADDRESS"}, {75, "TYPE"}}));
+    int row = 2;
+    for (const auto& [number, owner] : hits) {
+        rows.emplace_back(row++,
+                          line({{2, number}, {10, owner}, {40, "415 ELM STREET"}, {78, "1"}}));
+    }
+    rows.emplace_back(row, "            -------- SEARCH COMPLETED - ITEMS RECOVERED ( " +
+                               std::to_string(hits.size()) + " ) --------");
+    return numberedRows(rows);
+}
+
+constexpr std::string_view kListBar = "  S - SELECT PERMIT    V - VIEW PERMITS    M - MAIN MENU  ";
+
+ExpectedScreen withListBar(std::string text) {
+    return {.text = std::move(text),
+            .roles = numberedRows({{25, line({{12, std::string(kListBar.size(), 'K')}})}}),
+            .cursor = {25, 12 + static_cast<int>(kListBar.size())}};
+}
+
+}  // namespace
+
 const ExpectedScreen kChoiceScreen{
-    .text = R"(
-PERMIT      OWNERS NAME                JOB ADDRESS                        TYPE
- 12342   JOHN SMITH                    415 ELM STREET                        1
- 12343   ANN SMITH                     415 ELM STREET                        1
-            -------- SEARCH COMPLETED - ITEMS RECOVERED ( 2 ) --------
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-                               INSPECTION REQUEST
-
-
-
-                             PERMIT NUMBER ?
-                                             *****
-)",
-    .roles = R"(
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-                         BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB.
-                         BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB.
-                         BBBBBBBBBBBBBBBBBBBBBBBBBBBBBB.
-
-
-                             PPPPPPPPPPPPPPPP.
-                                             PPPPP.
-)",
+    .text = listed({{"12342", "JOHN SMITH"}, {"12343", "ANN SMITH"}},
+                   {{19, line({{26, "      INSPECTION REQUEST      "}})},
+                    {23, line({{30, "PERMIT NUMBER ? "}})},
+                    {24, line({{46, "*****"}})}}),
+    .roles = numberedRows({{18, line({{26, std::string(30, 'B')}})},
+                           {19, line({{26, std::string(30, 'B')}})},
+                           {20, line({{26, std::string(30, 'B')}})},
+                           {23, line({{30, std::string(16, 'P')}})},
+                           {24, line({{46, "PPPPP"}})}}),
     .cursor = {23, 46},
 };
 
-const ExpectedScreen kJonesList{
-    .text = R"(
-PERMIT      OWNERS NAME                JOB ADDRESS                        TYPE
- 12345   BOB JONES                     415 ELM STREET                        1
-            -------- SEARCH COMPLETED - ITEMS RECOVERED ( 1 ) --------
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-             S - SELECT PERMIT    V - VIEW PERMITS    M - MAIN MENU
-)",
-    .roles = R"(
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-           KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.
-)",
-    .cursor = {25, 70},
-};
-
-const ExpectedScreen kSmithList{
-    .text = R"(
-PERMIT      OWNERS NAME                JOB ADDRESS                        TYPE
- 12342   JOHN SMITH                    415 ELM STREET                        1
- 12343   ANN SMITH                     415 ELM STREET                        1
-            -------- SEARCH COMPLETED - ITEMS RECOVERED ( 2 ) --------
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-             S - SELECT PERMIT    V - VIEW PERMITS    M - MAIN MENU
-)",
-    .roles = R"(
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-           KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.
-)",
-    .cursor = {25, 70},
-};
+const ExpectedScreen kJonesList =
+    withListBar(listed({{"12345", "BOB JONES"}}, {{25, line({{12, kListBar}})}}));
+
+const ExpectedScreen kSmithList = withListBar(
+    listed({{"12342", "JOHN SMITH"}, {"12343", "ANN SMITH"}}, {{25, line({{12, kListBar}})}}));
 
 ExpectedScreen withQuestion(const ExpectedScreen& screen, std::string_view question) {
     return over(screen, {{25, 29, question, 'A'}}, {25, 53});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../search/search_screens.h"
 #include "support/screen_rows.h"
 
 namespace kv::test {
@@ -21,41 +22,11 @@ ExpectedScreen permitsFoundQuestion(int count) {
 }
 
 const ExpectedScreen& dateRangeScreen() {
-    static const ExpectedScreen screen{
-        .text = R"(
-
-
-
-
-
-
-
-                           ENTER DATE RANGE FOR REPORT
-            ╔══════════════════════════════════════════════════════╗
-            ║                                                      ║
-            ║                                                      ║
-            ║   SEARCH FROM:                                       ║
-            ║                ** ** ****                            ║
-            ║                                                      ║
-            ╚══════════════════════════════════════════════════════╝
-)",
-        .roles = R"(
-
-
-
-
-
-
-
-
-
-
-
-                PPPPPPPPPPPPP.
-                             PPPPPPPPPP.
-)",
-        .cursor = {12, 30},
-    };
+    // The dialog of the full search's dates under a title of its own.
+    static const ExpectedScreen screen =
+        over(datesAskedScreen(),
+             {{8, 28, std::string(27, ' '), 'M'}, {8, 28, "ENTER DATE RANGE FOR REPORT", 'M'}},
+             {12, 30});
     return screen;
 }
 

@@ -218,51 +218,14 @@ TEST_F(DateRange, SelectsTheIssueDatesOfThePeriodWithBothEnds) {
     }
 }
 
-// The dates screen as it asks for the first date.
-const ExpectedScreen kDatesFrom{
-    .text = R"(
-
-
-
-
-
-
-
-                             SELECT DATES TO SEARCH
-            ╔══════════════════════════════════════════════════════╗
-            ║                                                      ║
-            ║                                                      ║
-            ║   SEARCH FROM:                                       ║
-            ║                ** ** ****                            ║
-            ║                                                      ║
-            ╚══════════════════════════════════════════════════════╝
-)",
-    .roles = R"(
-
-
-
-
-
-
-
-
-
-
-
-                PPPPPPPPPPPPP.
-                             PPPPPPPPPP.
-)",
-    .cursor = {12, 30},
-};
-
 TEST_F(DateRange, ADateNotTenCharactersLongBeepsAndIsAskedAgain) {
     const ReplayRun run =
         replay(dir, keys({kScreenOnly, "AS<snap>1-05-1995<Enter><snap>01-05-1995<Enter><snap>",
                           "1-5-95<Enter><snap>01-05-1995<Enter>", kAllNoValues}));
-    EXPECT_TRUE(showsScreen(run.screen(1), kDatesFrom));
-    EXPECT_TRUE(showsScreen(run.screen(2), kDatesFrom));  // the whole screen drawn again
+    EXPECT_TRUE(showsScreen(run.screen(1), datesAskedScreen()));
+    EXPECT_TRUE(showsScreen(run.screen(2), datesAskedScreen()));  // the whole screen drawn again
     const ExpectedScreen through =
-        over(kDatesFrom,
+        over(datesAskedScreen(),
              {{12, 30, "01-05-1995", 'P'}, {13, 54, "** ** ****", 'P'}, {12, 45, "THROUGH: ", 'P'}},
              {12, 54});
     EXPECT_TRUE(showsScreen(run.screen(3), through));

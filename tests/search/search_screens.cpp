@@ -222,4 +222,43 @@ const ExpectedScreen& parameterScreen() {
     return screen;
 }
 
+const ExpectedScreen& datesAskedScreen() {
+    static const ExpectedScreen screen{
+        .text = R"(
+
+
+
+
+
+
+
+                             SELECT DATES TO SEARCH
+            ╔══════════════════════════════════════════════════════╗
+            ║                                                      ║
+            ║                                                      ║
+            ║   SEARCH FROM:                                       ║
+            ║                ** ** ****                            ║
+            ║                                                      ║
+            ╚══════════════════════════════════════════════════════╝
+)",
+        .roles = R"(
+
+
+
+
+
+
+
+
+
+
+
+                PPPPPPPPPPPPP.
+                             PPPPPPPPPP.
+)",
+        .cursor = {12, 30},
+    };
+    return screen;
+}
+
 }  // namespace kv::test

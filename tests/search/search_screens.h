@@ -13,6 +13,8 @@ const ExpectedScreen& outputChoiceScreen();
 const ExpectedScreen& numberRangeScreen();
 const ExpectedScreen& dateChoiceScreen();
 const ExpectedScreen& selectionScreen();
+// The dates screen of a chosen range as it asks for the first date.
+const ExpectedScreen& datesAskedScreen();
 // The parameter screen as it waits for the first field: its heading in bright white on blue,
 // the labels in red on white, the asterisks of the first field below it.
 const ExpectedScreen& parameterScreen();
