@@ -31,45 +31,16 @@ const ExpectedScreen& dateRangeScreen() {
 }
 
 const ExpectedScreen& permitRangeScreen() {
-    static const ExpectedScreen screen{
-        .text = R"(
-
-
-
-
-
-
-
-                         SELECT PERMIT RANGE TO SEARCH
-                ╔══════════════════════════════════════════════╗
-                ║                                              ║
-                ║                                              ║
-                ║     SEARCH FROM: 1005                        ║
-                ║                  *****                       ║
-                ║                                              ║
-                ╚══════════════════════════════════════════════╝
-
-    NUMBER RANGE MUST INCLUDE ALL PERMITS ISSUED DURING PERIOD COVERED BY
-    REPORT. ACCEPTING THE DEFAULT VALUES WILL CAUSE THE ENTIRE DATABASE TO
-    BE SEARCHED, WHICH MAY BE TIME CONSUMING IF THE DATABASE IS LARGE.
-)",
-        .roles = R"(
-
-
-
-
-
-
-
-
-
-
-
-                      PPPPPPPPPPPPPFFFFPPPPPP.
-                                   PPPPP.
-)",
-        .cursor = {12, 40},
-    };
+    // The full search's range screen under a title of its own, with its advice below the box.
+    static const ExpectedScreen screen = over(
+        rangeAskedScreen(),
+        {{8, 26, std::string(29, ' '), 'M'},
+         {8, 26, "SELECT PERMIT RANGE TO SEARCH", 'M'},
+         {12, 36, "1005", 'F'},
+         {17, 5, "NUMBER RANGE MUST INCLUDE ALL PERMITS ISSUED DURING PERIOD COVERED BY", 'M'},
+         {18, 5, "REPORT. ACCEPTING THE DEFAULT VALUES WILL CAUSE THE ENTIRE DATABASE TO", 'M'},
+         {19, 5, "BE SEARCHED, WHICH MAY BE TIME CONSUMING IF THE DATABASE IS LARGE.", 'M'}},
+        {12, 40});
     return screen;
 }
 

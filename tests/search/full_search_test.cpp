@@ -105,43 +105,6 @@ TEST_F(NumberRange, AllNormalOrSelected) {
     }
 }
 
-// The range screen as it asks for the first bound, the highest permit number offered.
-const ExpectedScreen kRangeFrom{
-    .text = R"(
-
-
-
-
-
-
-
-                             SELECT RANGE TO SEARCH
-                ╔══════════════════════════════════════════════╗
-                ║                                              ║
-                ║                                              ║
-                ║     SEARCH FROM: 1600                        ║
-                ║                  *****                       ║
-                ║                                              ║
-                ╚══════════════════════════════════════════════╝
-)",
-    .roles = R"(
-
-
-
-
-
-
-
-
-
-
-
-                      PPPPPPPPPPPPPFFFFPPPPPP.
-                                   PPPPP.
-)",
-    .cursor = {12, 40},
-};
-
 TEST_F(NumberRange, BoundsOutsideThePermitRangeAreAskedAgain) {
     const ReplayRun run = replay(dir, keys({kScreenOnly,
                                             "S<snap>999<Enter><snap>1601<Enter><snap>1450<Enter>"
@@ -150,8 +113,9 @@ TEST_F(NumberRange, BoundsOutsideThePermitRangeAreAskedAgain) {
                                             kAllNoValues}));
     // Each refused bound is asked again over the same screen, its default in the edit-field
     // colours.
-    for (std::size_t n : {1u, 2u, 3u}) EXPECT_TRUE(showsScreen(run.screen(n), kRangeFrom)) << n;
-    const ExpectedScreen to = over(kRangeFrom,
+    for (std::size_t n : {1u, 2u, 3u})
+        EXPECT_TRUE(showsScreen(run.screen(n), rangeAskedScreen())) << n;
+    const ExpectedScreen to = over(rangeAskedScreen(),
                                    {{12, 36, "1450       ", 'P'},
                                     {12, 47, "TO:             ", 'P'},
                                     {13, 51, "*****", 'P'},

@@ -222,6 +222,45 @@ const ExpectedScreen& parameterScreen() {
     return screen;
 }
 
+const ExpectedScreen& rangeAskedScreen() {
+    static const ExpectedScreen screen{
+        .text = R"(
+
+
+
+
+
+
+
+                             SELECT RANGE TO SEARCH
+                ╔══════════════════════════════════════════════╗
+                ║                                              ║
+                ║                                              ║
+                ║     SEARCH FROM: 1600                        ║
+                ║                  *****                       ║
+                ║                                              ║
+                ╚══════════════════════════════════════════════╝
+)",
+        .roles = R"(
+
+
+
+
+
+
+
+
+
+
+
+                      PPPPPPPPPPPPPFFFFPPPPPP.
+                                   PPPPP.
+)",
+        .cursor = {12, 40},
+    };
+    return screen;
+}
+
 const ExpectedScreen& datesAskedScreen() {
     static const ExpectedScreen screen{
         .text = R"(

@@ -13,6 +13,9 @@ const ExpectedScreen& outputChoiceScreen();
 const ExpectedScreen& numberRangeScreen();
 const ExpectedScreen& dateChoiceScreen();
 const ExpectedScreen& selectionScreen();
+// The range screen of the permits 1000 to 1600 as it asks for the first bound, the highest
+// permit number offered in the edit-field colours.
+const ExpectedScreen& rangeAskedScreen();
 // The dates screen of a chosen range as it asks for the first date.
 const ExpectedScreen& datesAskedScreen();
 // The parameter screen as it waits for the first field: its heading in bright white on blue,
