@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "common/text.h"
-#include "request_screens.h"
+#include "inspection_screens.h"
 #include "support/fault_screens.h"
 #include "support/inspection_data.h"
 #include "support/menu_screens.h"

@@ -1,4 +1,4 @@
-#include "request_screens.h"
+#include "inspection_screens.h"
 
 #include <initializer_list>
 #include <string>
@@ -234,6 +234,218 @@ const ExpectedScreen kJonesList =
 
 const ExpectedScreen kSmithList = withListBar(
     listed({{"12342", "JOHN SMITH"}, {"12343", "ANN SMITH"}}, {{25, line({{12, kListBar}})}}));
+
+const ExpectedScreen kEntryScreen{
+    .text = R"(
+
+
+
+                             ENTER INSPECTION RECORD
+
+                   ENTER DATA STRING -
+                                       *******************
+                                     (enter all 19 digits)
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                              Q - QUIT THIS SECTION
+)",
+    .roles = R"(
+
+
+
+                           MMMMMMMMMMMMMMMMMMMMMMMMMMM.
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                             KKKKKKKKKKKKKKKKKKKKKKK.
+)",
+    .role = 'P',
+    .cursor = {6, 40},
+};
+
+const ExpectedScreen kReinspectionQuestion{
+    .text = R"(
+
+
+
+
+
+
+
+                           SCHEDULE FOR REINSPECTION
+               ╔════════════════════════════════════════════════╗
+               ║                                                ║
+               ║   CODE VIOLATIONS WERE NOTED. DO YOU WISH TO   ║
+               ║   SCHEDULE A REINSPECTION AT THIS TIME ?       ║
+               ║                                                ║
+               ║                    (Y / N)                     ║
+               ╚════════════════════════════════════════════════╝
+)",
+    .roles = R"(
+
+
+
+
+
+
+
+
+
+
+                   PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
+                   PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
+
+                                    EEEEEEE.
+)",
+    .cursor = {14, 44},
+};
+
+const ExpectedScreen kCertificateRefused{
+    .text = R"(
+
+
+
+
+
+
+
+                         PRINT CERTIFICATE OF OCCUPANCY
+               ╔════════════════════════════════════════════════╗
+               ║                                                ║
+               ║   CODE VIOLATIONS WERE NOTED. A CERTIFICATE    ║
+               ║   OF OCCUPANCY CANNOT BE PRINTED AT THIS TIME. ║
+               ║   PERMIT STATUS WILL REMAIN 'PERMIT OPEN'.     ║
+               ║                                                ║
+               ╚════════════════════════════════════════════════╝
+
+
+
+
+
+
+
+
+
+                                   QUIT (Y/N)
+)",
+    .roles = R"(
+
+
+
+
+
+
+
+
+
+
+                   PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
+                   PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
+                   PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
+
+
+
+
+
+
+
+
+
+
+
+                    KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.
+)",
+    .cursor = {25, 62},
+};
+
+const ExpectedScreen kReportEntered{
+    .text = R"(
+
+
+
+
+
+
+
+                               INSPECTION REPORT
+               ╔════════════════════════════════════════════════╗
+               ║                                                ║
+               ║                                                ║
+               ║            INSPECTION REPORT ENTERED.          ║
+               ║                                                ║
+               ║                                                ║
+               ╚════════════════════════════════════════════════╝
+
+
+
+
+
+
+
+
+
+                                   QUIT (Y/N)
+)",
+    .roles = R"(
+
+
+
+
+
+
+
+
+
+
+
+                            PPPPPPPPPPPPPPPPPPPPPPPPPP.
+
+
+
+
+
+
+
+
+
+
+
+
+                    KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.
+)",
+    .cursor = {25, 62},
+};
 
 ExpectedScreen withQuestion(const ExpectedScreen& screen, std::string_view question) {
     return over(screen, {{25, 29, question, 'A'}}, {25, 53});
