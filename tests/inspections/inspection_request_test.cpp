@@ -192,8 +192,11 @@ TEST_F(InspectionRequest, ScheduledForLaterWithPhoneAndComment) {
         "12345<Enter>555-1234<Enter>REAR DOOR<Enter><snap>x<snap>S<snap>12-29-2026<Enter>"
         "Y<snap>Y<snap>");
     EXPECT_EQ(run.screen(2).text, run.screen(1).text);  // the post choice ignores other keys
-    EXPECT_EQ(run.screen(3).bytes(9, 32, 19), "SCHEDULE INSPECTION");
-    EXPECT_EQ(run.screen(4).bytes(25, 29, 24), kQuitPrompt);
+    EXPECT_TRUE(showsScreen(run.screen(3), kScheduling));
+    EXPECT_TRUE(showsScreen(
+        run.screen(4),
+        withQuestion(over(kScheduling, {{12, 49, "12-29-2026", 'P'}}, kScheduling.cursor),
+                     kQuitPrompt)));
     EXPECT_TRUE(showsScreen(run.screen(5), inspectionMenuScreen()));
     EXPECT_EQ(dir.read("schedule.fil"),
               "\"12-29-2026\",\"12345122226*\",\"Inspection call. Post on 12-29-2026. Call "

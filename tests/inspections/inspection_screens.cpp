@@ -447,6 +447,41 @@ const ExpectedScreen kReportEntered{
     .cursor = {25, 62},
 };
 
+const ExpectedScreen kScheduling{
+    .text = R"(
+
+
+
+
+
+
+
+
+                               SCHEDULE INSPECTION
+               ╔════════════════════════════════════════════════╗
+               ║                                                ║
+               ║    POST TO INSPECTION LIST ON                  ║
+               ║                                ** ** ****      ║
+               ╚════════════════════════════════════════════════╝
+)",
+    .roles = R"(
+
+
+
+
+
+
+
+
+
+
+
+                    PPPPPPPPPPPPPPPPPPPPPPPPPPP.
+                                                PPPPPPPPPP.
+)",
+    .cursor = {12, 49},
+};
+
 ExpectedScreen withQuestion(const ExpectedScreen& screen, std::string_view question) {
     return over(screen, {{25, 29, question, 'A'}}, {25, 53});
 }

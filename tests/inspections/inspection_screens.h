@@ -33,6 +33,8 @@ extern const ExpectedScreen kReinspectionQuestion;
 extern const ExpectedScreen kCertificateRefused;
 // The report announced as entered, then the quit prompt.
 extern const ExpectedScreen kReportEntered;
+// The scheduling screen as it asks for the date, typed after its question.
+extern const ExpectedScreen kScheduling;
 
 // The questions blink over the screen they follow.
 ExpectedScreen withQuestion(const ExpectedScreen& screen, std::string_view question);
