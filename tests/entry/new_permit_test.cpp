@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "entry_fixtures.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -166,7 +167,7 @@ TEST_F(KeyedPermit, AsksToPrintAfterCreatingTheMissingHighestNumberFile) {
     EXPECT_EQ(another.attr(10, 15), 0x0F);
     EXPECT_EQ(another.attr(1, 1), 0x71);
 
-    EXPECT_EQ(menu().bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(menu(), mainMenuScreen()));
 }
 
 TEST(NewPermitPages, PageOneShowsTheRangeAndTheKeyLine) {
@@ -257,7 +258,7 @@ TEST(NewPermitPages, RefusesANumberOutOfRangeOrInUse) {
         EXPECT_EQ(refusal.bytes(15, 65, 1), "\xBC") << c.typed;
         EXPECT_EQ(refusal.attr(11, 26), 0x74) << c.typed;
         EXPECT_EQ(run.screen(2).bytes(2, 10, 23), "ENTER PERMIT NUMBER. - ") << c.typed;
-        EXPECT_EQ(run.screen(3).bytes(4, 36, 9), "MAIN MENU") << c.typed;
+        EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen())) << c.typed;
         EXPECT_EQ(dir.read("BUILDING.DBF"), permits) << c.typed;
     }
 }
@@ -324,7 +325,7 @@ TEST(NewPermitPages, RefusesAPermitNumberThatIsNotFiveDigits) {
         dir.write("HINUM.SAV", std::string(c.highest) + "\r\n");
         const ReplayRun run = replay(dir, "E" + std::string(c.keys) + "<snap>q<snap>");
         EXPECT_EQ(run.screen(1).bytes(11, 26, 30), "PERMIT NUMBER IS OUT OF RANGE.") << c.keys;
-        EXPECT_EQ(run.screen(2).bytes(4, 36, 9), "MAIN MENU") << c.keys;
+        EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen())) << c.keys;
         EXPECT_EQ(dir.read("BUILDING.DBF"), "") << c.keys;
         EXPECT_EQ(dir.read("HINUM.SAV"), std::string(c.highest) + "\r\n") << c.keys;
     }

@@ -9,6 +9,7 @@
 #include "entry/entry_fixtures.h"
 #include "support/flow_run.h"
 #include "support/inspection_data.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 
 namespace kv::test {
@@ -203,7 +204,7 @@ TEST(HistoryPageFolder, AnotherMissingFolderGetsTheErrorScreenAfterTheOneTry) {
               "ERROR 76 HAS OCCURRED IN LINE 4410 . HIT ANY KEY TO TRY AGAIN.");
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "inspect.fil"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "history"));
-    EXPECT_EQ(run.screen(2).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
 }
 
 // Page 2 opened by another screen (the search results do so with returnCode 2): O, at the end

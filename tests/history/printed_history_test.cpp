@@ -5,6 +5,7 @@
 
 #include "entry/entry_fixtures.h"
 #include "support/inspection_data.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 
 namespace kv::test {
@@ -139,7 +140,7 @@ TEST_F(PrintedHistory, PrinterFaults) {
         } else {
             EXPECT_EQ(fault.bytes(10, 10, 62),
                       "ERROR 25 HAS OCCURRED IN LINE 4430 . HIT ANY KEY TO TRY AGAIN.");
-            EXPECT_EQ(run.screen(2).bytes(4, 36, 9), "MAIN MENU");
+            EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
             EXPECT_EQ(run.printed, "");
         }
     }
@@ -150,7 +151,7 @@ TEST_F(PrintedHistory, EscAtADeviceFaultGivesUpThePrintout) {
     options.faultCode = 27;
     options.faultCount = 5;
     const ReplayRun run = page2("P<Esc><snap>", options);
-    EXPECT_EQ(run.screen(1).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(run.screen(1), mainMenuScreen()));
     EXPECT_EQ(run.printed, "");
 }
 

@@ -9,6 +9,7 @@
 #include "app/replay/test_machine.h"
 #include "menus/main_loop.h"
 #include "support/data_dir.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/screen_rows.h"
 
@@ -85,7 +86,7 @@ TEST(OneUserAtATime, TheNextStartWorksOnceTheOtherCopyHasEnded) {
     EXPECT_NE(replay(dir, "<snap>").screen(1).text[9].find("IN USE"), std::string::npos);
     first.end();
     const ReplayRun run = replay(dir, "<snap>");
-    EXPECT_EQ(run.screen(1).text[3], rowAt(36, "MAIN MENU"));
+    EXPECT_TRUE(showsScreen(run.screen(1), mainMenuScreen()));
     EXPECT_FALSE(dir.exists("~search.tmp"));
 }
 
@@ -98,7 +99,7 @@ TEST(OneUserAtATime, TheDirectoryIsHeldWhileTheProgramRunsAndThroughEveryStartUp
         heldAtSnapshot.push_back(locked(dir.path()));
     });
     EXPECT_EQ(heldAtSnapshot, (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(run.screen(2).text[3], rowAt(36, "MAIN MENU"));
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
     EXPECT_FALSE(locked(dir.path()));
 }
 
