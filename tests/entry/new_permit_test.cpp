@@ -7,6 +7,7 @@
 
 #include "common/text.h"
 #include "entry_fixtures.h"
+#include "support/expected_screen.h"
 #include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
@@ -141,31 +142,37 @@ TEST_F(KeyedPermit, CompletesWithThreeTonesAndTheGreenPanel) {
     EXPECT_EQ(tones, (std::vector<std::string>{"tone 523 4", "tone 783 4", "tone 1046 4"}));
     EXPECT_FALSE(run_->logged("beep"));
 
-    const ScreenSnapshot& panel = completion();
-    EXPECT_EQ(panel.border, 10);
-    EXPECT_EQ(panel.bytes(12, 24, 31), "      DATA ENTRY COMPLETE      ");
-    EXPECT_EQ(panel.bytes(14, 24, 31), "     PLEASE REVIEW RESULTS     ");
-    EXPECT_EQ(panel.bytes(24, 50, 16), "press any key...");
-    for (int r = 11; r <= 15; ++r) {
-        EXPECT_EQ(panel.attr(r, 23), 0x70) << "row " << r;
-        EXPECT_EQ(panel.attr(r, 24), 0x2F) << "row " << r;
-        EXPECT_EQ(panel.attr(r, 54), 0x2F) << "row " << r;
-        EXPECT_EQ(panel.attr(r, 55), 0x70) << "row " << r;
-    }
+    // The green panel on a page of black on white framed in light green; the prompt in the
+    // panel's colours.
+    const std::string panelRoles = line({{24, std::string(31, 'G')}});
+    EXPECT_TRUE(showsScreen(completion(),
+                            {.text = numberedRows({{12, line({{30, "DATA ENTRY COMPLETE"}})},
+                                                   {14, line({{29, "PLEASE REVIEW RESULTS"}})},
+                                                   {24, line({{50, "press any key..."}})}}),
+                             .roles = numberedRows({{11, panelRoles},
+                                                    {12, panelRoles},
+                                                    {13, panelRoles},
+                                                    {14, panelRoles},
+                                                    {15, panelRoles},
+                                                    {24, line({{50, std::string(16, 'G')}})}}),
+                             .role = 'C',
+                             .cursor = {24, 66},
+                             .border = 10}));
 }
 
 TEST_F(KeyedPermit, AsksToPrintAfterCreatingTheMissingHighestNumberFile) {
-    const ScreenSnapshot& question = printQuestion();
-    EXPECT_EQ(question.text[9], line({{26, "PRINT BUILDING PERMIT ? (Y/N)"}}));
-    EXPECT_EQ(question.attr(10, 26), 0x74);
-    EXPECT_EQ(question.attr(1, 1), 0x71);
-    EXPECT_EQ(question.border, 1);
+    EXPECT_TRUE(
+        showsScreen(printQuestion(),
+                    {.text = numberedRows({{10, line({{26, "PRINT BUILDING PERMIT ? (Y/N)"}})}}),
+                     .roles = numberedRows({{10, line({{26, std::string(29, 'P')}})}}),
+                     .cursor = {10, 55}}));
     EXPECT_TRUE(run_->printed.empty()) << "N prints nothing";
 
-    const ScreenSnapshot& another = doAnother();
-    EXPECT_EQ(another.text[9], line({{15, "         D - DO ANOTHER      M - MAIN MENU         "}}));
-    EXPECT_EQ(another.attr(10, 15), 0x0F);
-    EXPECT_EQ(another.attr(1, 1), 0x71);
+    const std::string choices = "         D - DO ANOTHER      M - MAIN MENU         ";
+    EXPECT_TRUE(
+        showsScreen(doAnother(), {.text = numberedRows({{10, line({{15, choices}})}}),
+                                  .roles = numberedRows({{10, line({{15, std::string(51, 'K')}})}}),
+                                  .cursor = {10, 66}}));
 
     EXPECT_TRUE(showsScreen(menu(), mainMenuScreen()));
 }
@@ -222,6 +229,31 @@ TEST(NewPermitPages, PageFourShowsItsPromptsAndHelpTexts) {
         line({{5, "     F8 = MAIN MENU         F9 = REDO PERMIT         F10 = REDO PAGE     "}}));
 }
 
+// The refusal of a permit number: an empty title box on a screen cleared in red on white, the
+// message and the instruction inside it.
+ExpectedScreen refusal(std::string_view message, std::string_view instruction) {
+    const ExpectedScreen box{.text = R"(
+
+
+
+
+
+
+
+
+               ╔════════════════════════════════════════════════╗
+               ║                                                ║
+               ║                                                ║
+               ║                                                ║
+               ║                                                ║
+               ║                                                ║
+               ╚════════════════════════════════════════════════╝
+)",
+                             .role = 'P'};
+    return over(box, {{11, 26, message, 'P'}, {13, 19, instruction, 'P'}},
+                {13, 19 + static_cast<int>(instruction.size())});
+}
+
 TEST(NewPermitPages, RefusesANumberOutOfRangeOrInUse) {
     PermitRecord permit12 = samplePermit();
     permit12.permitNumber.set("00012");
@@ -249,14 +281,7 @@ TEST(NewPermitPages, RefusesANumberOutOfRangeOrInUse) {
         const std::string permits = dir.read("BUILDING.DBF");
         const std::string number = std::string(c.typed) + "<Enter>";
         const ReplayRun run = replay(dir, "E" + number + "<snap>x<snap>" + number + "q<snap>");
-        const ScreenSnapshot& refusal = run.screen(1);
-        EXPECT_EQ(refusal.bytes(11, 1, 80), line({{16, "\xBA"}, {26, c.message}, {65, "\xBA"}}))
-            << c.typed;
-        EXPECT_EQ(refusal.bytes(13, 1, 80), line({{16, "\xBA"}, {19, c.instruction}, {65, "\xBA"}}))
-            << c.typed;
-        EXPECT_EQ(refusal.bytes(9, 16, 1), "\xC9") << c.typed;
-        EXPECT_EQ(refusal.bytes(15, 65, 1), "\xBC") << c.typed;
-        EXPECT_EQ(refusal.attr(11, 26), 0x74) << c.typed;
+        EXPECT_TRUE(showsScreen(run.screen(1), refusal(c.message, c.instruction))) << c.typed;
         EXPECT_EQ(run.screen(2).bytes(2, 10, 23), "ENTER PERMIT NUMBER. - ") << c.typed;
         EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen())) << c.typed;
         EXPECT_EQ(dir.read("BUILDING.DBF"), permits) << c.typed;
@@ -324,7 +349,10 @@ TEST(NewPermitPages, RefusesAPermitNumberThatIsNotFiveDigits) {
         DataDir dir;
         dir.write("HINUM.SAV", std::string(c.highest) + "\r\n");
         const ReplayRun run = replay(dir, "E" + std::string(c.keys) + "<snap>q<snap>");
-        EXPECT_EQ(run.screen(1).bytes(11, 26, 30), "PERMIT NUMBER IS OUT OF RANGE.") << c.keys;
+        EXPECT_TRUE(
+            showsScreen(run.screen(1), refusal("PERMIT NUMBER IS OUT OF RANGE.",
+                                               "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN.")))
+            << c.keys;
         EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen())) << c.keys;
         EXPECT_EQ(dir.read("BUILDING.DBF"), "") << c.keys;
         EXPECT_EQ(dir.read("HINUM.SAV"), std::string(c.highest) + "\r\n") << c.keys;
