@@ -61,11 +61,15 @@ TEST(OneUserAtATime, ASecondCopyShowsTheInUseScreenEndsAtAKeyAndTouchesNothing) 
     // The E would open the new permit entry if the program went on after the key.
     const ReplayRun run = replay(dir, "<snap>x<snap>E");
     ASSERT_EQ(run.screens.size(), 2u) << "the program did not end at the key";
-    const ScreenSnapshot& screen = run.screen(1);
-    EXPECT_EQ(screen.text[9], rowAt(17, "THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL."));
-    EXPECT_EQ(screen.text[23], rowAt(50, "press any key..."));
-    EXPECT_EQ(screen.attr(10, 17), 0x74);
-    EXPECT_EQ(screen.border, 1);
+    // In red on white, as the screens that stop a start-up are.
+    EXPECT_TRUE(showsScreen(
+        run.screen(1),
+        {.text = numberedRows({{10, rowAt(17, "THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL.")},
+                               {12, rowAt(17, "ONLY ONE COPY OF KIVARO61 AT A TIME MAY USE THEM.")},
+                               {13, rowAt(17, "PRESS ANY KEY TO EXIT THIS PROGRAM....")},
+                               {24, rowAt(50, "press any key...")}}),
+         .role = 'P',
+         .cursor = {24, 66}}));
     EXPECT_EQ(run.events, std::vector<std::string>{"end"});
     EXPECT_EQ(dir.contents(), before);
 }
