@@ -38,9 +38,7 @@ ReplayOptions deviceFaultOnce() {
     return options;
 }
 
-// The sample permit on the summary page with the key line of the permit view.
-const ExpectedScreen kViewed = sampleSummaryScreen(
-    " V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK ", 5);
+const ExpectedScreen& kViewed = sampleInPermitView();
 
 std::size_t occurrences(const std::string& text, std::string_view part) {
     std::size_t count = 0;

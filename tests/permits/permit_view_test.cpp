@@ -88,9 +88,7 @@ const ExpectedScreen kPrompt{
     .cursor = {12, 50},
 };
 
-// The sample permit on the summary page with the key line of the permit view.
-const ExpectedScreen kViewed = sampleSummaryScreen(
-    " V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK ", 5);
+const ExpectedScreen& kViewed = sampleInPermitView();
 
 // The same with another legal description (item C, 13 characters shown of the sample's).
 ExpectedScreen withLegalDescription(std::string_view text) {

@@ -39,4 +39,10 @@ OWNER                                   APPLICANT
             .cursor = {25, column + static_cast<int>(keyLine.size())}};
 }
 
+const ExpectedScreen& sampleInPermitView() {
+    static const ExpectedScreen screen = sampleSummaryScreen(
+        " V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK ", 5);
+    return screen;
+}
+
 }  // namespace kv::test

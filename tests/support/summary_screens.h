@@ -12,4 +12,7 @@ namespace kv::test {
 // black, the cursor after the key line.
 ExpectedScreen sampleSummaryScreen(std::string_view keyLine, int column);
 
+// The sample as the permit view shows it, with the view's key line.
+const ExpectedScreen& sampleInPermitView();
+
 }  // namespace kv::test
