@@ -98,40 +98,34 @@ TEST_F(KeyedPermit, SavesTheRecordAsTheLayoutHoldsIt) {
 }
 
 TEST_F(KeyedPermit, ReviewPageIsTheSummaryOfTheNewPermit) {
-    std::array<std::string, 25> expected;
-    expected.fill(line({}));
-    expected[0] = line({{10, "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO.01000B   "}});
-    expected[2] = line({{1, "(B)PROPERTY N0: " + field("12-34-567", 20)},
-                        {38, " (C)LEGAL DESCRIP." + field("LOT 5 BLOCK 2", 20) + "     "}});
-    expected[4] = line(
-        {{1, "(D)LOC.AT 415 " + field("Elm street", 25) + " (E)TYPE OF WORK: NEW BUILDING    "}});
-    expected[6] = line({{1, "(F)VALUE: $" + field("85000", 8) + "   2  STORY(G)   1500  SQ.FT.(H)" +
-                                "      (I)ISSUED  03-04-1997  "}});
-    expected[8] = line({{1, "OWNER"}, {41, "APPLICANT"}});
-    expected[9] = line({{1, "(J) John " + field("Smith", 15) + "     "},
-                        {41, "(M) John " + field("Smith", 15) + "     "}});
-    expected[10] = line({{1, "(K) 415 elm street"}, {41, "(N) 415 elm street"}});
-    expected[11] = line({{1, "(L) SPRINGFIELD IL 62701"}, {41, "(O) SPRINGFIELD IL 62701"}});
-    expected[13] = line({{1, "(P)CONST.TYPE 5B    (Q)USE GROUP R3    (R)FEES:  PERMIT-$" +
-                                 field("125", 5) + "  PLAN REV.-$" + field("0", 5)}});
-    expected[15] = line({{1, "(S)LOCATED IN FLOOD PLAIN?  Y       (T)PA347 REQ'D? N      "},
-                         {60, " (U)PERMIT OPEN      "}});
-    expected[17] = line({{1, "(V)REMARK #1: "}});
-    expected[18] = line({{1, " Needs fire wall"}});
-    expected[19] = line({{1, "(W)REMARK #2: "}});
-    expected[22] = line({{1, "(X)CENSUS CODE - 101001    (Y)ZONING DIST.- R1  "}});
-    expected[24] = line({{18, "   S - SAVE      E - EDIT     D - DISCARD  "}});
-    const ScreenSnapshot& page = review();
-    for (std::size_t r = 0; r < expected.size(); ++r) {
-        EXPECT_EQ(page.text[r], expected[r]) << "row " << r + 1;
-    }
-    EXPECT_EQ(page.border, 1);
-    for (int r = 1; r <= 24; ++r) {
-        for (int c = 1; c <= 80; ++c) ASSERT_EQ(page.attr(r, c), 0x30) << r << "," << c;
-    }
-    EXPECT_EQ(page.attr(25, 17), 0x30);
-    EXPECT_EQ(page.attr(25, 18), 0x0F);
-    EXPECT_EQ(page.attr(25, 60), 0x0F);
+    // Every cell in black on cyan but the key line's.
+    const std::string text = numberedRows(
+        {{1, line({{10, "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO.01000B   "}})},
+         {3, line({{1, "(B)PROPERTY N0: " + field("12-34-567", 20)},
+                   {38, " (C)LEGAL DESCRIP." + field("LOT 5 BLOCK 2", 20) + "     "}})},
+         {5, line({{1, "(D)LOC.AT 415 " + field("Elm street", 25) +
+                           " (E)TYPE OF WORK: NEW BUILDING    "}})},
+         {7, line({{1, "(F)VALUE: $" + field("85000", 8) + "   2  STORY(G)   1500  SQ.FT.(H)" +
+                           "      (I)ISSUED  03-04-1997  "}})},
+         {9, line({{1, "OWNER"}, {41, "APPLICANT"}})},
+         {10, line({{1, "(J) John " + field("Smith", 15) + "     "},
+                    {41, "(M) John " + field("Smith", 15) + "     "}})},
+         {11, line({{1, "(K) 415 elm street"}, {41, "(N) 415 elm street"}})},
+         {12, line({{1, "(L) SPRINGFIELD IL 62701"}, {41, "(O) SPRINGFIELD IL 62701"}})},
+         {14, line({{1, "(P)CONST.TYPE 5B    (Q)USE GROUP R3    (R)FEES:  PERMIT-$" +
+                            field("125", 5) + "  PLAN REV.-$" + field("0", 5)}})},
+         {16, line({{1, "(S)LOCATED IN FLOOD PLAIN?  Y       (T)PA347 REQ'D? N      "},
+                    {60, " (U)PERMIT OPEN      "}})},
+         {18, line({{1, "(V)REMARK #1: "}})},
+         {19, line({{1, " Needs fire wall"}})},
+         {20, line({{1, "(W)REMARK #2: "}})},
+         {23, line({{1, "(X)CENSUS CODE - 101001    (Y)ZONING DIST.- R1  "}})},
+         {25, line({{18, "   S - SAVE      E - EDIT     D - DISCARD  "}})}});
+    EXPECT_TRUE(
+        showsScreen(review(), {.text = text,
+                               .roles = numberedRows({{25, line({{18, std::string(43, 'K')}})}}),
+                               .role = 'S',
+                               .cursor = {25, 61}}));
 }
 
 TEST_F(KeyedPermit, CompletesWithThreeTonesAndTheGreenPanel) {

@@ -25,13 +25,9 @@ constexpr std::string_view kPermitBar =
 constexpr std::string_view kSavePrompt = "       SAVE? (Y/N)      ";
 constexpr std::string_view kQuitPrompt = "       QUIT? (Y/N)      ";
 
-// A permit of the tests on the summary page with the bar of the request: the sample's fields
-// under its own number and owner.
+// A permit of the tests on the summary page with the bar of the request.
 ExpectedScreen summaryOf(std::string_view number, std::string_view owner) {
-    const ExpectedScreen sample = sampleSummaryScreen(kPermitBar, 5);
-    return over(sample,
-                {{1, 62, number, 'S'}, {10, 1, padRight("(J) " + std::string(owner), 40), 'S'}},
-                sample.cursor);
+    return sampleSummaryScreen(kPermitBar, 5, number, owner);
 }
 
 ConfigValues numberedFrom100() {

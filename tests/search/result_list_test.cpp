@@ -9,6 +9,7 @@
 #include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/screen_rows.h"
+#include "support/summary_screens.h"
 
 namespace kv::test {
 namespace {
@@ -21,10 +22,9 @@ std::string row(const ScreenSnapshot& s, int r) {
     return s.bytes(r, 1, 80);
 }
 
-bool showsPermit(const ScreenSnapshot& s, std::string_view number) {
-    return s.bytes(1, 10, 61) == "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO." +
-                                     std::string(number) + "B   " &&
-           s.bytes(25, 6, static_cast<int>(kPermitBar.size())) == kPermitBar;
+// A permit of the tests opened from the list: the sample under its number and owner.
+ExpectedScreen permitShown(std::string_view number, std::string_view owner) {
+    return sampleSummaryScreen(kPermitBar, 6, number, owner);
 }
 
 bool showsListBar(const ScreenSnapshot& s) {
@@ -109,12 +109,7 @@ TEST_F(ResultList, OneHitOpensAtOnceAndBWaitsWhileOnlyTheListIsShown) {
     const ReplayRun run = search("smith", "<snap>b<snap>v<snap>");
     EXPECT_TRUE(showsListBar(run.screen(1)));
     EXPECT_EQ(run.screen(2).text, run.screen(1).text);
-    const ScreenSnapshot& permit = run.screen(3);
-    EXPECT_TRUE(showsPermit(permit, "01000"));
-    EXPECT_EQ(permit.bytes(10, 1, 14), "(J) JOHN SMITH");
-    EXPECT_EQ(permit.attr(10, 1), 0x30);
-    EXPECT_EQ(permit.attr(25, 6), 0x0F);
-    EXPECT_EQ(permit.border, 1);
+    EXPECT_TRUE(showsScreen(run.screen(3), permitShown("01000", "JOHN SMITH")));
 }
 
 // Page 2 of a permit opened from the list, with ten calls: O at the MORE prompt and at the end
@@ -135,10 +130,9 @@ TEST_F(ResultList, PageTwoOfAPermitComesBackToTheResult) {
     EXPECT_EQ(page.bytes(1, 1, 54), "   PAGE 2 - PERMIT NO. 01001 --- INSPECTION RECORD ---");
     EXPECT_EQ(page.bytes(3, 1, 22), " 1 ) 12-10-26  CALL 10");
     EXPECT_EQ(page.bytes(21, 35, 10), "== MORE ==");
-    EXPECT_TRUE(showsPermit(run.screen(2), "01001"));
-    EXPECT_EQ(run.screen(2).bytes(10, 1, 13), "(J) ANN SMITH");
+    EXPECT_TRUE(showsScreen(run.screen(2), permitShown("01001", "ANN SMITH")));
     EXPECT_EQ(run.screen(3).bytes(3, 1, 23), " 10 ) 12-19-26  CALL 19");
-    EXPECT_TRUE(showsPermit(run.screen(4), "01001"));
+    EXPECT_TRUE(showsScreen(run.screen(4), permitShown("01001", "ANN SMITH")));
     EXPECT_TRUE(showsScreen(run.screen(5), searchMenuScreen()));
     EXPECT_FALSE(dir.exists("~search.tmp"));
 }
@@ -166,20 +160,39 @@ TEST_F(ResultList, ViewWhichPermitTakesAnyNumberInTheRange) {
         .writeTo(dir, 1002);
     const ReplayRun run =
         search("smith", "V<snap>999<Enter><snap>1003<Enter><snap>1001<Enter><snap>");
-    const ScreenSnapshot& prompt = run.screen(1);
-    EXPECT_EQ(prompt.bytes(2, 1, 9), " 01000   ");  // the list is shown again
-    EXPECT_EQ(prompt.bytes(25, 13, 17), std::string(17, ' '));
-    EXPECT_EQ(prompt.bytes(25, 30, 20), "VIEW WHICH PERMIT ? ");
-    EXPECT_EQ(prompt.bytes(25, 50, 23), std::string(23, ' '));
-    EXPECT_EQ(prompt.attr(25, 13), 0x74);
-    EXPECT_EQ(prompt.attr(25, 30), 0x74);
+    // The list shown again, row 25 cleared from column 13 in red on white for the prompt.
+    const ExpectedScreen prompt{.text = R"(
+PERMIT      OWNERS NAME                JOB ADDRESS                        TYPE
+ 01000   JOHN SMITH                    415 ELM STREET                        1
+ 01002   ANN SMITH                     415 ELM STREET                        1
+            -------- SEARCH COMPLETED - ITEMS RECOVERED ( 2 ) --------
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                             VIEW WHICH PERMIT ?)",
+                                .roles = numberedRows({{25, line({{13, std::string(60, 'P')}})}}),
+                                .cursor = {25, 50}};
     // Below the first permit and above the highest: asked again over the list drawn again.
-    for (std::size_t n : {2u, 3u}) {
-        EXPECT_EQ(run.screen(n).text, prompt.text) << n;
-    }
+    for (std::size_t n : {1u, 2u, 3u}) EXPECT_TRUE(showsScreen(run.screen(n), prompt)) << n;
     // In the range but not in the list.
-    EXPECT_TRUE(showsPermit(run.screen(4), "01001"));
-    EXPECT_EQ(run.screen(4).bytes(10, 1, 14), "(J) JOHN JONES");
+    EXPECT_TRUE(showsScreen(run.screen(4), permitShown("01001", "JOHN JONES")));
 }
 
 TEST_F(ResultList, SStartsANewSearchFromAnEmptyCount) {
@@ -203,7 +216,7 @@ TEST_F(ResultList, SStartsANewSearchFromAnEmptyCount) {
               "            -------- SEARCH COMPLETED - ITEMS RECOVERED ( 1 ) --------");
     EXPECT_EQ(list.bytes(4, 1, 80), std::string(80, ' '));
     // One hit: V opens it without the prompt.
-    EXPECT_TRUE(showsPermit(run.screen(3), "01002"));
+    EXPECT_TRUE(showsScreen(run.screen(3), permitShown("01002", "ANN JONES")));
     EXPECT_EQ(dir.read("~search.tmp"),
               resultRecord("01002", "ANN", "JONES", "415", "ELM STREET", "1") + stale.substr(72));
 }

@@ -39,6 +39,14 @@ OWNER                                   APPLICANT
             .cursor = {25, column + static_cast<int>(keyLine.size())}};
 }
 
+ExpectedScreen sampleSummaryScreen(std::string_view keyLine, int column, std::string_view number,
+                                   std::string_view owner) {
+    const ExpectedScreen sample = sampleSummaryScreen(keyLine, column);
+    std::string ownerRow = "(J) " + std::string(owner);
+    ownerRow.resize(40, ' ');  // the owner's half of the row
+    return over(sample, {{1, 62, number, 'S'}, {10, 1, ownerRow, 'S'}}, sample.cursor);
+}
+
 const ExpectedScreen& sampleInPermitView() {
     static const ExpectedScreen screen = sampleSummaryScreen(
         " V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK ", 5);

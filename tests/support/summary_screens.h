@@ -12,6 +12,10 @@ namespace kv::test {
 // black, the cursor after the key line.
 ExpectedScreen sampleSummaryScreen(std::string_view keyLine, int column);
 
+// The same for the sample under another permit number and owner's name.
+ExpectedScreen sampleSummaryScreen(std::string_view keyLine, int column, std::string_view number,
+                                   std::string_view owner);
+
 // The sample as the permit view shows it, with the view's key line.
 const ExpectedScreen& sampleInPermitView();
 
