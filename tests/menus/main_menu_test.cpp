@@ -15,6 +15,14 @@ namespace kv::test {
 namespace {
 
 TEST(MainMenu, ShowsCellForCellOnAFreshDataDirectory) {
+    DataDir dir;
+    EXPECT_TRUE(showsScreen(replay(dir, "<snap>").screen(1), mainMenuScreen()));
+    EXPECT_EQ(dir.read("inspectr.lst"), "");
+    EXPECT_FALSE(dir.exists("HINUM.SAV"));
+}
+
+// The same colours in both schemes: only the field being edited differs between them.
+TEST(MainMenu, IsBlueOnWhiteWithThePromptInRed) {
     for (const char* colours : {"COLOR", "MONOCHROME"}) {
         ConfigValues config;
         config.colours = colours;
@@ -23,8 +31,6 @@ TEST(MainMenu, ShowsCellForCellOnAFreshDataDirectory) {
         menu.scheme =
             config.colours == "MONOCHROME" ? ColourScheme::Monochrome : ColourScheme::Colour;
         EXPECT_TRUE(showsScreen(replay(dir, "<snap>").screen(1), menu)) << colours;
-        EXPECT_EQ(dir.read("inspectr.lst"), "") << colours;
-        EXPECT_FALSE(dir.exists("HINUM.SAV")) << colours;
     }
 }
 
