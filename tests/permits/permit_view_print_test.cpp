@@ -19,9 +19,8 @@ constexpr std::int32_t kSampleSlot = 235;  // permit 1234 with first permit numb
 class PermitViewPrint : public ::testing::Test {
   protected:
     PermitViewPrint() {
-        dir.write("HINUM.SAV", "1234\r\n");
+        storeSample(dir);
         dir.write("bpermit.txt", "KEEP THIS PERMIT POSTED ON THE SITE.\r\n");
-        storePermits(dir, {samplePermit()});
     }
 
     ReplayRun view(std::string_view keys, ReplayOptions options = {}) {

@@ -19,8 +19,7 @@ const std::string kBlankRow(80, ' ');
 class PermitView : public ::testing::Test {
   protected:
     PermitView() {
-        dir.write("HINUM.SAV", "1234\r\n");
-        storePermits(dir, {samplePermit()});
+        storeSample(dir);
     }
 
     ReplayRun view(std::string_view keys) { return replay(dir, "V" + std::string(keys)); }

@@ -183,8 +183,7 @@ TEST(AddInspector, TheNewNameIsKnownAfterTheNextMainLoopEntry) {
 TEST(AddInspector, TheNewNameSignsTheNextInspectionReport) {
     DataDir dir;
     dir.write("inspectr.lst", listLine("01", "JONES"));
-    dir.write("HINUM.SAV", "1234\r\n");
-    storePermits(dir, {samplePermit()});
+    storeSample(dir);
     const ReplayRun run = replay(dir, "UAsmith<Enter>YQIR0123412222610000102<Enter><snap>");
     EXPECT_EQ(run.last().bytes(11, 1, 80), line({{1, " ACTION: PERMIT OPEN   INSP. BY smith"}}));
 }
