@@ -62,10 +62,8 @@ TEST(AboutText, MissingGivesTheGenericErrorScreen) {
 
 // The notice of the modules in red on white inside the title box, the press-any-key prompt in
 // the same colours.
-TEST(OtherPermitModules, ShowsTheNoticeAndGoesBackToTheMenu) {
-    DataDir dir;
-    const ReplayRun run = replay(dir, "o<snap> <snap>");
-    EXPECT_TRUE(showsScreen(run.screen(1), {.text = R"(
+const ExpectedScreen kOtherModules{
+    .text = R"(
 
 
 
@@ -91,7 +89,7 @@ TEST(OtherPermitModules, ShowsTheNoticeAndGoesBackToTheMenu) {
 
                                                  press any key...
 )",
-                                            .roles = R"(
+    .roles = R"(
 
 
 
@@ -117,7 +115,13 @@ TEST(OtherPermitModules, ShowsTheNoticeAndGoesBackToTheMenu) {
 
                                                  PPPPPPPPPPPPPPPP.
 )",
-                                            .cursor = {24, 66}}));
+    .cursor = {24, 66},
+};
+
+TEST(OtherPermitModules, ShowsTheNoticeAndGoesBackToTheMenu) {
+    DataDir dir;
+    const ReplayRun run = replay(dir, "o<snap> <snap>");
+    EXPECT_TRUE(showsScreen(run.screen(1), kOtherModules));
     EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
 }
 
@@ -129,11 +133,9 @@ TEST(Help, HandsTheMachineOverToTheDataDirectorysHelp) {
     EXPECT_EQ(run.screens.size(), 1u);  // the run ended at the hand-over
 }
 
-TEST(ExitConfirmation, NStaysAndYEnds) {
-    DataDir dir;
-    const ReplayRun run = replay(dir, "Q<snap>x<snap>n<snap>Q<snap>yX");
-    // The framed question in blue on white, its answers in red on white.
-    EXPECT_TRUE(showsScreen(run.screen(1), {.text = R"(
+// The framed question in blue on white, its answers in red on white.
+const ExpectedScreen kExitQuestion{
+    .text = R"(
 
 
 
@@ -150,7 +152,7 @@ TEST(ExitConfirmation, NStaysAndYEnds) {
                ║                                                ║
                ╚════════════════════════════════════════════════╝
 )",
-                                            .roles = R"(
+    .roles = R"(
 
 
 
@@ -165,7 +167,14 @@ TEST(ExitConfirmation, NStaysAndYEnds) {
 
                                      PPPPP.
 )",
-                                            .cursor = {13, 43}}));
+    .cursor = {13, 43},
+};
+
+TEST(ExitConfirmation, NStaysAndYEnds) {
+    DataDir dir;
+    const ReplayRun run = replay(dir, "Q<snap>x<snap>n<snap>Q<snap>yX");
+    // The framed question in blue on white, its answers in red on white.
+    EXPECT_TRUE(showsScreen(run.screen(1), kExitQuestion));
     EXPECT_EQ(run.screen(2).text, run.screen(1).text);  // other keys are ignored
     EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen()));
     ASSERT_EQ(run.screens.size(), 5u);  // Y ended the run before the last X

@@ -42,12 +42,10 @@ std::string names(std::string_view first, std::string_view last) {
     return std::string(first) + "<Enter>" + std::string(last) + "<Enter>";
 }
 
-TEST(NameSearch, ShowsItsScreenWithTheNormalRangeSize) {
-    ConfigValues config;
-    config.normalRangeSize = "750";
-    DataDir dir(config);
-    const NameSearchRun search = nameSearchOn(dir, "<snap>");
-    EXPECT_TRUE(showsScreen(search.run.screen(1), {.text = R"(
+// The name search screen for a normal range of 750: its title box in blue on white, the two
+// names asked for in red on white, the way back on row 25.
+const ExpectedScreen kNameSearchOf750{
+    .text = R"(
 
 
 
@@ -74,7 +72,7 @@ TEST(NameSearch, ShowsItsScreenWithTheNormalRangeSize) {
 
                     ENTER BOTH BLANK TO RETURN TO MAIN MENU
 )",
-                                                   .roles = R"(
+    .roles = R"(
 
 
 
@@ -101,7 +99,15 @@ TEST(NameSearch, ShowsItsScreenWithTheNormalRangeSize) {
 
                    KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.
 )",
-                                                   .cursor = {13, 42}}));
+    .cursor = {13, 42},
+};
+
+TEST(NameSearch, ShowsItsScreenWithTheNormalRangeSize) {
+    ConfigValues config;
+    config.normalRangeSize = "750";
+    DataDir dir(config);
+    const NameSearchRun search = nameSearchOn(dir, "<snap>");
+    EXPECT_TRUE(showsScreen(search.run.screen(1), kNameSearchOf750));
 }
 
 TEST(NameSearch, BothBlankSearchesNothing) {

@@ -53,27 +53,9 @@ TEST_F(ResultList, SearchMenuOffersTheTwoSearchesInLowerCaseToo) {
     EXPECT_TRUE(showsScreen(run.screen(6), outputChoiceScreen()));
 }
 
-TEST_F(ResultList, ThreeHitsAreStoredHighestFirstInSeventyTwoByteRecords) {
-    PermitRecord a = ownedBy(1001, "JOHN", "SMITH");
-    PermitRecord b = ownedBy(1003, "ANNA MARIA-LUIS", "Smith-Barnes");
-    b.streetNumber.set("12-B");
-    b.streetName.set("NORTH RIVERSIDE BOULEVARD");
-    b.improvementType.set("10");
-    PermitRecord c = ownedBy(1005, "bob", "SMITHERS");
-    c.streetNumber.set("");
-    c.streetName.set("");
-    c.improvementType.set("");
-    PermitFileImage().add(a).add(ownedBy(1002, "JOHN", "JONES")).add(b).add(c).writeTo(dir, 1005);
-
-    const ReplayRun run = search("smith", "<snap>");
-    EXPECT_EQ(dir.read("~search.tmp"),
-              resultRecord("01005", "bob", "SMITHERS", "", "", "") +
-                  resultRecord("01003", "ANNA MARIA-LUIS", "Smith-Barnes", "12-B",
-                               "NORTH RIVERSIDE BOULEVARD", "10") +
-                  resultRecord("01001", "JOHN", "SMITH", "415", "ELM STREET", "1"));
-    // On screen in ascending order, with the count line and the bar.
-    EXPECT_TRUE(showsScreen(run.screen(1),
-                            {.text = R"(
+// On screen in ascending order, with the count line and the bar.
+const ExpectedScreen kThreeHits{
+    .text = R"(
 PERMIT      OWNERS NAME                JOB ADDRESS                        TYPE
  01001   JOHN SMITH                    415 ELM STREET                        1
  01003   ANNA MARIA-LUIS Smith-Barnes  12-B NORTH RIVERSIDE BOULEVARD        10
@@ -100,8 +82,29 @@ PERMIT      OWNERS NAME                JOB ADDRESS                        TYPE
 
                S - SEARCH MORE    V - VIEW PERMITS    M - MAIN MENU
 )",
-                             .roles = numberedRows({{25, line({{14, std::string(56, 'K')}})}}),
-                             .cursor = {25, 70}}));
+    .roles = numberedRows({{25, line({{14, std::string(56, 'K')}})}}),
+    .cursor = {25, 70},
+};
+
+TEST_F(ResultList, ThreeHitsAreStoredHighestFirstInSeventyTwoByteRecords) {
+    PermitRecord a = ownedBy(1001, "JOHN", "SMITH");
+    PermitRecord b = ownedBy(1003, "ANNA MARIA-LUIS", "Smith-Barnes");
+    b.streetNumber.set("12-B");
+    b.streetName.set("NORTH RIVERSIDE BOULEVARD");
+    b.improvementType.set("10");
+    PermitRecord c = ownedBy(1005, "bob", "SMITHERS");
+    c.streetNumber.set("");
+    c.streetName.set("");
+    c.improvementType.set("");
+    PermitFileImage().add(a).add(ownedBy(1002, "JOHN", "JONES")).add(b).add(c).writeTo(dir, 1005);
+
+    const ReplayRun run = search("smith", "<snap>");
+    EXPECT_EQ(dir.read("~search.tmp"),
+              resultRecord("01005", "bob", "SMITHERS", "", "", "") +
+                  resultRecord("01003", "ANNA MARIA-LUIS", "Smith-Barnes", "12-B",
+                               "NORTH RIVERSIDE BOULEVARD", "10") +
+                  resultRecord("01001", "JOHN", "SMITH", "415", "ELM STREET", "1"));
+    EXPECT_TRUE(showsScreen(run.screen(1), kThreeHits));
 }
 
 TEST_F(ResultList, OneHitOpensAtOnceAndBWaitsWhileOnlyTheListIsShown) {

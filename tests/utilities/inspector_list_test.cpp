@@ -188,12 +188,10 @@ TEST(AddInspector, TheNewNameSignsTheNextInspectionReport) {
     EXPECT_EQ(run.last().bytes(11, 1, 80), line({{1, " ACTION: PERMIT OPEN   INSP. BY smith"}}));
 }
 
-TEST(InspectorList, ViewerShowsTheLinesWithTheirLeadingBlanks) {
-    DataDir dir;
-    dir.write("inspectr.lst", listOf(2));
-    const ReplayRun run = replay(dir, "UV<snap> <snap>");
-    // In the colours of the menu it was opened from, the prompt in red on white.
-    EXPECT_TRUE(showsScreen(run.screen(1), {.text = R"(
+// The list of two in the viewer, in the colours of the menu it was opened from, the prompt in
+// red on white.
+const ExpectedScreen kTwoInspectors{
+    .text = R"(
                               01-----I1
                               02-----I2
 
@@ -219,7 +217,7 @@ TEST(InspectorList, ViewerShowsTheLinesWithTheirLeadingBlanks) {
 
 
                                             ... press any key)",
-                                            .roles = R"(
+    .roles = R"(
 
 
 
@@ -245,7 +243,14 @@ TEST(InspectorList, ViewerShowsTheLinesWithTheirLeadingBlanks) {
 
 
                                             PPPPPPPPPPPPPPPPPM)",
-                                            .cursor = {25, 62}}));
+    .cursor = {25, 62},
+};
+
+TEST(InspectorList, ViewerShowsTheLinesWithTheirLeadingBlanks) {
+    DataDir dir;
+    dir.write("inspectr.lst", listOf(2));
+    const ReplayRun run = replay(dir, "UV<snap> <snap>");
+    EXPECT_TRUE(showsScreen(run.screen(1), kTwoInspectors));
     EXPECT_TRUE(showsScreen(run.screen(2), utilitiesMenuScreen()));
 }
 
