@@ -18,9 +18,7 @@ const std::string kBlankRow(80, ' ');
 // Permit 1234 on file and HINUM.SAV at 1234; the whole program runs from the main menu.
 class PermitView : public ::testing::Test {
   protected:
-    PermitView() {
-        storeSample(dir);
-    }
+    PermitView() { storeSample(dir); }
 
     ReplayRun view(std::string_view keys) { return replay(dir, "V" + std::string(keys)); }
 
