@@ -5,13 +5,11 @@
 
 namespace kv {
 
-void drawMenu(Screen& screen, std::string_view title, int height, int width,
-              std::initializer_list<ScreenText> entries) {
+void drawMenuFrame(Screen& screen, std::string_view title, int height, int width) {
     paintPage(screen, Role::Menu);
     screen.cls();
     titleBox(screen, title, height, width);
     paint(screen, Role::Prompt);
-    printTexts(screen, entries);
 }
 
 }  // namespace kv

@@ -24,7 +24,7 @@ enum class Role : std::uint8_t {
     LaterItemsPage,   // the edit screens of items H to Y: the summary's colours, framed light green
     ItemTitleOnPage,  // the title of item H, on the page's own cyan
     EditField,        // the field being edited
-    TextPage,         // the text viewer's pages and plain listings on white
+    TextPage,         // black on white: the text viewer's pages, listings and notices
     CompletionPage,   // the page behind the entry's completion panel, framed light green
     CompletionPanel,  // the panel that says the entry is complete
     Plain,            // the plain screen of the system: after the program, at the prompt

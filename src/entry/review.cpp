@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/menu_screen.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "entry/new_permit.h"
@@ -16,11 +17,6 @@
 
 namespace kv {
 namespace {
-
-void showReviewPage(Context& ctx) {
-    showSummaryPage(ctx.screen(), ctx.state.record, 18,
-                    "   S - SAVE      E - EDIT     D - DISCARD  ");
-}
 
 // Writes the record buffer to the slot of its permit number and raises HINUM.SAV.
 void savePermit(Context& ctx) {
@@ -45,38 +41,45 @@ void printQuestion(Context& ctx) {
     screen.printAt(10, 26, "PRINT BUILDING PERMIT ? (Y/N)");
     paint(screen, Role::Menu);
     // getKey takes a key typed ahead at once.
-    if (ctx.keyboard().choice("YN") == 'Y') {
-        printPermit(ctx, ctx.state.leftMargin, PrintMode::Normal);
-    }
+    if (answeredYes(ctx.keyboard())) printPermit(ctx, ctx.state.leftMargin, PrintMode::Normal);
 }
+
+// Each key of the review page says whether the page is shown again.
+constexpr MenuEntry<bool (*)(Context&)> kReviewKeys[] = {
+    {25, 21, 'S', "SAVE",
+     [](Context& ctx) {
+         savePermit(ctx);
+         printQuestion(ctx);
+         return false;
+     }},
+    {25, 35, 'E', "EDIT",
+     [](Context& ctx) {
+         editPermit(ctx);
+         return true;
+     }},
+    {25, 48, 'D', "DISCARD", [](Context&) { return false; }},  // nothing is written
+};
+
+constexpr MenuEntry<void (*)(Context&)> kDoAnotherKeys[] = {
+    {10, 24, 'D', "DO ANOTHER", [](Context&) {}},
+    {10, 44, 'M', "MAIN MENU", [](Context& ctx) { returnToMainLoop(ctx.machine); }},
+};
 
 }  // namespace
 
 void reviewPermit(Context& ctx) {
-    for (;;) {
-        showReviewPage(ctx);
-        switch (ctx.keyboard().choice("SED")) {
-            case 'S':
-                savePermit(ctx);
-                printQuestion(ctx);
-                return;
-            case 'E':
-                editPermit(ctx);
-                break;
-            default:
-                return;  // D: nothing is written
-        }
-    }
+    do {
+        showSummaryPage(ctx.screen(), ctx.state.record);
+        drawKeyLine(ctx.screen(), {25, 18, 43}, kReviewKeys, Role::Plain);
+    } while (chosenAction(ctx.keyboard(), kReviewKeys)(ctx));
 }
 
 void doAnotherChoice(Context& ctx) {
     Screen& screen = ctx.screen();
     paintPage(screen, Role::Menu);
     screen.cls();
-    paint(screen, Role::KeyLine);
-    screen.printAt(10, 15, "         D - DO ANOTHER      M - MAIN MENU         ");
-    paint(screen, Role::Menu);
-    if (ctx.keyboard().choice("DM") == 'M') returnToMainLoop(ctx.machine);
+    drawKeyLine(screen, {10, 15, 51}, kDoAnotherKeys, Role::Menu);
+    chosenAction(ctx.keyboard(), kDoAnotherKeys)(ctx);
     // So that the next number offered follows the one just saved. A missing HINUM.SAV means
     // nothing was saved yet: the first number of the range is offered.
     readHighestNumber(ctx, Step::DoAnotherReadHighestNumber);

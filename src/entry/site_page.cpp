@@ -2,10 +2,10 @@
 #include <optional>
 #include <string>
 
+#include "common/boxed_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/text.h"
-#include "common/title_box.h"
 #include "entry/answer_rules.h"
 #include "entry/entry_page.h"
 #include "entry/entry_pages.h"
@@ -43,17 +43,21 @@ std::string storedNumberAt(Context& ctx, const PermitFile& file, std::int32_t sl
 // The refusal of a permit number: Q closes the files and returns to the main loop; any other
 // key lets the caller enter page 1 again.
 void refusePermitNumber(Context& ctx, PermitNumberVerdict verdict) {
-    Screen& screen = ctx.screen();
-    paint(screen, Role::Prompt);
-    screen.cls();
-    titleBox(screen, "", 6, 50);
     const bool outOfRange = verdict == PermitNumberVerdict::OutOfRange;
-    screen.printAt(11, 26,
-                   outOfRange ? "PERMIT NUMBER IS OUT OF RANGE." : "PERMIT NUMBER ALREADY IN USE");
-    screen.printAt(13, 19,
-                   outOfRange ? "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN."
-                              : "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN");
-    if (ctx.keyboard().getKey().upper() == 'Q') returnToMainLoop(ctx.machine);
+    const RoleText lines[] = {
+        {Role::Prompt, 11, 26,
+         outOfRange ? "PERMIT NUMBER IS OUT OF RANGE." : "PERMIT NUMBER ALREADY IN USE"},
+        {Role::Prompt, 13, 19,
+         outOfRange ? "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN."
+                    : "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN"},
+    };
+    // Whether the user quits.
+    static constexpr MenuEntry<bool> kAnswers[] = {{0, 0, 'Q', {}, true}};
+    if (askInBox(ctx.screen(), ctx.keyboard(),
+                 BoxedQuestion<bool>{Role::Prompt, Border::Kept, "", 6, 50, lines, kAnswers,
+                                     Role::Prompt, std::nullopt, false})) {
+        returnToMainLoop(ctx.machine);
+    }
 }
 
 void askBuildingSite(Context& ctx, PermitAnswers& answers) {

@@ -1,9 +1,11 @@
 #include "history/history_page.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "common/menu_screen.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/permit_numbers.h"
@@ -42,7 +44,25 @@ RecoveryRoutine historyRoutine(Context& ctx, bool& folderMade) {
 }
 
 // What a key on one of the bars leads to.
-enum class Choice { Top, NextPage, Over };
+enum class Choice { Top, NextPage, Over, Print };
+
+// At the end of the history, after several pages or after one.
+constexpr EntryStrip kEndBar{25, 25, 32};
+constexpr MenuEntry<Choice> kEndOfPages[] = {
+    {25, 27, 'P', "PRINT", Choice::Print},
+    {25, 38, 'T', "TOP", Choice::Top},
+    {25, 47, 'O', "OVER", Choice::Over},
+};
+constexpr MenuEntry<Choice> kEndOfPage[] = {
+    {25, 29, 'P', "PRINT", Choice::Print},
+    {25, 45, 'O', "OVER", Choice::Over},
+};
+constexpr EntryStrip kPageFullBar{25, 20, 40};
+constexpr MenuEntry<Choice> kPageFull[] = {
+    {25, 23, 'P', "PRINT", Choice::Print},
+    {25, 36, 'O', "OVER", Choice::Over},
+    {25, 49, 'M', "MORE", Choice::NextPage},
+};
 
 class HistoryPage {
   public:
@@ -122,45 +142,27 @@ class HistoryPage {
         for (const std::string& line : lines) ctx_.screen().printLine(line);
     }
 
-    void drawBar(int column, std::string_view text) {
-        Screen& screen = ctx_.screen();
-        paint(screen, Role::KeyLine);
-        screen.printAt(25, column, text);
-        paint(screen, Role::SummaryPage);
-    }
-
     Choice endOfHistory() {
         ctx_.screen().print(kEndOfRecord);
-        const bool severalPages = page_ > 1;
-        drawBar(25, severalPages ? "  P - PRINT  T - TOP  O - OVER  "
-                                 : "    P - PRINT       O - OVER    ");
-        switch (ctx_.keyboard().choice(severalPages ? "PTO" : "PO")) {
-            case 'T':
-                return Choice::Top;
-            case 'O':
-                return Choice::Over;
-            default:
-                return printedFromTheTop() ? Choice::Top : pageFullKeys();
-        }
+        const auto keys =
+            page_ > 1 ? std::span<const MenuEntry<Choice>>(kEndOfPages) : std::span(kEndOfPage);
+        drawKeyLine(ctx_.screen(), kEndBar, keys, Role::SummaryPage);
+        const Choice choice = chosenAction(ctx_.keyboard(), keys);
+        if (choice != Choice::Print) return choice;
+        return printedFromTheTop() ? Choice::Top : pageFullKeys();
     }
 
     Choice pageFull() {
         ctx_.screen().print("                                  == MORE ==");
-        drawBar(20, "   P - PRINT    O - OVER     M - MORE   ");
+        drawKeyLine(ctx_.screen(), kPageFullBar, kPageFull, Role::SummaryPage);
         return pageFullKeys();
     }
 
     Choice pageFullKeys() {
         for (;;) {
-            switch (ctx_.keyboard().choice("PMO")) {
-                case 'M':
-                    return Choice::NextPage;
-                case 'O':
-                    return Choice::Over;
-                default:
-                    if (printedFromTheTop()) return Choice::Top;
-                    break;
-            }
+            const Choice choice = chosenAction(ctx_.keyboard(), kPageFull);
+            if (choice != Choice::Print) return choice;
+            if (printedFromTheTop()) return Choice::Top;
         }
     }
 

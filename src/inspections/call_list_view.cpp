@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/menu_screen.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/text.h"
@@ -18,6 +19,19 @@ namespace {
 constexpr int kLastEntryRow = 19;
 // A key whose twelfth character is not "*" is not a call's: its text is always broken.
 constexpr WrapRule kOddCallText{0, kCallListText.firstLimit, kCallListText.blankAdded};
+
+// Under a full page: whether the list goes on.
+constexpr EntryStrip kMoreBar{25, 20, 40};
+constexpr MenuEntry<bool> kMoreKeys[] = {
+    {25, 24, 'E', "EXIT", false},
+    {25, 48, 'M', "MORE", true},
+};
+// At the end of a list of several pages: whether it is shown again from call 1.
+constexpr EntryStrip kEndBar{25, 18, 44};
+constexpr MenuEntry<bool> kEndKeys[] = {
+    {25, 21, 'E', "EXIT", false},
+    {25, 42, 'T', "TOP OF RECORD", true},
+};
 
 class CallListView {
   public:
@@ -48,8 +62,8 @@ class CallListView {
             if (static_cast<std::size_t>(shown) == calls.size()) return endOfList(page);
             if (screen.row() > kLastEntryRow) {
                 screen.print("                                  == MORE ==");
-                drawBar(20, "    E - EXIT                M - MORE    ");
-                if (ctx_.keyboard().choice("EM") == 'E') return false;
+                drawKeyLine(screen, kMoreBar, kMoreKeys, Role::SummaryPage);
+                if (!chosenAction(ctx_.keyboard(), kMoreKeys)) return false;
                 ++page;
                 drawHeading();
                 continue;
@@ -90,8 +104,8 @@ class CallListView {
             ctx_.keyboard().getKey();
             return false;
         }
-        drawBar(18, "   E - EXIT             T - TOP OF RECORD   ");
-        return ctx_.keyboard().choice("ET") == 'T';
+        drawKeyLine(ctx_.screen(), kEndBar, kEndKeys, Role::SummaryPage);
+        return chosenAction(ctx_.keyboard(), kEndKeys);
     }
 
     Context& ctx_;

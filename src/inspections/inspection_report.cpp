@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "common/bottom_question.h"
+#include "common/boxed_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/permit_numbers.h"
@@ -11,7 +13,6 @@
 #include "common/title_box.h"
 #include "history/data_string.h"
 #include "history/history_file.h"
-#include "inspections/bottom_question.h"
 #include "inspections/schedule.h"
 #include "printouts/certificate.h"
 #include "records/permit_file.h"
@@ -20,10 +21,10 @@ namespace kv {
 namespace {
 
 const std::string kPeriods(80, '.');
-constexpr BottomQuestion kReportSave{21, "               SAVE (Y/N)                ",
-                                     Role::KeyLine};
-constexpr BottomQuestion kReportQuit{21, "               QUIT (Y/N)                ",
-                                     Role::KeyLine};
+constexpr BottomQuestion kReportSave{21, "               SAVE (Y/N)                ", Role::KeyLine,
+                                     Role::Plain};
+constexpr BottomQuestion kReportQuit{21, "               QUIT (Y/N)                ", Role::KeyLine,
+                                     Role::Plain};
 
 // The entry screen until a data string is taken; empty for Q.
 std::string askForDataString(Context& ctx) {
@@ -89,14 +90,14 @@ void messageScreen(Context& ctx, std::string_view title) {
 }
 
 bool offerReinspection(Context& ctx) {
-    Screen& screen = ctx.screen();
-    messageScreen(ctx, "SCHEDULE FOR REINSPECTION");
-    screen.printAt(11, 20, "CODE VIOLATIONS WERE NOTED. DO YOU WISH TO");
-    screen.printAt(12, 20, "SCHEDULE A REINSPECTION AT THIS TIME ? ");
-    paint(screen, Role::Emphasis);
-    screen.printAt(14, 37, "(Y / N)");
-    paint(screen, Role::Prompt);
-    return ctx.keyboard().choice("YN") == 'Y';
+    static constexpr RoleText kLines[] = {
+        {Role::Prompt, 11, 20, "CODE VIOLATIONS WERE NOTED. DO YOU WISH TO"},
+        {Role::Prompt, 12, 20, "SCHEDULE A REINSPECTION AT THIS TIME ? "},
+        {Role::Emphasis, 14, 37, "(Y / N)"},
+    };
+    return askInBox(ctx.screen(), ctx.keyboard(),
+                    BoxedQuestion<bool>{Role::Menu, Border::Set, "SCHEDULE FOR REINSPECTION", 6, 50,
+                                        kLines, kYesNo, Role::Prompt});
 }
 
 void refuseCertificate(Context& ctx) {
@@ -195,10 +196,10 @@ void inspectionReport(Context& ctx) {
         if (typed.empty()) return;
         showDecodedReport(ctx, typed);
         const std::string notes = readNotes(ctx);
-        if (yesAtBottom(ctx, kReportSave)) {
+        if (yesAtBottom(ctx.screen(), ctx.keyboard(), kReportSave)) {
             SavedReport(ctx, typed, notes).store();
         }
-        if (yesAtBottom(ctx, kReportQuit)) {
+        if (yesAtBottom(ctx.screen(), ctx.keyboard(), kReportQuit)) {
             paint(ctx.screen(), Role::Menu);
             ctx.screen().cls();
             return;

@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "common/bottom_question.h"
+#include "common/boxed_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/screen_texts.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "history/history_file.h"
-#include "inspections/bottom_question.h"
 #include "inspections/schedule.h"
 #include "records/inspection_files.h"
 #include "runtime/permit_slot.h"
@@ -22,10 +23,12 @@
 namespace kv {
 namespace {
 
-constexpr ResultBars kRequestBars{
-    {12, "  S - SELECT PERMIT    V - VIEW PERMITS    M - MAIN MENU  "},
-    {5, "  S - SELECT PERMIT    V - VIEW PERMITS    M - MAIN MENU   B - SEE BACK  "},
-};
+constexpr ResultBars kRequestBars{{25, 12, 58},
+                                  {25, 5, 73},
+                                  {{{25, 7, 'S', "SELECT PERMIT", ResultKey::Leave},
+                                    {25, 28, 'V', "VIEW PERMITS", ResultKey::View},
+                                    {25, 48, 'M', "MAIN MENU", ResultKey::MainMenu},
+                                    {25, 64, 'B', "SEE BACK", ResultKey::SeeBack}}}};
 
 constexpr std::string_view kOutOfRange =
     "PERMIT NUMBER OUT OF RANGE. PRESS ANY KEY TO TRY AGAIN.    ";
@@ -35,12 +38,14 @@ constexpr std::string_view kNotOnFile =
 const std::string kBannerEdge(30, ' ');
 const std::string kCommentRule(80, '=');
 
+constexpr std::string_view kRequestTitle = "INSPECTION REQUEST";
+
 // The framed screens of the request, blue on white; their texts follow in red on white.
 void requestScreen(Context& ctx, int height, int width) {
     Screen& screen = ctx.screen();
     paintPage(screen, Role::Menu);
     screen.cls();
-    titleBox(screen, "INSPECTION REQUEST", height, width);
+    titleBox(screen, kRequestTitle, height, width);
     paint(screen, Role::Prompt);
 }
 
@@ -194,11 +199,16 @@ std::string askForComment(Context& ctx) {
 }
 
 bool postImmediately(Context& ctx) {
-    requestScreen(ctx, 4, 50);
-    printTexts(ctx.screen(), {{12, 21, "POST IMMEDIATELY OR SCHEDULE FOR FUTURE ?"},
-                              {16, 28, "P - POST IMMEDIATELY"},
-                              {17, 28, "S - SCHEDULE FOR FUTURE"}});
-    return ctx.keyboard().choice("PS") == 'P';
+    static constexpr RoleText kLines[] = {
+        {Role::Prompt, 12, 21, "POST IMMEDIATELY OR SCHEDULE FOR FUTURE ?"},
+    };
+    static constexpr MenuEntry<bool> kAnswers[] = {
+        {16, 28, 'P', "POST IMMEDIATELY", true},
+        {17, 28, 'S', "SCHEDULE FOR FUTURE", false},
+    };
+    return askInBox(ctx.screen(), ctx.keyboard(),
+                    BoxedQuestion<bool>{Role::Menu, Border::Set, kRequestTitle, 4, 50, kLines,
+                                        kAnswers, Role::Prompt});
 }
 
 // The call line goes to the call list first, then to the permit's history.
@@ -221,7 +231,7 @@ void takeCall(Context& ctx, std::int32_t permit) {
     if (!postImmediately(ctx)) {
         ctx.state.returnCode = static_cast<int>(ScheduleCaller::Request);
         scheduleInspection(ctx, ScheduleCaller::Request, request);
-    } else if (yesAtBottom(ctx, kSaveQuestion)) {
+    } else if (yesAtBottom(ctx.screen(), ctx.keyboard(), kSaveQuestion)) {
         postCall(ctx, request);
     }
 }
@@ -233,7 +243,7 @@ void inspectionRequest(Context& ctx) {
         const std::optional<std::int32_t> permit = identifyPermit(ctx);
         if (!permit) return;
         takeCall(ctx, *permit);
-    } while (!yesAtBottom(ctx, kQuitQuestion));
+    } while (!yesAtBottom(ctx.screen(), ctx.keyboard(), kQuitQuestion));
 }
 
 }  // namespace kv

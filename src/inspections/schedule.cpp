@@ -1,11 +1,11 @@
 #include "inspections/schedule.h"
 
+#include "common/bottom_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/quoted_lines.h"
 #include "common/title_box.h"
 #include "history/history_file.h"
-#include "inspections/bottom_question.h"
 #include "records/inspection_files.h"
 #include "search/date_range.h"
 
@@ -64,7 +64,7 @@ std::string scheduledCallText(ScheduleCaller caller, std::string_view dueDate,
 
 void scheduleInspection(Context& ctx, ScheduleCaller caller, const ScheduleRequest& request) {
     const std::string due = askForDueDate(ctx);
-    if (yesAtBottom(ctx, kSaveQuestion)) {
+    if (yesAtBottom(ctx.screen(), ctx.keyboard(), kSaveQuestion)) {
         const RunState& state = ctx.state;
         const std::string key = entryKey(request.permitNumber, ctx.clock().today());
         const std::string text = scheduledCallText(caller, due, request);

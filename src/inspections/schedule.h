@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/bottom_question.h"
 #include "runtime/context.h"
 
 // Inspections kept for a later day in schedule.fil: one quoted-comma line per call with the due
@@ -23,6 +24,12 @@ struct ScheduleRequest {
     std::string phone;    // empty when no appointment is needed
     std::string comment;  // typed double quotes already made "~"
 };
+
+// The save and quit questions of a call request and of scheduling, blinking bright white.
+inline constexpr BottomQuestion kSaveQuestion{29, "       SAVE? (Y/N)      ", Role::Attention,
+                                              Role::Plain};
+inline constexpr BottomQuestion kQuitQuestion{29, "       QUIT? (Y/N)      ", Role::Attention,
+                                              Role::Plain};
 
 // The last day a call can be scheduled for.
 inline constexpr std::string_view kLastDueDate = "12-31-2099";

@@ -12,17 +12,16 @@
 namespace kv {
 namespace {
 
-void drawInspectionMenu(Context& ctx) {
-    Screen& screen = ctx.screen();
-    drawMenu(screen, " INSPECTION RECORD", 8, 39,
-             {{9, 30, "N - NOTE IN RECORD"},
-              {10, 30, "C - CALL FOR INSPECTION"},
-              {11, 30, "P - PRINT CALL LIST"},
-              {12, 30, "V - VIEW CALL LIST"},
-              {13, 30, "R - REPORT OF INSPECTION"},
-              {15, 30, "Q - QUIT THIS SECTION"}});
-    paint(screen, Role::Menu);
-}
+// Q has no action: it leaves the menu.
+constexpr MenuEntry<void (*)(Context&)> kEntries[] = {
+    {9, 30, 'N', "NOTE IN RECORD", writeNote},
+    {10, 30, 'C', "CALL FOR INSPECTION", inspectionRequest},
+    {11, 30, 'P', "PRINT CALL LIST",
+     [](Context& ctx) { printCallList(ctx, ctx.state.leftMargin); }},
+    {12, 30, 'V', "VIEW CALL LIST", viewCallList},
+    {13, 30, 'R', "REPORT OF INSPECTION", inspectionReport},
+    {15, 30, 'Q', "QUIT THIS SECTION", nullptr},
+};
 
 }  // namespace
 
@@ -31,26 +30,11 @@ void inspectionMenu(Context& ctx) {
     // from a choice below draws the menu without it.
     duePass(ctx);
     for (;;) {
-        drawInspectionMenu(ctx);
-        switch (ctx.keyboard().choice("NCPRVQ")) {
-            case 'N':
-                writeNote(ctx);
-                break;
-            case 'C':
-                inspectionRequest(ctx);
-                break;
-            case 'P':
-                printCallList(ctx, ctx.state.leftMargin);
-                break;
-            case 'R':
-                inspectionReport(ctx);
-                break;
-            case 'V':
-                viewCallList(ctx);
-                break;
-            default:
-                return;
-        }
+        drawMenu(ctx.screen(), " INSPECTION RECORD", 8, 39, kEntries);
+        paint(ctx.screen(), Role::Menu);
+        const auto action = chosenAction(ctx.keyboard(), kEntries);
+        if (!action) return;
+        action(ctx);
     }
 }
 

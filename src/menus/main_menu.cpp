@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/menu.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/screen_texts.h"
@@ -21,6 +22,47 @@ namespace kv {
 namespace {
 
 constexpr int kBoxColumn = 25;
+constexpr int kBoxInside = 29;
+constexpr int kEntryColumn = kBoxColumn + 7;
+
+// Runs a flow of the main menu; the main loop then runs its entry again.
+template <void (*Flow)(Context&)>
+MenuExit thenMainLoop(Context& ctx) {
+    Flow(ctx);
+    return MenuExit::EnterMainLoop;
+}
+
+void enterNewPermit(Context& ctx) {
+    newPermitEntry(ctx);
+}
+
+void runHelp(Context& ctx) {
+    handOver(ctx, "HELP", Step::HandOverToHelp);
+}
+
+void showAbout(Context& ctx) {
+    showTextFile(ctx, ctx.state.dataFile("info.txt"), Step::ShowAboutText);
+}
+
+// The notice; the start-up then goes on from changing into the data directory.
+MenuExit showOtherPermits(Context& ctx) {
+    otherPermitModulesScreen(ctx);
+    return MenuExit::EnterDataDirectory;
+}
+
+// The entries in the frame, then the About text below it.
+constexpr MenuEntry<MenuExit (*)(Context&)> kEntries[] = {
+    {7, kEntryColumn, 'E', "ENTER NEW PERMIT", thenMainLoop<enterNewPermit>},
+    {8, kEntryColumn, 'V', "VIEW OLD PERMIT", thenMainLoop<permitView>},
+    {9, kEntryColumn, 'S', "SEARCH", thenMainLoop<searchMenu>},
+    {10, kEntryColumn, 'R', "REPORT", thenMainLoop<reportMenu>},
+    {11, kEntryColumn, 'I', "INSPECTION", thenMainLoop<inspectionMenu>},
+    {12, kEntryColumn, 'U', "UTILITIES", thenMainLoop<utilitiesMenu>},
+    {13, kEntryColumn, 'O', "OTHER PERMITS", showOtherPermits},
+    {14, kEntryColumn, 'H', "HELP", thenMainLoop<runHelp>},
+    {16, kEntryColumn, 'Q', "QUIT", thenMainLoop<exitConfirmation>},
+    {24, 60, 'A', "About KIVARO61", thenMainLoop<showAbout>},
+};
 
 void drawMainMenu(Context& ctx) {
     Screen& screen = ctx.screen();
@@ -30,74 +72,26 @@ void drawMainMenu(Context& ctx) {
                    title);
     printTexts(screen, {{3, 33, "BUILDING PERMIT"}, {4, 36, "MAIN MENU"}});
 
-    static constexpr const char* kRows[] = {
-        "",
-        "      E - ENTER NEW PERMIT   ",
-        "      V - VIEW OLD PERMIT    ",
-        "      S - SEARCH             ",
-        "      R - REPORT             ",
-        "      I - INSPECTION         ",
-        "      U - UTILITIES          ",
-        "      O - OTHER PERMITS      ",
-        "      H - HELP               ",
-        "",
-        "      Q - QUIT               ",
-        "",
-    };
-    screen.printAt(5, kBoxColumn, "\xC9" + repeat('\xCD', 29) + "\xBB");
-    int row = 6;
-    for (const char* entry : kRows) {
-        const std::string inside = *entry ? std::string(entry) : repeat(' ', 29);
-        screen.printAt(row++, kBoxColumn, "\xBA" + inside + "\xBA\xDB");
+    // A double frame, shaded to the right and below.
+    screen.printAt(5, kBoxColumn, "\xC9" + repeat('\xCD', kBoxInside) + "\xBB");
+    for (int row = 6; row <= 17; ++row) {
+        screen.printAt(row, kBoxColumn, "\xBA" + repeat(' ', kBoxInside) + "\xBA\xDB");
     }
-    screen.printAt(18, kBoxColumn, "\xC8" + repeat('\xCD', 29) + "\xBC\xDB");
-    screen.printAt(19, kBoxColumn + 1, repeat('\xDF', 31));
+    screen.printAt(18, kBoxColumn, "\xC8" + repeat('\xCD', kBoxInside) + "\xBC\xDB");
+    screen.printAt(19, kBoxColumn + 1, repeat('\xDF', kBoxInside + 2));
     paint(screen, Role::Prompt);
     screen.printAt(21, 30, "PRESS LETTER TO SELECT");
     paint(screen, Role::Menu);
-    screen.printAt(24, 60, "A - About KIVARO61");
+    drawEntries(screen, kEntries);
 }
 
 }  // namespace
 
 MenuExit mainMenu(Context& ctx) {
     drawMainMenu(ctx);
-    const Key key = ctx.keyboard().getKey();
-    switch (key.upper()) {
-        case 'E':
-            newPermitEntry(ctx);
-            break;
-        case 'V':
-            permitView(ctx);
-            break;
-        case 'R':
-            reportMenu(ctx);
-            break;
-        case 'S':
-            searchMenu(ctx);
-            break;
-        case 'I':
-            inspectionMenu(ctx);
-            break;
-        case 'U':
-            utilitiesMenu(ctx);
-            break;
-        case 'A':
-            showTextFile(ctx, ctx.state.dataFile("info.txt"), Step::ShowAboutText);
-            break;
-        case 'H':
-            handOver(ctx, "HELP", Step::HandOverToHelp);
-            break;
-        case 'O':
-            otherPermitModulesScreen(ctx);
-            return MenuExit::EnterDataDirectory;
-        case 'Q':
-            exitConfirmation(ctx);
-            break;
-        default:
-            break;  // the main loop runs the whole start-up again and redraws the menu
-    }
-    return MenuExit::EnterMainLoop;
+    // A key the menu does not offer: the main loop runs the whole start-up again and redraws it.
+    const auto* action = pressedAction(ctx.keyboard(), kEntries);
+    return action ? (*action)(ctx) : MenuExit::EnterMainLoop;
 }
 
 }  // namespace kv

@@ -278,8 +278,13 @@ std::string ItemText::text(const PermitRecord& record) const {
     return std::string(label) + (value ? value(record) : std::string()) + std::string(suffix);
 }
 
-const EditItem* editItem(char letter) {
+const std::vector<EditItem>& editItems() {
     static const std::vector<EditItem> items = buildEditItems();
+    return items;
+}
+
+const EditItem* editItem(char letter) {
+    const std::vector<EditItem>& items = editItems();
     const auto it = std::find_if(items.begin(), items.end(),
                                  [letter](const EditItem& item) { return item.letter == letter; });
     return it == items.end() ? nullptr : &*it;

@@ -64,6 +64,9 @@ struct EditItem {
     ItemCheck check = ItemCheck::None;
 };
 
+// The items in the order of their letters.
+const std::vector<EditItem>& editItems();
+
 // The item of a summary letter from A to Y, or nullptr.
 const EditItem* editItem(char letter);
 

@@ -18,13 +18,17 @@ namespace {
 // Below the last answer and its guide of every item screen.
 constexpr int kRefusalRow = 18;
 
-// The letter of the item to edit: A to Y, or Z to leave. Every other key is ignored.
-char chooseLetter(Context& ctx) {
+constexpr char kEscape = 'Z';
+
+// The item to edit, by its letter on the summary page; none for Z. Every other key is ignored.
+const EditItem* chooseItem(Context& ctx) {
     Screen& screen = ctx.screen();
     screen.locate(25, 4);
     paint(screen, Role::Attention);
     screen.print("            ENTER LETTER OF ITEM YOU WISH TO EDIT  (Z TO EXCAPE)        ");
-    return ctx.keyboard().choice("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    std::string letters;
+    for (const EditItem& item : editItems()) letters.push_back(item.letter);
+    return editItem(ctx.keyboard().choice(letters + kEscape));
 }
 
 // Items A to G are framed in blue, H to Y in light green; item H's title stands on the page's
@@ -156,9 +160,9 @@ bool answerItem(Context& ctx, const EditItem& item, std::string& refusal) {
 }  // namespace
 
 bool editPermit(Context& ctx) {
-    const char letter = chooseLetter(ctx);
-    if (letter == 'Z') return false;
-    const EditItem& item = *editItem(letter);
+    const EditItem* const chosen = chooseItem(ctx);
+    if (!chosen) return false;
+    const EditItem& item = *chosen;
     std::string refusal;
     do {
         drawItemScreen(ctx, item, refusal);

@@ -59,14 +59,10 @@ void permitSummary(Screen& screen, const PermitRecord& r) {
     paint(screen, Role::Plain);
 }
 
-void showSummaryPage(Screen& screen, const PermitRecord& record, int column, std::string_view bar,
-                     Role barRole) {
+void showSummaryPage(Screen& screen, const PermitRecord& record) {
     paintPage(screen, Role::SummaryPage);
     screen.cls();
     permitSummary(screen, record);
-    paint(screen, barRole);
-    screen.printAt(25, column, bar);
-    paint(screen, Role::Plain);
 }
 
 }  // namespace kv

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "common/palette.h"
 #include "platform/screen.h"
 #include "records/permit_record.h"
 
@@ -12,9 +11,8 @@ namespace kv {
 // current colours; the colour is white on black afterwards.
 void permitSummary(Screen& screen, const PermitRecord& record);
 
-// The summary page on a screen of its own (black on cyan, blue border) with a bar on row 25 at
-// column, in barRole; the colour is white on black afterwards.
-void showSummaryPage(Screen& screen, const PermitRecord& record, int column, std::string_view bar,
-                     Role barRole = Role::KeyLine);
+// The summary page on a screen of its own (black on cyan, blue border), row 25 left for its key
+// line or question; the colour is white on black afterwards.
+void showSummaryPage(Screen& screen, const PermitRecord& record);
 
 }  // namespace kv

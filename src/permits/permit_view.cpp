@@ -1,9 +1,12 @@
 #include "permits/permit_view.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "common/bottom_question.h"
+#include "common/menu_screen.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/text.h"
@@ -61,26 +64,21 @@ class PermitViewer {
     // The permit with its key line, until the user asks for another permit. M leaves the view.
     void showUntilViewAnother() {
         bool redraw = true;
-        for (;;) {
-            drawPermit(redraw);
+        bool another = false;
+        const MenuEntry<std::function<void()>> keys[] = {
+            {25, 6, 'V', "VIEW ANOTHER", [&] { another = true; }},
+            {25, 25, 'E', "EDIT", [&] { redraw = !editAndAskToSave(); }},
+            {25, 36, 'M', "MAIN MENU", [&] { returnToMainLoop(ctx_.machine); }},
+            {25, 52, 'P', "PRINT", [&] { print(); }},
+            {25, 64, 'B', "SEE BACK",
+             [&] { historyPage(ctx_, ctx_.state.record.permitNumber.str()); }},
+        };
+        while (!another) {
+            // Without redraw only the key line, over the save question.
+            if (redraw) showSummaryPage(ctx_.screen(), ctx_.state.record);
+            drawKeyLine(ctx_.screen(), {25, 5, 72}, keys, Role::Plain);
             redraw = true;
-            switch (ctx_.keyboard().choice("VEMPB")) {
-                case 'V':
-                    return;
-                case 'M':
-                    returnToMainLoop(ctx_.machine);
-                case 'P':
-                    print();
-                    break;
-                case 'E':
-                    redraw = !editAndAskToSave();
-                    break;
-                case 'B':
-                    historyPage(ctx_, ctx_.state.record.permitNumber.str());
-                    break;
-                default:
-                    break;
-            }
+            chosenAction(ctx_.keyboard(), keys)();
         }
     }
 
@@ -122,20 +120,6 @@ class PermitViewer {
         ctx_.recovery.run(Step::ViewReadSlot, [&] { ctx_.state.record = file_.read(slot_); });
     }
 
-    // The page with its key line; without redraw only the key line, over the save question.
-    void drawPermit(bool redraw) {
-        static constexpr std::string_view kKeyLine =
-            " V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK ";
-        Screen& screen = ctx_.screen();
-        if (redraw) {
-            showSummaryPage(screen, ctx_.state.record, 5, kKeyLine);
-            return;
-        }
-        paint(screen, Role::KeyLine);
-        screen.printAt(25, 5, kKeyLine);
-        paint(screen, Role::Plain);
-    }
-
     void print() {
         RunState& state = ctx_.state;
         state.returnCode = kResumeAtPermit;
@@ -152,9 +136,9 @@ class PermitViewer {
             readSlot();
             return false;
         }
-        showSummaryPage(ctx_.screen(), ctx_.state.record, 24, "   SAVE THIS EDIT ?     (Y/N)   ",
-                        Role::Attention);
-        if (ctx_.keyboard().choice("YN") == 'Y') {
+        showSummaryPage(ctx_.screen(), ctx_.state.record);
+        if (yesAtBottom(ctx_.screen(), ctx_.keyboard(),
+                        {24, "   SAVE THIS EDIT ?     (Y/N)   ", Role::Attention, Role::Plain})) {
             saveEdit();
             return true;
         }

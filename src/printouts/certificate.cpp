@@ -1,8 +1,8 @@
 #include "printouts/certificate.h"
 
+#include "common/boxed_question.h"
 #include "common/palette.h"
 #include "common/recovery.h"
-#include "common/title_box.h"
 #include "printouts/permit_printout.h"
 #include "printouts/print_layout.h"
 #include "printouts/print_notice.h"
@@ -17,17 +17,16 @@ constexpr std::string_view kCertificateFile = "C-OF-O.txt";
 
 // True for Y, false for N; every other key is ignored.
 bool askToPrint(Context& ctx) {
-    Screen& screen = ctx.screen();
-    paintPage(screen, Role::Menu);
-    screen.cls();
-    titleBox(screen, "PRINT C OF O ?", 8, 39);
-    paint(screen, Role::Prompt);
+    static constexpr RoleText kLines[] = {
+        {Role::Prompt, 10, 30, "DO YOU WISH TO PRINT A "},
+        {Role::Prompt, 11, 29, "CERTIFICATE OF OCCUPANCY"},
+        {Role::Prompt, 12, 29, "   FOR THIS PERMIT?"},
+        {Role::Prompt, 14, 29, "         (Y/N)"},
+    };
     ctx.speaker().beep();
-    screen.printAt(10, 30, "DO YOU WISH TO PRINT A ");
-    screen.printAt(11, 29, "CERTIFICATE OF OCCUPANCY");
-    screen.printAt(12, 29, "   FOR THIS PERMIT?");
-    screen.printAt(14, 29, "         (Y/N)");
-    return ctx.keyboard().choice("YN") == 'Y';
+    return askInBox(ctx.screen(), ctx.keyboard(),
+                    BoxedQuestion<bool>{Role::Menu, Border::Set, "PRINT C OF O ?", 8, 39, kLines,
+                                        kYesNo, Role::Prompt});
 }
 
 void printOnePage(Context& ctx, std::string_view margin) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "common/boxed_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
-#include "common/title_box.h"
 #include "printouts/print_layout.h"
 #include "records/permit_file.h"
 #include "reports/activity_summary.h"
@@ -26,22 +26,19 @@ namespace {
 constexpr std::size_t kPrintZone = 14;
 
 bool censusIntroduction(Context& ctx) {
-    Screen& screen = ctx.screen();
-    titleBox(screen, "CENSUS REPORT", 14, 71);
-    static constexpr const char* kLines[] = {
-        "THIS REPORT COMPILES INFORMATION WHICH CAN BE USED TO COMPLETE",
-        "BUREAU OF CENSUS FORM C-404, OR AS A GENERAL SUMMARY OF PERMIT",
-        "ACTIVITY FOR A GIVEN TIME PERIOD.  TOTAL NUMBER OF BUILDINGS,",
-        "TOTAL VALUE OF CONSTRUCTION, AND NUMBER OF HOUSING UNITS ARE",
-        "GIVEN BY USE GROUP. INSTRUCTIONS TO ASSIST IN COMPLETING FORM",
-        "C-404 ARE INCLUDED.  A SUMMARY OF PERMITS INCLUDED IN EACH",
-        "CATEGORY MAY ALSO BE PRINTED. REPORT IS ABOUT 10 PAGES LONG.",
+    static constexpr RoleText kLines[] = {
+        {Role::Menu, 7, 10, "THIS REPORT COMPILES INFORMATION WHICH CAN BE USED TO COMPLETE"},
+        {Role::Menu, 8, 10, "BUREAU OF CENSUS FORM C-404, OR AS A GENERAL SUMMARY OF PERMIT"},
+        {Role::Menu, 9, 10, "ACTIVITY FOR A GIVEN TIME PERIOD.  TOTAL NUMBER OF BUILDINGS,"},
+        {Role::Menu, 10, 10, "TOTAL VALUE OF CONSTRUCTION, AND NUMBER OF HOUSING UNITS ARE"},
+        {Role::Menu, 11, 10, "GIVEN BY USE GROUP. INSTRUCTIONS TO ASSIST IN COMPLETING FORM"},
+        {Role::Menu, 12, 10, "C-404 ARE INCLUDED.  A SUMMARY OF PERMITS INCLUDED IN EACH"},
+        {Role::Menu, 13, 10, "CATEGORY MAY ALSO BE PRINTED. REPORT IS ABOUT 10 PAGES LONG."},
+        {Role::Prompt, 16, 28, "PREPARE REPORT NOW? (Y/N)"},
     };
-    int row = 7;
-    for (const char* line : kLines) screen.printAt(row++, 10, line);
-    paint(screen, Role::Prompt);
-    screen.printAt(16, 28, "PREPARE REPORT NOW? (Y/N)");
-    return ctx.keyboard().choice("YN") == 'Y';
+    return askInBox(ctx.screen(), ctx.keyboard(),
+                    BoxedQuestion<bool>{Role::Menu, Border::Kept, "CENSUS REPORT", 14, 71, kLines,
+                                        kYesNo, Role::Prompt});
 }
 
 // The lines of the work files, composed at at; each returns the end of its line. The pass
@@ -113,25 +110,24 @@ void pressAnyKeyToPrint(Context& ctx, CensusMode mode) {
 }
 
 bool listingWanted(Context& ctx) {
-    Screen& screen = ctx.screen();
-    paint(screen, Role::Menu);
-    screen.cls();
-    titleBox(screen, "PRINT PERMIT NUMBERS", 6, 50);
-    screen.printAt(10, 19, "PERMIT NUMBERS INCLUDED IN EACH CATEGORY MAY");
-    screen.printAt(11, 19, "BE PRINTED NOW, IF DESIRED.");
-    paint(screen, Role::Prompt);
-    screen.printAt(13, 30, "Y - YES       N - NO");
-    return ctx.keyboard().choice("YN") == 'Y';
+    static constexpr RoleText kLines[] = {
+        {Role::Menu, 10, 19, "PERMIT NUMBERS INCLUDED IN EACH CATEGORY MAY"},
+        {Role::Menu, 11, 19, "BE PRINTED NOW, IF DESIRED."},
+    };
+    static constexpr MenuEntry<bool> kAnswers[] = {
+        {13, 30, 'Y', "YES", true},
+        {13, 44, 'N', "NO", false},
+    };
+    return askInBox(ctx.screen(), ctx.keyboard(),
+                    BoxedQuestion<bool>{Role::Menu, Border::Kept, "PRINT PERMIT NUMBERS", 6, 50,
+                                        kLines, kAnswers, Role::Prompt, EntryStrip{13, 30, 20}});
 }
 
 }  // namespace
 
 void censusPass(Context& ctx, CensusMode mode) {
     const RecoveryScope census(ctx.recovery, censusRoutine(ctx));
-    Screen& screen = ctx.screen();
     ctx.printer().setWidth(Printer::kDefaultWidth);
-    paint(screen, Role::Menu);
-    screen.cls();
     if (mode == CensusMode::CensusReport && !censusIntroduction(ctx)) return;
     const auto period = dateRangeDialog(ctx, DateForm::AsTyped);
     if (!period) return;

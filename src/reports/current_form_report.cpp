@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "common/boxed_question.h"
+#include "common/menu_screen.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/text.h"
-#include "common/title_box.h"
 #include "entry/edit_field.h"
 #include "printouts/printer_lines.h"
 #include "records/permit_file.h"
@@ -84,19 +85,25 @@ struct Question {
     std::int64_t threshold;
 };
 
+enum class Survey { Month, Year, Quit };
+
 std::optional<Question> askQuestions(Context& ctx) {
-    Screen& screen = ctx.screen();
-    paintPage(screen, Role::Menu);
-    screen.cls();
-    titleBox(screen, "CENSUS SURVEY FIGURES", 12, 64);
-    screen.printAt(7, 12, "THE FIGURES OF THE MONTHLY CENSUS SURVEY OF BUILDING");
-    screen.printAt(8, 12, "PERMITS: NEW PRIVATELY OWNED HOUSING BY UNITS IN THE");
-    screen.printAt(9, 12, "BUILDING, AND THE PERMITS LISTED ONE BY ONE.");
-    paint(screen, Role::Prompt);
-    screen.printAt(11, 12, "M - ONE MONTH     Y - ONE YEAR     Q - QUIT");
-    const char choice = ctx.keyboard().choice("MYQ");
-    if (choice == 'Q') return std::nullopt;
-    const bool month = choice == 'M';
+    static constexpr RoleText kLines[] = {
+        {Role::Menu, 7, 12, "THE FIGURES OF THE MONTHLY CENSUS SURVEY OF BUILDING"},
+        {Role::Menu, 8, 12, "PERMITS: NEW PRIVATELY OWNED HOUSING BY UNITS IN THE"},
+        {Role::Menu, 9, 12, "BUILDING, AND THE PERMITS LISTED ONE BY ONE."},
+    };
+    static constexpr MenuEntry<Survey> kAnswers[] = {
+        {11, 12, 'M', "ONE MONTH", Survey::Month},
+        {11, 30, 'Y', "ONE YEAR", Survey::Year},
+        {11, 47, 'Q', "QUIT", Survey::Quit},
+    };
+    const Survey survey =
+        askInBox(ctx.screen(), ctx.keyboard(),
+                 BoxedQuestion<Survey>{Role::Menu, Border::Set, "CENSUS SURVEY FIGURES", 12, 64,
+                                       kLines, kAnswers, Role::Prompt, EntryStrip{11, 12, 43}});
+    if (survey == Survey::Quit) return std::nullopt;
+    const bool month = survey == Survey::Month;
     const auto period =
         askUntilAccepted(ctx, 13, month ? "MONTH (MM-YYYY) " : "YEAR (YYYY) ", "", month ? 7 : 4,
                          [month](const std::string& typed) { return parsePeriod(typed, month); });
@@ -173,6 +180,12 @@ std::string noNewHousingText() {
     return "NO PERMITS FOR NEW HOUSING UNITS THIS PERIOD.";
 }
 
+// Whether the figures are printed.
+constexpr MenuEntry<bool> kFigureKeys[] = {
+    {25, 26, 'P', "PRINT", true},
+    {25, 40, 'R', "REPORT MENU", false},
+};
+
 void showFigures(Screen& screen, const CurrentFormFigures& figures, const SurveyPeriod& period) {
     paintPage(screen, Role::Menu);
     screen.cls();
@@ -205,9 +218,7 @@ void showFigures(Screen& screen, const CurrentFormFigures& figures, const Survey
     screen.printAt(22, 3,
                    "WRITTEN TO " + std::string(kCurrentFormFile) + " AND " +
                        std::string(kCurrentFormListFile) + " IN THE DATA DIRECTORY");
-    paint(screen, Role::KeyLine);
-    screen.printAt(25, 25, " P - PRINT     R - REPORT MENU ");
-    paint(screen, Role::Menu);
+    drawKeyLine(screen, {25, 25, 31}, kFigureKeys, Role::Menu);
 }
 
 void printFigures(Context& ctx, const CurrentFormFigures& figures, const SurveyPeriod& period) {
@@ -242,7 +253,7 @@ void currentFormReport(Context& ctx) {
     writeFiles(ctx, figures);
     for (;;) {
         showFigures(ctx.screen(), figures, question->period);
-        if (ctx.keyboard().choice("PR") == 'R') return;
+        if (!chosenAction(ctx.keyboard(), kFigureKeys)) return;
         printFigures(ctx, figures, question->period);
     }
 }

@@ -1,10 +1,9 @@
 #include "reports/custom_report.h"
 
+#include "common/boxed_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
-#include "common/screen_texts.h"
 #include "common/text.h"
-#include "common/title_box.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "records/permit_file.h"
@@ -17,22 +16,21 @@ namespace kv {
 namespace {
 
 bool introduction(Context& ctx) {
-    Screen& screen = ctx.screen();
-    paint(screen, Role::Menu);
-    screen.cls();
-    titleBox(screen, "CUSTOM REPORT", 18, 60);
-    printTexts(screen, {{6, 20, "THIS SECTION ALLOWS YOU TO USE THE SEARCH"},
-                        {7, 20, "FEATURE OF THE PROGRAM TO  PRINT A REPORT"},
-                        {8, 20, "CONTAINING A BRIEF SUMMARY OF ALL PERMITS"},
-                        {9, 20, "WHICH MEET THE CONDITIONS THAT YOU SET FOR"},
-                        {10, 20, "THE SEARCH."},
-                        {12, 20, "FOR EXAMPLE, YOU MAY CHOOSE ALL PERMITS"},
-                        {13, 20, "ISSUED DURING THE MONTH OF MAY, 1995, OR"},
-                        {14, 20, "ALL PERMITS ISSUED DURING 1993 FOR RESID-"},
-                        {15, 20, "ENTIAL CONSTRUCTION IN A FLOODPLAIN."}});
-    paint(screen, Role::Prompt);
-    screen.printAt(18, 32, "CONTINUE (Y/N)              ");
-    return ctx.keyboard().choice("YN") == 'Y';
+    static constexpr RoleText kLines[] = {
+        {Role::Menu, 6, 20, "THIS SECTION ALLOWS YOU TO USE THE SEARCH"},
+        {Role::Menu, 7, 20, "FEATURE OF THE PROGRAM TO  PRINT A REPORT"},
+        {Role::Menu, 8, 20, "CONTAINING A BRIEF SUMMARY OF ALL PERMITS"},
+        {Role::Menu, 9, 20, "WHICH MEET THE CONDITIONS THAT YOU SET FOR"},
+        {Role::Menu, 10, 20, "THE SEARCH."},
+        {Role::Menu, 12, 20, "FOR EXAMPLE, YOU MAY CHOOSE ALL PERMITS"},
+        {Role::Menu, 13, 20, "ISSUED DURING THE MONTH OF MAY, 1995, OR"},
+        {Role::Menu, 14, 20, "ALL PERMITS ISSUED DURING 1993 FOR RESID-"},
+        {Role::Menu, 15, 20, "ENTIAL CONSTRUCTION IN A FLOODPLAIN."},
+        {Role::Prompt, 18, 32, "CONTINUE (Y/N)              "},
+    };
+    return askInBox(ctx.screen(), ctx.keyboard(),
+                    BoxedQuestion<bool>{Role::Menu, Border::Kept, "CUSTOM REPORT", 18, 60, kLines,
+                                        kYesNo, Role::Prompt});
 }
 
 bool printQuestion(Context& ctx, std::int32_t found) {
@@ -40,7 +38,7 @@ bool printQuestion(Context& ctx, std::int32_t found) {
     paint(screen, Role::Prompt);
     screen.cls();
     screen.printAt(10, 21, numberText(found) + " PERMITS FOUND. PRINT REPORT (Y/N)?");
-    return ctx.keyboard().choice("YN") == 'Y';
+    return answeredYes(ctx.keyboard());
 }
 
 // The permit a result names. A slot that the search blanked is listed with no permit number

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "common/boxed_question.h"
+#include "common/menu_screen.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/text.h"
@@ -27,19 +29,16 @@ std::string inspectionDate(const std::string& key) {
 }
 
 bool introduction(Context& ctx) {
-    Screen& screen = ctx.screen();
-    paint(screen, Role::Menu);
-    screen.cls();
-    titleBox(screen, "INSPECTION SUMMARY REPORT", 10, 60);
-    screen.printAt(9, 15, "THIS REPORT WILL SUMMARIZE ALL INSPECTIONS DONE");
-    screen.printAt(10, 15, "DURING A GIVEN TIME PERIOD. RESULTS WILL BE SHOWN");
-    screen.printAt(11, 15, "ON THE SCREEN, AND MAY ALSO BE PRINTED.");
-    paint(screen, Role::Prompt);
-    screen.printAt(13, 24, "DO YOU WISH TO PROCEED?");
-    paint(screen, Role::Emphasis);
-    screen.print("    (Y/N)");
-    paint(screen, Role::Prompt);
-    return ctx.keyboard().choice("YN") == 'Y';
+    static constexpr RoleText kLines[] = {
+        {Role::Menu, 9, 15, "THIS REPORT WILL SUMMARIZE ALL INSPECTIONS DONE"},
+        {Role::Menu, 10, 15, "DURING A GIVEN TIME PERIOD. RESULTS WILL BE SHOWN"},
+        {Role::Menu, 11, 15, "ON THE SCREEN, AND MAY ALSO BE PRINTED."},
+        {Role::Prompt, 13, 24, "DO YOU WISH TO PROCEED?"},
+        {Role::Emphasis, 13, 47, "    (Y/N)"},
+    };
+    return askInBox(ctx.screen(), ctx.keyboard(),
+                    BoxedQuestion<bool>{Role::Menu, Border::Kept, "INSPECTION SUMMARY REPORT", 10,
+                                        60, kLines, kYesNo, Role::Prompt});
 }
 
 VisitCounts scanHistories(Context& ctx, const Period& period, const PermitRange& range) {
@@ -72,6 +71,12 @@ constexpr std::array<KindLine, 5> kKindLines = {{
     {&VisitCounts::other, "OTHER INSPECTIONS", "other inspections"},
 }};
 
+// Whether the result is printed.
+constexpr MenuEntry<bool> kResultKeys[] = {
+    {25, 27, 'P', "PRINT", true},
+    {25, 42, 'M', "MAIN MENU", false},
+};
+
 void showResult(Context& ctx, const VisitCounts& counts, const Period& period) {
     Screen& screen = ctx.screen();
     paint(screen, Role::Menu);
@@ -83,9 +88,7 @@ void showResult(Context& ctx, const VisitCounts& counts, const Period& period) {
     for (const KindLine& kind : kKindLines) {
         screen.printAt(row++, 30, numberText(counts.*kind.count) + kind.screenText);
     }
-    paint(screen, Role::KeyLine);
-    screen.printAt(25, 25, "  P - PRINT      M - MAIN MENU  ");
-    paint(screen, Role::Menu);
+    drawKeyLine(screen, {25, 25, 32}, kResultKeys, Role::Menu);
 }
 
 void printResult(Context& ctx, const VisitCounts& counts, const Period& period) {
@@ -133,7 +136,7 @@ void inspectionActivityReport(Context& ctx) {
     const VisitCounts counts = scanHistories(ctx, *period, *range);
     for (;;) {
         showResult(ctx, counts, *period);
-        if (ctx.keyboard().choice("PM") == 'M') return;
+        if (!chosenAction(ctx.keyboard(), kResultKeys)) return;
         printResult(ctx, counts, *period);
     }
 }

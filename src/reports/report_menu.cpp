@@ -1,5 +1,6 @@
 #include "reports/report_menu.h"
 
+#include "common/menu.h"
 #include "common/palette.h"
 #include "common/title_box.h"
 #include "reports/census_pass.h"
@@ -11,48 +12,53 @@
 namespace kv {
 namespace {
 
+// A report, then the menu again.
+template <void (*Report)(Context&)>
+bool thenMenu(Context& ctx) {
+    Report(ctx);
+    return true;
+}
+
+// A report, then the main menu.
+template <void (*Report)(Context&)>
+bool thenMainMenu(Context& ctx) {
+    Report(ctx);
+    return false;
+}
+
+void summaryReport(Context& ctx) {
+    censusPass(ctx, CensusMode::Summary);
+}
+
+void censusReport(Context& ctx) {
+    censusPass(ctx, CensusMode::CensusReport);
+}
+
+// Each action says whether the menu is shown again.
+constexpr MenuEntry<bool (*)(Context&)> kEntries[] = {
+    {9, 22, 'S', "SUMMARY OF BUILDING PERMIT ACTIVITY", thenMenu<summaryReport>},
+    {10, 22, 'C', "CENSUS REPORT (US Dept. of Commerce)", thenMenu<censusReport>},
+    {11, 22, 'R', "CUSTOM REPORT (Design your own report)", thenMainMenu<customReport>},
+    {12, 22, 'I', "INSPECTION ACTIVITY REPORT", thenMainMenu<inspectionActivityReport>},
+    {13, 22, 'X', "EXPORT PERMITS (CSV)", thenMenu<exportReport>},
+    {14, 22, 'F', "CENSUS SURVEY FIGURES (TODAY'S FORM)", thenMenu<currentFormReport>},
+    {15, 22, 'Q', "QUIT THIS SECTION", [](Context&) { return false; }, " = "},
+};
+
 void drawReportMenu(Screen& screen) {
     paint(screen, Role::Menu);
     screen.cls();
     titleBox(screen, "REPORT MENU ", 10, 50);
     paint(screen, Role::Prompt);
-    screen.printAt(9, 22, "S - SUMMARY OF BUILDING PERMIT ACTIVITY");
-    screen.printAt(10, 22, "C - CENSUS REPORT (US Dept. of Commerce)");
-    screen.printAt(11, 22, "R - CUSTOM REPORT (Design your own report)");
-    screen.printAt(12, 22, "I - INSPECTION ACTIVITY REPORT");
-    screen.printAt(13, 22, "X - EXPORT PERMITS (CSV)");
-    screen.printAt(14, 22, "F - CENSUS SURVEY FIGURES (TODAY'S FORM)");
-    screen.printAt(15, 22, "Q = QUIT THIS SECTION");
+    drawEntries(screen, kEntries);
 }
 
 }  // namespace
 
 void reportMenu(Context& ctx) {
-    for (;;) {
+    do {
         drawReportMenu(ctx.screen());
-        switch (ctx.keyboard().choice("SCRIXFQ")) {
-            case 'S':
-                censusPass(ctx, CensusMode::Summary);
-                break;
-            case 'C':
-                censusPass(ctx, CensusMode::CensusReport);
-                break;
-            case 'R':
-                customReport(ctx);
-                return;
-            case 'I':
-                inspectionActivityReport(ctx);
-                return;
-            case 'X':
-                exportReport(ctx);
-                break;
-            case 'F':
-                currentFormReport(ctx);
-                break;
-            default:
-                return;
-        }
-    }
+    } while (chosenAction(ctx.keyboard(), kEntries)(ctx));
 }
 
 }  // namespace kv

@@ -1,21 +1,21 @@
 #include "runtime/exit_confirmation.h"
 
+#include "common/boxed_question.h"
 #include "common/control_flow.h"
-#include "common/palette.h"
-#include "common/title_box.h"
 
 namespace kv {
 
 void exitConfirmation(Context& ctx) {
+    static constexpr RoleText kLines[] = {
+        {Role::Menu, 11, 20, " DO YOU REALLY WANT TO EXIT THIS PROGRAM ?"},
+        {Role::Prompt, 13, 38, "(Y/N)"},
+    };
     Screen& screen = ctx.screen();
-    paint(screen, Role::Menu);
-    screen.cls();
-    titleBox(screen, "", 6, 50);
-    screen.printAt(11, 20, " DO YOU REALLY WANT TO EXIT THIS PROGRAM ?");
-    paint(screen, Role::Prompt);
-    screen.printAt(13, 38, "(Y/N)");
-    paint(screen, Role::Menu);
-    if (ctx.keyboard().choice("YN") == 'N') return;
+    if (!askInBox(
+            screen, ctx.keyboard(),
+            BoxedQuestion<bool>{Role::Menu, Border::Kept, "", 6, 50, kLines, kYesNo, Role::Menu})) {
+        return;
+    }
     paint(screen, Role::Plain);
     screen.cls();
     closeAllFiles(ctx.machine);

@@ -1,6 +1,7 @@
 #include "search/full_search.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -19,7 +20,9 @@
 namespace kv {
 namespace {
 
-constexpr std::string_view kQuitEntry = "Q - QUIT THIS SECTION";
+constexpr std::string_view kQuitLabel = "QUIT THIS SECTION";
+// The choices of the dialog's menus: each says whether the dialog goes on.
+using GoesOn = std::function<bool()>;
 constexpr std::size_t kDateLength = 10;
 
 // A bound written as a number with a leading blank, or its minus sign.
@@ -41,72 +44,65 @@ class FullSearchDialog {
         : ctx_(ctx), screen_(ctx.screen()), state_(ctx.state), c_(conditions) {}
 
     bool chooseRange() {
-        drawMenu(
-            screen_, " SELECT NUMBER RANGE TO SEARCH", 6, 39,
-            {{10, 30, "A - ALL PERMITS"},
-             {11, 30, "N - NORMAL RANGE ( LAST" + numberText(state_.config.normalRangeSize) + ")"},
-             {12, 30, "S - SELECT A RANGE"},
-             {13, 30, kQuitEntry}});
+        const std::string normal =
+            "NORMAL RANGE ( LAST" + numberText(state_.config.normalRangeSize) + ")";
+        const MenuEntry<GoesOn> entries[] = {
+            {10, 30, 'A', "ALL PERMITS", [&] { return takeRange(state_.firstPermitNumber()); }},
+            {11, 30, 'N', normal, [&] { return takeRange(normalRangeBottom()); }},
+            {12, 30, 'S', "SELECT A RANGE", [&] { return askForRange(); }},
+            {13, 30, 'Q', kQuitLabel, [] { return false; }},
+        };
+        drawMenu(screen_, " SELECT NUMBER RANGE TO SEARCH", 6, 39, entries);
         // Before the first permit is saved no number can be typed into a range, and the range
         // screen has no way out: S waits like a key not offered.
         const bool anyPermit = state_.highestPermitNumber >= state_.firstPermitNumber();
-        switch (ctx_.keyboard().choice(anyPermit ? "ANSQ" : "ANQ")) {
-            case 'A':
-                c_.upperBound = state_.highestPermitNumber;
-                c_.lowerBound = state_.firstPermitNumber();
-                break;
-            case 'N':
-                c_.upperBound = state_.highestPermitNumber;
-                c_.lowerBound = normalRangeBottom();
-                break;
-            case 'S':
-                askForRange();
-                break;
-            default:
-                return false;
-        }
-        return true;
+        const MenuEntry<GoesOn>* const select = &entries[2];
+        return chosenAction(ctx_.keyboard(), entries, [&](const MenuEntry<GoesOn>& entry) {
+            return anyPermit || &entry != select;
+        })();
     }
 
     bool chooseDates() {
         c_.searchRangeHigh = boundText(c_.upperBound);
         c_.searchRangeLow = boundText(c_.lowerBound);
-        drawMenu(screen_, "SELECT DATES TO SEARCH", 6, 49,
-                 {{11, 21, "A - ALL DATES WITHIN PERMIT NUMBER RANGE"},
-                  {12, 21, "S - SELECT A RANGE OF DATES TO SEARCH"},
-                  {13, 21, kQuitEntry}});
-        switch (ctx_.keyboard().choice("ASQ")) {
-            case 'A':
-                c_.dateTestOn = false;
-                return true;
-            case 'S':
-                c_.dateTestOn = true;
-                askForDates();
-                return true;
-            default:
-                return false;
-        }
+        const MenuEntry<GoesOn> entries[] = {
+            {11, 21, 'A', "ALL DATES WITHIN PERMIT NUMBER RANGE",
+             [&] {
+                 c_.dateTestOn = false;
+                 return true;
+             }},
+            {12, 21, 'S', "SELECT A RANGE OF DATES TO SEARCH",
+             [&] {
+                 c_.dateTestOn = true;
+                 askForDates();
+                 return true;
+             }},
+            {13, 21, 'Q', kQuitLabel, [] { return false; }},
+        };
+        drawMenu(screen_, "SELECT DATES TO SEARCH", 6, 49, entries);
+        return chosenAction(ctx_.keyboard(), entries)();
     }
 
     // All permits of the range, or those that meet the values of the parameter screen; either
     // way with no value given the user is warned first.
     bool chooseParameters() {
-        drawMenu(screen_, "SELECT ALL OR SOME PERMITS WITHIN RANGE", 6, 49,
-                 {{11, 21, "A - ALL PERMITS WITHIN CHOSEN RANGE"},
-                  {12, 21, "S - SELECTED PERMITS WITHIN RANGE"},
-                  {13, 21, kQuitEntry}});
-        switch (ctx_.keyboard().choice("ASQ")) {
-            case 'A':
-                c_.searchParameters = {};
-                return proceedWithoutValues();
-            case 'S':
-                askForParameters();
-                if (anyParameterGiven(c_.searchParameters)) return true;
-                paint(screen_, Role::Menu);
-                return proceedWithoutValues();
-            default:
-                return false;
-        }
+        const MenuEntry<GoesOn> entries[] = {
+            {11, 21, 'A', "ALL PERMITS WITHIN CHOSEN RANGE",
+             [&] {
+                 c_.searchParameters = {};
+                 return proceedWithoutValues();
+             }},
+            {12, 21, 'S', "SELECTED PERMITS WITHIN RANGE",
+             [&] {
+                 askForParameters();
+                 if (anyParameterGiven(c_.searchParameters)) return true;
+                 paint(screen_, Role::Menu);
+                 return proceedWithoutValues();
+             }},
+            {13, 21, 'Q', kQuitLabel, [] { return false; }},
+        };
+        drawMenu(screen_, "SELECT ALL OR SOME PERMITS WITHIN RANGE", 6, 49, entries);
+        return chosenAction(ctx_.keyboard(), entries)();
     }
 
   private:
@@ -114,8 +110,15 @@ class FullSearchDialog {
         return state_.highestPermitNumber - state_.config.normalRangeSize;
     }
 
+    // From the highest permit number down to bottom.
+    bool takeRange(std::int32_t bottom) {
+        c_.upperBound = state_.highestPermitNumber;
+        c_.lowerBound = bottom;
+        return true;
+    }
+
     // Both numbers must lie in the permit range; the larger is the upper bound.
-    void askForRange() {
+    bool askForRange() {
         paint(screen_, Role::Menu);
         screen_.cls();
         titleBox(screen_, "SELECT RANGE TO SEARCH", 6, 48);
@@ -140,6 +143,7 @@ class FullSearchDialog {
         screen_.printAt(12, 51, std::to_string(to) + repeat(' ', 3));
         c_.upperBound = std::max(from, to);
         c_.lowerBound = std::min(from, to);
+        return true;
     }
 
     // Only the length of a date is checked: month, day and year are taken by position.
@@ -172,17 +176,19 @@ class FullSearchDialog {
             drawParameterScreen();
             c_.searchParameters = {};
             for (std::size_t i = 0; i < kSearchParameterCount; ++i) askForParameter(i);
+            // Each key says whether the values stand.
+            const MenuEntry<GoesOn> keys[] = {
+                {25, 19, 'S', "SEARCH", [] { return true; }},
+                {25, 33, 'R', "REDO INPUT", [] { return false; }},
+                {25, 51, 'M', "MAIN MENU",
+                 [&]() -> bool {
+                     closeAllFiles(ctx_.machine);
+                     throw ProgramEnd{ProgramEnd::Kind::Restart, {}};
+                 }},
+            };
             paint(screen_, Role::KeyLine);
-            screen_.printAt(25, 18, " S - SEARCH    R - REDO INPUT    M - MAIN MENU ");
-            switch (ctx_.keyboard().choice("SRM")) {
-                case 'S':
-                    return;
-                case 'M':
-                    closeAllFiles(ctx_.machine);
-                    throw ProgramEnd{ProgramEnd::Kind::Restart, {}};
-                default:
-                    break;
-            }
+            drawStrip(screen_, {25, 18, 47}, keys);
+            if (chosenAction(ctx_.keyboard(), keys)()) return;
         }
     }
 
@@ -230,11 +236,17 @@ class FullSearchDialog {
             {{5, 5, "NO SEARCH VALUES HAVE BEEN ENTERED. IF YOU PROCEED WITH THIS SEARCH, ALL"},
              {6, 5, "PERMITS WITHIN THE SELECTED RANGE WILL BE PRINTED. ALTHOUGH THERE ARE"},
              {7, 5, "TIMES WHEN THIS FEATURE IS USEFUL, YOU MAY NOT WISH TO PROCEED."}});
+        const MenuEntry<GoesOn> entries[] = {
+            {9, 30, 'A', "ABORT THE SEARCH",
+             [&] {
+                 closeAllFiles(ctx_.machine);
+                 return false;
+             }},
+            {10, 30, 'C', "CONTINUE", [] { return true; }},
+        };
         paint(screen_, Role::Prompt);
-        printTexts(screen_, {{9, 30, "A - ABORT THE SEARCH"}, {10, 30, "C - CONTINUE"}});
-        if (ctx_.keyboard().choice("AC") == 'C') return true;
-        closeAllFiles(ctx_.machine);
-        return false;
+        drawEntries(screen_, entries);
+        return chosenAction(ctx_.keyboard(), entries)();
     }
 
     Context& ctx_;
@@ -252,23 +264,26 @@ FullSearchEnd quitSearch(Context& ctx) {
 
 FullSearchEnd fullSearch(Context& ctx, ResultList& results, SearchConditions& conditions) {
     Screen& screen = ctx.screen();
-    drawMenu(
-        screen, "FULL SEARCH ", 6, 35,
-        {{11, 30, "S - SCREEN ONLY."}, {12, 30, "P - PRINTER AND SCREEN"}, {13, 30, kQuitEntry}});
+    bool& printed = ctx.state.printSearchResults;
+    const MenuEntry<GoesOn> outputs[] = {
+        {11, 30, 'S', "SCREEN ONLY.",
+         [&] {
+             printed = false;
+             return true;
+         }},
+        {12, 30, 'P', "PRINTER AND SCREEN",
+         [&] {
+             printed = true;
+             return true;
+         }},
+        {13, 30, 'Q', kQuitLabel, [] { return false; }},
+    };
+    drawMenu(screen, "FULL SEARCH ", 6, 35, outputs);
     paint(screen, Role::Menu);
     printTexts(screen,
                {{17, 5, "SEARCH RESULTS WILL BE DISPLAYED ON SCREEN, BUT MAY ALSO BE PRINTED. IF"},
                 {18, 5, "YOU EXPECT MORE THAN 20 PERMITS TO BE RETURNED, CHOOSE PRINTER OPTION."}});
-    switch (ctx.keyboard().choice("SPQ")) {
-        case 'S':
-            ctx.state.printSearchResults = false;
-            break;
-        case 'P':
-            ctx.state.printSearchResults = true;
-            break;
-        default:
-            return quitSearch(ctx);
-    }
+    if (!chosenAction(ctx.keyboard(), outputs)()) return quitSearch(ctx);
     return fullSearchFromRange(ctx, results, conditions);
 }
 

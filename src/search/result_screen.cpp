@@ -1,5 +1,8 @@
 #include "search/result_screen.h"
 
+#include <vector>
+
+#include "common/menu_screen.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/text.h"
@@ -36,9 +39,15 @@ std::string hitLine(const SearchResultRecord& hit) {
         .text();
 }
 
-void drawBar(Screen& screen, const KeyBar& bar) {
-    paint(screen, Role::KeyLine);
-    screen.printAt(25, bar.column, bar.text);
+// Under the list there is no permit to turn over: B is not shown.
+void drawListKeys(Screen& screen, const ResultBars& bars) {
+    std::vector<MenuEntry<ResultKey>> keys;
+    for (MenuEntry<ResultKey> key : bars.keys) {
+        if (key.action == ResultKey::SeeBack) continue;
+        key.column += bars.list.column - bars.permit.column;
+        keys.push_back(key);
+    }
+    drawKeyLine(screen, bars.list, keys, Role::Menu);
 }
 
 // The number typed at "VIEW WHICH PERMIT ? " under the list, asked until it is in the range.
@@ -120,36 +129,34 @@ ResultView resultKeys(Context& ctx, ResultList& results, const ResultBars& bars,
     Screen& screen = ctx.screen();
     RunState& state = ctx.state;
     showResultList(ctx, results);
-    drawBar(screen, bars.list);
-    paint(screen, Role::Menu);
+    drawListKeys(screen, bars);
     state.returnCode = 1;
     ResultView view = ResultView::ListOnly;
     const auto showPermit = [&] {
-        showSummaryPage(screen, state.record, bars.permit.column, bars.permit.text);
+        showSummaryPage(screen, state.record);
+        drawKeyLine(screen, bars.permit, bars.keys, Role::Plain);
     };
     for (;;) {
-        switch (ctx.keyboard().choice("SVMB")) {
-            case 'S':
+        switch (chosenAction(ctx.keyboard(), bars.keys)) {
+            case ResultKey::Leave:
                 return view;
-            case 'V':
+            case ResultKey::View:
                 choosePermitToView(ctx, results);
                 showPermit();
                 state.returnCode = 0;
                 view = ResultView::Permit;
                 break;
-            case 'M':
+            case ResultKey::MainMenu:
                 closeAllFiles(ctx.machine);
                 state.returnCode = 0;
                 ctx.recovery.run(Step::SearchDeleteResults, [&] { results.remove(); });
                 returnToMainLoop(ctx.machine);
-            case 'B':
+            case ResultKey::SeeBack:
                 // With only the list on screen there is no permit to turn over.
                 if (view == ResultView::ListOnly) break;
                 state.returnCode = static_cast<int>(caller);
                 historyPage(ctx, state.record.permitNumber.str());
                 showPermit();
-                break;
-            default:
                 break;
         }
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "common/menu.h"
 #include "runtime/context.h"
 #include "search/result_list.h"
 
@@ -12,16 +14,20 @@
 // brings its own key bars.
 namespace kv {
 
-// A key bar on row 25, in bright white on black.
-struct KeyBar {
-    int column;
-    std::string_view text;
+// The keys over a result, each with its caller's label.
+enum class ResultKey {
+    Leave,     // S: back to the caller
+    View,      // V: choose a permit and view it
+    MainMenu,  // M: the list deleted, the main loop
+    SeeBack,   // B: page 2 of the permit on view
 };
 
-// The bars of one caller: under the list, and under a permit opened from it.
+// The key lines of one caller on row 25: under a permit opened from the list, the keys at their
+// columns; under the list, the same keys but B, moved to the list's strip.
 struct ResultBars {
-    KeyBar list;
-    KeyBar permit;
+    EntryStrip list;
+    EntryStrip permit;
+    std::array<MenuEntry<ResultKey>, 4> keys;
 };
 
 // Who shows the result; the numbers are the returnCode while page 2 of a permit opened from the

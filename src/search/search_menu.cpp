@@ -10,39 +10,46 @@
 namespace kv {
 namespace {
 
-constexpr ResultBars kSearchBars{
-    {14, "  S - SEARCH MORE    V - VIEW PERMITS    M - MAIN MENU  "},
-    {6, "  S - SEARCH MORE    V - VIEW PERMITS    M - MAIN MENU   B - SEE BACK  "},
-};
+constexpr ResultBars kSearchBars{{25, 14, 56},
+                                 {25, 6, 71},
+                                 {{{25, 8, 'S', "SEARCH MORE", ResultKey::Leave},
+                                   {25, 27, 'V', "VIEW PERMITS", ResultKey::View},
+                                   {25, 47, 'M', "MAIN MENU", ResultKey::MainMenu},
+                                   {25, 63, 'B', "SEE BACK", ResultKey::SeeBack}}}};
 
 enum class Came { Back, Abandoned };
 
-// One search chosen on the menu; Abandoned when the full search was quit.
-Came runSearch(Context& ctx, char key, ResultList& results) {
-    if (key == 'N') {
-        if (nameSearch(ctx, results) == NameSearchEnd::BothBlank) returnToMainLoop(ctx.machine);
-        return Came::Back;
-    }
+Came byName(Context& ctx, ResultList& results) {
+    if (nameSearch(ctx, results) == NameSearchEnd::BothBlank) returnToMainLoop(ctx.machine);
+    return Came::Back;
+}
+
+// Abandoned when the full search was quit.
+Came byAnyField(Context& ctx, ResultList& results) {
     SearchConditions conditions;
     return fullSearch(ctx, results, conditions) == FullSearchEnd::Quit ? Came::Abandoned
                                                                        : Came::Back;
 }
+
+// Q has no search: it returns to the main loop.
+constexpr MenuEntry<Came (*)(Context&, ResultList&)> kEntries[] = {
+    {10, 30, 'N', "NAME SEARCH (QUICK)", byName},
+    {11, 30, 'F', "FULL SEARCH", byAnyField},
+    {13, 30, 'Q', "QUIT THIS SECTION", nullptr},
+};
 
 }  // namespace
 
 void searchMenu(Context& ctx) {
     RunState& state = ctx.state;
     for (;;) {
-        drawMenu(ctx.screen(), " SELECT TYPE OF SEARCH", 8, 35,
-                 {{10, 30, "N - NAME SEARCH (QUICK)"},
-                  {11, 30, "F - FULL SEARCH"},
-                  {13, 30, "Q - QUIT THIS SECTION"}});
+        drawMenu(ctx.screen(), " SELECT TYPE OF SEARCH", 8, 35, kEntries);
         closeAllFiles(ctx.machine);
-        const char key = ctx.keyboard().choice("NFQ");
-        if (key == 'Q') returnToMainLoop(ctx.machine);
+        const auto search = chosenAction(ctx.keyboard(), kEntries);
+        if (!search) returnToMainLoop(ctx.machine);
 
         ResultList results(ctx);
-        if (runSearch(ctx, key, results) == Came::Abandoned) {
+        if (search(ctx, results) == Came::Abandoned) {
             state.returnCode = 0;
             continue;
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/bottom_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/screen_texts.h"
@@ -71,11 +72,8 @@ void showPermit(Screen& screen, const PermitRecord& record) {
               "SITE       " + record.streetNumber.trimmed() + " " + record.streetName.trimmed());
 }
 
-char askOnLastRow(Context& ctx, std::string_view question) {
-    paint(ctx.screen(), Role::KeyLine);
-    ctx.screen().printAt(25, 30, question);
-    paint(ctx.screen(), Role::Prompt);
-    return ctx.keyboard().choice("YN");
+bool yesOnLastRow(Context& ctx, std::string_view question) {
+    return yesAtBottom(ctx.screen(), ctx.keyboard(), {30, question, Role::KeyLine, Role::Prompt});
 }
 
 }  // namespace
@@ -97,8 +95,8 @@ void deletePermitDialog(Context& ctx) {
         notOnFile = numericValue(record.permitNumber.str()) < 1;
         if (notOnFile) continue;
         showPermit(ctx.screen(), record);
-        if (askOnLastRow(ctx, " DELETE PERMIT? (Y/N) ") == 'Y') blankPermit(ctx, *permit);
-        if (askOnLastRow(ctx, "     QUIT?  (Y/N)     ") == 'Y') returnToMainLoop(ctx.machine);
+        if (yesOnLastRow(ctx, " DELETE PERMIT? (Y/N) ")) blankPermit(ctx, *permit);
+        if (yesOnLastRow(ctx, "     QUIT?  (Y/N)     ")) returnToMainLoop(ctx.machine);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/bottom_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/screen_texts.h"
@@ -57,11 +58,11 @@ std::string askNote(Context& ctx) {
     return ctx.keyboard().lineInput();
 }
 
-char askOnLastRow(Context& ctx, int column, std::string_view question) {
-    paint(ctx.screen(), Role::Attention);
-    ctx.screen().printAt(25, column, question);
-    paintPage(ctx.screen(), Role::Menu);
-    return ctx.keyboard().choice("YN");
+// The dialog's screens set the menu border when they are cleared: the menu colours after the
+// question keep it.
+bool yesOnLastRow(Context& ctx, int column, std::string_view question) {
+    return yesAtBottom(ctx.screen(), ctx.keyboard(),
+                       {column, question, Role::Attention, Role::Menu});
 }
 
 }  // namespace
@@ -71,13 +72,13 @@ void writeNote(Context& ctx) {
         const auto permit = askPermit(ctx);
         if (!permit) return;
         const std::string note = askNote(ctx);
-        if (askOnLastRow(ctx, 30, "     SAVE (Y/N)      ") == 'Y') {
+        if (yesOnLastRow(ctx, 30, "     SAVE (Y/N)      ")) {
             ctx.recovery.run(Step::WriteNote, [&] {
                 appendHistoryLine(ctx.files(), ctx.state.historyFile(*permit),
                                   entryKey(*permit, ctx.clock().today()), note);
             });
         }
-        if (askOnLastRow(ctx, 33, "  QUIT (Y/N)  ") == 'Y') return;
+        if (yesOnLastRow(ctx, 33, "  QUIT (Y/N)  ")) return;
     }
 }
 

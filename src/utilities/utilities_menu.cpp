@@ -10,47 +10,29 @@
 namespace kv {
 namespace {
 
-void drawUtilitiesMenu(Context& ctx) {
-    Screen& screen = ctx.screen();
-    drawMenu(screen, " UTILITIES", 12, 39,
-             {{8, 30, "C - CHANGE SETTINGS"},
-              {9, 30, "D - DELETE A RECORD"},
-              {10, 30, "P - DOS PROMPT"},
-              {11, 30, "B - BACK UP DATABASE"},
-              {12, 30, "V - VIEW INSPECTOR LIST"},
-              {13, 30, "A - ADD INSPECTOR TO LIST"},
-              {15, 30, "Q - QUIT THIS SECTION"}});
-    paint(screen, Role::Menu);
-}
+// Q has no action: it leaves the menu.
+constexpr MenuEntry<void (*)(Context&)> kEntries[] = {
+    {8, 30, 'C', "CHANGE SETTINGS",
+     [](Context& ctx) { handOver(ctx, "config", Step::HandOverToConfig); }},
+    {9, 30, 'D', "DELETE A RECORD", deletePermitDialog},
+    {10, 30, 'P', "DOS PROMPT", dosPrompt},
+    {11, 30, 'B', "BACK UP DATABASE", backUpDatabase},
+    {12, 30, 'V', "VIEW INSPECTOR LIST", viewInspectorList},
+    {13, 30, 'A', "ADD INSPECTOR TO LIST", addInspector},
+    {15, 30, 'Q', "QUIT THIS SECTION", nullptr},
+};
 
 }  // namespace
 
 void utilitiesMenu(Context& ctx) {
     for (;;) {
-        drawUtilitiesMenu(ctx);
-        switch (ctx.keyboard().getKey().upper()) {
-            case 'C':
-                handOver(ctx, "config", Step::HandOverToConfig);
-            case 'D':
-                deletePermitDialog(ctx);
-                break;
-            case 'P':
-                dosPrompt(ctx);
-                break;
-            case 'B':
-                backUpDatabase(ctx);
-                break;
-            case 'Q':
-                return;
-            case 'V':
-                viewInspectorList(ctx);
-                break;
-            case 'A':
-                addInspector(ctx);
-                break;
-            default:
-                break;  // the menu is drawn again
-        }
+        drawMenu(ctx.screen(), " UTILITIES", 12, 39, kEntries);
+        paint(ctx.screen(), Role::Menu);
+        // A key the menu does not offer draws it again.
+        const auto* action = pressedAction(ctx.keyboard(), kEntries);
+        if (!action) continue;
+        if (!*action) return;
+        (*action)(ctx);
     }
 }
 

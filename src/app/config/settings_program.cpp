@@ -1,11 +1,15 @@
 #include "app/config/settings_program.h"
 
+#include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "app/companion.h"
 #include "app/config/setting_checks.h"
 #include "app/config/setting_items.h"
 #include "app/config/settings_file.h"
+#include "common/menu.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/text.h"
@@ -24,14 +28,25 @@ constexpr int kExplanationRow = 21;
 constexpr int kFieldRow = 22;
 constexpr int kMessageRow = 24;
 constexpr int kKeyRow = 25;
-constexpr std::string_view kKeys = "ABCDEFGHIJKL";
+// Each choice says whether the program goes on.
+using SettingsEntry = MenuEntry<std::function<bool()>>;
 
 struct Session {
     Context& ctx;
     LoadedSettings loaded;
     Configuration current;
     std::string message;
+    // The items of the list, then the save and leave keys of the key line.
+    std::vector<SettingsEntry> entries;
 };
+
+std::span<const SettingsEntry> itemEntries(const Session& s) {
+    return std::span(s.entries).first(kSettingCount);
+}
+
+std::span<const SettingsEntry> keyEntries(const Session& s) {
+    return std::span(s.entries).subspan(kSettingCount);
+}
 
 void keyLine(Screen& screen, std::string_view text) {
     paint(screen, Role::KeyLine);
@@ -54,19 +69,21 @@ void draw(Session& s) {
     paintPage(screen, Role::Menu);
     screen.cls();
     titleBox(screen, " SETTINGS OF KIVARO61", 14, 78);
+    paint(screen, Role::Prompt);
+    drawEntries(screen, itemEntries(s));
+    paint(screen, Role::Menu);
     for (std::size_t i = 0; i < kSettingCount; ++i) {
-        const SettingItem& item = settingItems()[i];
-        const int row = kFirstItemRow + static_cast<int>(i);
-        paint(screen, Role::Prompt);
-        screen.printAt(row, kLabelColumn,
-                       std::string(1, item.letter) + " - " + std::string(item.label));
-        paint(screen, Role::Menu);
         std::string value = itemText(s.current, i);
         if (value.size() > kValueWidth) value = value.substr(0, kValueWidth - 3) + "...";
-        screen.printAt(row, kValueColumn, value);
+        screen.printAt(kFirstItemRow + static_cast<int>(i), kValueColumn, value);
     }
     showMessage(s);
-    keyLine(screen, " A-L = CHANGE AN ITEM     S = SAVE     Q = BACK TO THE MAIN MENU ");
+    const std::string lead = std::string(" ") + settingItems().front().letter + "-" +
+                             settingItems().back().letter + " = CHANGE AN ITEM";
+    paint(screen, Role::KeyLine);
+    screen.printAt(kKeyRow, 1, repeat(' ', 80));
+    drawStrip(screen, {kKeyRow, 8, 65, lead}, keyEntries(s));
+    paint(screen, Role::Menu);
 }
 
 // A question on the key line, below the message; true for Y.
@@ -79,7 +96,7 @@ bool ask(Session& s, std::string_view question) {
                    static_cast<int>(roundHalfEven(41 - static_cast<double>(question.size()) / 2)),
                    question);
     paint(screen, Role::Menu);
-    return s.ctx.keyboard().choice("YN") == 'Y';
+    return answeredYes(s.ctx.keyboard());
 }
 
 void refuse(Session& s, std::string message) {
@@ -170,22 +187,30 @@ ProgramEnd settingsProgram(Machine& machine) {
     RunState state;
     Recovery recovery([] {});
     Context ctx{machine, state, recovery};
-    Session s{ctx, loadSettings(machine.files), {}, {}};
+    Session s{ctx, loadSettings(machine.files), {}, {}, {}};
     s.current = s.loaded.settings;
     s.message = s.loaded.notice;
     machine.screen.useScheme(s.current.scheme());
+    for (std::size_t i = 0; i < kSettingCount; ++i) {
+        const SettingItem& item = settingItems()[i];
+        s.entries.push_back(
+            {kFirstItemRow + static_cast<int>(i), kLabelColumn, item.letter, item.label, [&s, i] {
+                 editItem(s, i);
+                 return true;
+             }});
+    }
+    s.entries.push_back({kKeyRow, 34, 'S', "SAVE", [&s] { return !save(s); }, " = "});
+    s.entries.push_back({kKeyRow, 47, 'Q', "BACK TO THE MAIN MENU",
+                         [&s] {
+                             return s.current != s.loaded.settings &&
+                                    !ask(s, "  LEAVE WITHOUT SAVING THE CHANGES?  (Y/N)  ");
+                         },
+                         " = "});
     for (;;) {
         draw(s);
-        const char key = ctx.keyboard().choice("ABCDEFGHIJKLSQ");
+        const auto& chosen = chosenAction(ctx.keyboard(), s.entries);
         s.message.clear();
-        if (const auto i = kKeys.find(key); i != std::string_view::npos) {
-            editItem(s, i);
-        } else if (key == 'S') {
-            if (save(s)) return backToMainProgram();
-        } else if (s.current == s.loaded.settings ||
-                   ask(s, "  LEAVE WITHOUT SAVING THE CHANGES?  (Y/N)  ")) {
-            return backToMainProgram();
-        }
+        if (!chosen()) return backToMainProgram();
     }
 }
 

@@ -1,12 +1,13 @@
 #include "app/help/help_program.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/companion.h"
 #include "app/help/help_text.h"
+#include "common/menu_screen.h"
 #include "common/palette.h"
-#include "common/title_box.h"
 #include "runtime/context.h"
 #include "runtime/text_viewer.h"
 
@@ -19,18 +20,25 @@ constexpr int kFirstRow = 6;
 constexpr int kRowsPerColumn = 11;
 constexpr int kColumns[] = {5, 42};
 
-void drawTopicMenu(Screen& screen, const std::vector<HelpTopic>& topics) {
-    paintPage(screen, Role::Menu);
-    screen.cls();
-    titleBox(screen, " HELP TOPICS", 16, 78);
-    paint(screen, Role::Prompt);
-    for (std::size_t i = 0; i < topics.size(); ++i) {
+// A topic's entry gives the topic; Q's gives none.
+using TopicEntry = MenuEntry<const HelpTopic*>;
+
+// The topics in two columns, as many as there are letters and places for, then Q.
+std::vector<TopicEntry> topicEntries(const std::vector<HelpTopic>& topics) {
+    const std::size_t shown =
+        std::min(topics.size(), std::min<std::size_t>(kTopicKeys.size(), 2 * kRowsPerColumn));
+    std::vector<TopicEntry> entries;
+    for (std::size_t i = 0; i < shown; ++i) {
         const auto row = static_cast<int>(i) % kRowsPerColumn;
         const auto column = kColumns[static_cast<std::size_t>(i) / kRowsPerColumn];
-        screen.printAt(kFirstRow + row, column,
-                       std::string(1, kTopicKeys[i]) + " - " + topics[i].title);
+        entries.push_back({kFirstRow + row, column, kTopicKeys[i], topics[i].title, &topics[i]});
     }
-    screen.printAt(18, 28, "Q - BACK TO THE MAIN MENU");
+    entries.push_back({18, 28, 'Q', "BACK TO THE MAIN MENU", nullptr});
+    return entries;
+}
+
+void drawTopicMenu(Screen& screen, const std::vector<TopicEntry>& entries) {
+    drawMenu(screen, " HELP TOPICS", 16, 78, entries);
     screen.printAt(22, 30, "PRESS LETTER TO SELECT");
     paint(screen, Role::Menu);
 }
@@ -41,17 +49,14 @@ ProgramEnd helpProgram(Machine& machine) {
     RunState state;
     Recovery recovery([] {});
     Context ctx{machine, state, recovery};
-    std::vector<HelpTopic> topics = parseHelpText(builtInHelpText());
-    const std::size_t shown =
-        std::min(topics.size(), std::min<std::size_t>(kTopicKeys.size(), 2 * kRowsPerColumn));
-    topics.resize(shown);
-    const std::string offered = std::string(kTopicKeys.substr(0, shown)) + "Q";
+    const std::vector<HelpTopic> topics = parseHelpText(builtInHelpText());
+    const std::vector<TopicEntry> entries = topicEntries(topics);
     for (;;) {
-        drawTopicMenu(ctx.screen(), topics);
-        const char key = ctx.keyboard().choice(offered);
-        if (key == 'Q') return backToMainProgram();
+        drawTopicMenu(ctx.screen(), entries);
+        const HelpTopic* const topic = chosenAction(ctx.keyboard(), entries);
+        if (!topic) return backToMainProgram();
         paint(ctx.screen(), Role::Menu);
-        showText(ctx, topics[kTopicKeys.find(key)].lines);
+        showText(ctx, topic->lines);
     }
 }
 
