@@ -48,7 +48,8 @@ struct Placed {
 };
 
 // The screen with the texts written over it in turn, and the cursor where it then stands: the
-// next screen of a flow that writes over the one before.
+// next screen of a flow that writes over the one before. Pre: each text lies within its row
+// (std::out_of_range otherwise).
 ExpectedScreen over(ExpectedScreen screen, std::initializer_list<Placed> texts, Cursor cursor);
 
 // The snapshot is the expected screen. Otherwise the failure names the cursor or the border
