@@ -173,7 +173,6 @@ const ExpectedScreen kExitQuestion{
 TEST(ExitConfirmation, NStaysAndYEnds) {
     DataDir dir;
     const ReplayRun run = replay(dir, "Q<snap>x<snap>n<snap>Q<snap>yX");
-    // The framed question in blue on white, its answers in red on white.
     EXPECT_TRUE(showsScreen(run.screen(1), kExitQuestion));
     EXPECT_EQ(run.screen(2).text, run.screen(1).text);  // other keys are ignored
     EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen()));
