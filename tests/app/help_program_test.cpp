@@ -9,6 +9,7 @@
 #include "app/help/help_text.h"
 #include "reports/census_lines.h"
 #include "support/data_dir.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/screen_rows.h"
 
@@ -114,7 +115,7 @@ TEST(HelpProgram, ShowsTheTopicMenuAndQBringsBackTheMainMenu) {
     EXPECT_EQ(menu.bytes(18, 28, 25), "Q - BACK TO THE MAIN MENU");
     EXPECT_EQ(menu.border, 1);
     EXPECT_EQ(run.events, (std::vector<std::string>{"handover kivaro61", "end"}));
-    EXPECT_EQ(run.last().text[3], rowAt(36, "MAIN MENU"));
+    EXPECT_TRUE(showsScreen(run.last(), mainMenuScreen()));
 }
 
 TEST(HelpProgram, ShowsATopic24LinesToAPageThenTheMenuAgain) {

@@ -32,8 +32,7 @@ class PdfProgram : public ::testing::Test {
     PdfProgram() : dir(escpPrinter()) {
         std::ifstream prs(std::string(KIVARO61_SOURCE_DIR) + "/demo/ESCP.PRS", std::ios::binary);
         dir.write("ESCP.PRS", std::string(std::istreambuf_iterator<char>(prs), {}));
-        dir.write("HINUM.SAV", "1234\r\n");
-        storePermits(dir, {samplePermit()});
+        storeSample(dir);
     }
 
     static ConfigValues escpPrinter() {

@@ -156,9 +156,8 @@ TEST(ReplayCommand, TakesItsDriveMapAndPrinterFromItsEnvironment) {
               "1000\r\n500\r\n\"ASCII.PRS\"\r\n10\r\n\"COLOR\"\r\n\"D:\"\r\n\"\\data\\\"\r\n"
               "\"inspect.fil\\\"\r\n\"CITY OF SPRINGFIELD\"\r\n\"SPRINGFIELD\"\r\n\"IL\"\r\n"
               "\"62701\"\r\n");
-    dir.write("HINUM.SAV", "1234\r\n");
+    storeSample(dir);
     dir.write("bpermit.txt", "KEEP THIS PERMIT POSTED ON THE SITE.\r\n");
-    storePermits(dir, {samplePermit()});
     const Result result = runTool(
         dir, {"--screens", "/dev/null", "V1234<Enter>P1<Enter>"},
         {"KIVARO61_DRIVE_D=" + dir.path().parent_path().string(), "KIVARO61_PRINTER=file:out.prn"});

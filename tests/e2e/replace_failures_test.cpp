@@ -79,8 +79,7 @@ TEST(ReplaceFailures, AReplaceKilledAtEachCallLeavesWhatTheNextStartUpPutsRight)
 TEST(ReplaceFailures, TheExportNamesTheCauseAndLeavesNoFile) {
     if (!straceInstalled()) GTEST_SKIP() << "strace is not installed";
     DataDir dir;
-    storePermits(dir, {samplePermit()});
-    dir.write("HINUM.SAV", "1234\r\n");
+    storeSample(dir);
     const std::string temporary = (dir.path() / "~OUT.csv.new").string();
     const std::string output = straced(
         "-P " + shellWord(temporary) + " -e trace=pwrite64 -e inject=pwrite64:error=ENOSPC:when=1",

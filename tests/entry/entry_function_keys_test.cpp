@@ -3,6 +3,7 @@
 #include <string>
 
 #include "entry_fixtures.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/screen_checks.h"
 
@@ -34,7 +35,7 @@ TEST(EntryFunctionKeys, F8LeavesForTheMainMenuWithoutWritingAnything) {
     for (const auto& c : cases) {
         DataDir dir;
         const ReplayRun run = replay(dir, c.script);
-        EXPECT_TRUE(showsMainMenu(run.screen(1))) << c.where;
+        EXPECT_TRUE(showsScreen(run.screen(1), mainMenuScreen())) << c.where;
         EXPECT_EQ(dir.read("BUILDING.DBF").size(), c.saved ? 512u : 0u) << c.where;
         EXPECT_EQ(dir.exists("HINUM.SAV"), c.saved) << c.where;
     }
@@ -109,7 +110,7 @@ TEST(EntryFunctionKeys, ActAfterEnterOnceTypingHasBegunAndDropTheAnswer) {
         const ReplayRun run = replay(dir, c.script);
         EXPECT_EQ(run.screen(1).bytes(c.row, c.column, 2), c.echo) << c.what << ": still typing";
         const ScreenSnapshot& after = run.screen(2);
-        EXPECT_EQ(showsMainMenu(after), c.toMainMenu) << c.what;
+        EXPECT_EQ(showsScreen(after, mainMenuScreen()), c.toMainMenu) << c.what;
         EXPECT_EQ(showsPageOne(after), !c.toMainMenu) << c.what;
         if (!c.toMainMenu) {
             EXPECT_EQ(after.bytes(2, 33, 5), " 1000") << c.what;

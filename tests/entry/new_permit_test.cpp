@@ -7,6 +7,8 @@
 
 #include "common/text.h"
 #include "entry_fixtures.h"
+#include "support/expected_screen.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -96,40 +98,34 @@ TEST_F(KeyedPermit, SavesTheRecordAsTheLayoutHoldsIt) {
 }
 
 TEST_F(KeyedPermit, ReviewPageIsTheSummaryOfTheNewPermit) {
-    std::array<std::string, 25> expected;
-    expected.fill(line({}));
-    expected[0] = line({{10, "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO.01000B   "}});
-    expected[2] = line({{1, "(B)PROPERTY N0: " + field("12-34-567", 20)},
-                        {38, " (C)LEGAL DESCRIP." + field("LOT 5 BLOCK 2", 20) + "     "}});
-    expected[4] = line(
-        {{1, "(D)LOC.AT 415 " + field("Elm street", 25) + " (E)TYPE OF WORK: NEW BUILDING    "}});
-    expected[6] = line({{1, "(F)VALUE: $" + field("85000", 8) + "   2  STORY(G)   1500  SQ.FT.(H)" +
-                                "      (I)ISSUED  03-04-1997  "}});
-    expected[8] = line({{1, "OWNER"}, {41, "APPLICANT"}});
-    expected[9] = line({{1, "(J) John " + field("Smith", 15) + "     "},
-                        {41, "(M) John " + field("Smith", 15) + "     "}});
-    expected[10] = line({{1, "(K) 415 elm street"}, {41, "(N) 415 elm street"}});
-    expected[11] = line({{1, "(L) SPRINGFIELD IL 62701"}, {41, "(O) SPRINGFIELD IL 62701"}});
-    expected[13] = line({{1, "(P)CONST.TYPE 5B    (Q)USE GROUP R3    (R)FEES:  PERMIT-$" +
-                                 field("125", 5) + "  PLAN REV.-$" + field("0", 5)}});
-    expected[15] = line({{1, "(S)LOCATED IN FLOOD PLAIN?  Y       (T)PA347 REQ'D? N      "},
-                         {60, " (U)PERMIT OPEN      "}});
-    expected[17] = line({{1, "(V)REMARK #1: "}});
-    expected[18] = line({{1, " Needs fire wall"}});
-    expected[19] = line({{1, "(W)REMARK #2: "}});
-    expected[22] = line({{1, "(X)CENSUS CODE - 101001    (Y)ZONING DIST.- R1  "}});
-    expected[24] = line({{18, "   S - SAVE      E - EDIT     D - DISCARD  "}});
-    const ScreenSnapshot& page = review();
-    for (std::size_t r = 0; r < expected.size(); ++r) {
-        EXPECT_EQ(page.text[r], expected[r]) << "row " << r + 1;
-    }
-    EXPECT_EQ(page.border, 1);
-    for (int r = 1; r <= 24; ++r) {
-        for (int c = 1; c <= 80; ++c) ASSERT_EQ(page.attr(r, c), 0x30) << r << "," << c;
-    }
-    EXPECT_EQ(page.attr(25, 17), 0x30);
-    EXPECT_EQ(page.attr(25, 18), 0x0F);
-    EXPECT_EQ(page.attr(25, 60), 0x0F);
+    // Every cell in black on cyan but the key line's.
+    const std::string text = numberedRows(
+        {{1, line({{10, "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO.01000B   "}})},
+         {3, line({{1, "(B)PROPERTY N0: " + field("12-34-567", 20)},
+                   {38, " (C)LEGAL DESCRIP." + field("LOT 5 BLOCK 2", 20) + "     "}})},
+         {5, line({{1, "(D)LOC.AT 415 " + field("Elm street", 25) +
+                           " (E)TYPE OF WORK: NEW BUILDING    "}})},
+         {7, line({{1, "(F)VALUE: $" + field("85000", 8) + "   2  STORY(G)   1500  SQ.FT.(H)" +
+                           "      (I)ISSUED  03-04-1997  "}})},
+         {9, line({{1, "OWNER"}, {41, "APPLICANT"}})},
+         {10, line({{1, "(J) John " + field("Smith", 15) + "     "},
+                    {41, "(M) John " + field("Smith", 15) + "     "}})},
+         {11, line({{1, "(K) 415 elm street"}, {41, "(N) 415 elm street"}})},
+         {12, line({{1, "(L) SPRINGFIELD IL 62701"}, {41, "(O) SPRINGFIELD IL 62701"}})},
+         {14, line({{1, "(P)CONST.TYPE 5B    (Q)USE GROUP R3    (R)FEES:  PERMIT-$" +
+                            field("125", 5) + "  PLAN REV.-$" + field("0", 5)}})},
+         {16, line({{1, "(S)LOCATED IN FLOOD PLAIN?  Y       (T)PA347 REQ'D? N      "},
+                    {60, " (U)PERMIT OPEN      "}})},
+         {18, line({{1, "(V)REMARK #1: "}})},
+         {19, line({{1, " Needs fire wall"}})},
+         {20, line({{1, "(W)REMARK #2: "}})},
+         {23, line({{1, "(X)CENSUS CODE - 101001    (Y)ZONING DIST.- R1  "}})},
+         {25, line({{18, "   S - SAVE      E - EDIT     D - DISCARD  "}})}});
+    EXPECT_TRUE(
+        showsScreen(review(), {.text = text,
+                               .roles = numberedRows({{25, line({{18, std::string(43, 'K')}})}}),
+                               .role = 'S',
+                               .cursor = {25, 61}}));
 }
 
 TEST_F(KeyedPermit, CompletesWithThreeTonesAndTheGreenPanel) {
@@ -140,33 +136,39 @@ TEST_F(KeyedPermit, CompletesWithThreeTonesAndTheGreenPanel) {
     EXPECT_EQ(tones, (std::vector<std::string>{"tone 523 4", "tone 783 4", "tone 1046 4"}));
     EXPECT_FALSE(run_->logged("beep"));
 
-    const ScreenSnapshot& panel = completion();
-    EXPECT_EQ(panel.border, 10);
-    EXPECT_EQ(panel.bytes(12, 24, 31), "      DATA ENTRY COMPLETE      ");
-    EXPECT_EQ(panel.bytes(14, 24, 31), "     PLEASE REVIEW RESULTS     ");
-    EXPECT_EQ(panel.bytes(24, 50, 16), "press any key...");
-    for (int r = 11; r <= 15; ++r) {
-        EXPECT_EQ(panel.attr(r, 23), 0x70) << "row " << r;
-        EXPECT_EQ(panel.attr(r, 24), 0x2F) << "row " << r;
-        EXPECT_EQ(panel.attr(r, 54), 0x2F) << "row " << r;
-        EXPECT_EQ(panel.attr(r, 55), 0x70) << "row " << r;
-    }
+    // The green panel on a page of black on white framed in light green; the prompt in the
+    // panel's colours.
+    const std::string panelRoles = line({{24, std::string(31, 'G')}});
+    EXPECT_TRUE(showsScreen(completion(),
+                            {.text = numberedRows({{12, line({{30, "DATA ENTRY COMPLETE"}})},
+                                                   {14, line({{29, "PLEASE REVIEW RESULTS"}})},
+                                                   {24, line({{50, "press any key..."}})}}),
+                             .roles = numberedRows({{11, panelRoles},
+                                                    {12, panelRoles},
+                                                    {13, panelRoles},
+                                                    {14, panelRoles},
+                                                    {15, panelRoles},
+                                                    {24, line({{50, std::string(16, 'G')}})}}),
+                             .role = 'C',
+                             .cursor = {24, 66},
+                             .border = 10}));
 }
 
 TEST_F(KeyedPermit, AsksToPrintAfterCreatingTheMissingHighestNumberFile) {
-    const ScreenSnapshot& question = printQuestion();
-    EXPECT_EQ(question.text[9], line({{26, "PRINT BUILDING PERMIT ? (Y/N)"}}));
-    EXPECT_EQ(question.attr(10, 26), 0x74);
-    EXPECT_EQ(question.attr(1, 1), 0x71);
-    EXPECT_EQ(question.border, 1);
+    EXPECT_TRUE(
+        showsScreen(printQuestion(),
+                    {.text = numberedRows({{10, line({{26, "PRINT BUILDING PERMIT ? (Y/N)"}})}}),
+                     .roles = numberedRows({{10, line({{26, std::string(29, 'P')}})}}),
+                     .cursor = {10, 55}}));
     EXPECT_TRUE(run_->printed.empty()) << "N prints nothing";
 
-    const ScreenSnapshot& another = doAnother();
-    EXPECT_EQ(another.text[9], line({{15, "         D - DO ANOTHER      M - MAIN MENU         "}}));
-    EXPECT_EQ(another.attr(10, 15), 0x0F);
-    EXPECT_EQ(another.attr(1, 1), 0x71);
+    const std::string choices = "         D - DO ANOTHER      M - MAIN MENU         ";
+    EXPECT_TRUE(
+        showsScreen(doAnother(), {.text = numberedRows({{10, line({{15, choices}})}}),
+                                  .roles = numberedRows({{10, line({{15, std::string(51, 'K')}})}}),
+                                  .cursor = {10, 66}}));
 
-    EXPECT_EQ(menu().bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(menu(), mainMenuScreen()));
 }
 
 TEST(NewPermitPages, PageOneShowsTheRangeAndTheKeyLine) {
@@ -221,6 +223,31 @@ TEST(NewPermitPages, PageFourShowsItsPromptsAndHelpTexts) {
         line({{5, "     F8 = MAIN MENU         F9 = REDO PERMIT         F10 = REDO PAGE     "}}));
 }
 
+// The refusal of a permit number: an empty title box on a screen cleared in red on white, the
+// message and the instruction inside it.
+ExpectedScreen refusal(std::string_view message, std::string_view instruction) {
+    const ExpectedScreen box{.text = R"(
+
+
+
+
+
+
+
+
+               ╔════════════════════════════════════════════════╗
+               ║                                                ║
+               ║                                                ║
+               ║                                                ║
+               ║                                                ║
+               ║                                                ║
+               ╚════════════════════════════════════════════════╝
+)",
+                             .role = 'P'};
+    return over(box, {{11, 26, message, 'P'}, {13, 19, instruction, 'P'}},
+                {13, 19 + static_cast<int>(instruction.size())});
+}
+
 TEST(NewPermitPages, RefusesANumberOutOfRangeOrInUse) {
     PermitRecord permit12 = samplePermit();
     permit12.permitNumber.set("00012");
@@ -248,16 +275,9 @@ TEST(NewPermitPages, RefusesANumberOutOfRangeOrInUse) {
         const std::string permits = dir.read("BUILDING.DBF");
         const std::string number = std::string(c.typed) + "<Enter>";
         const ReplayRun run = replay(dir, "E" + number + "<snap>x<snap>" + number + "q<snap>");
-        const ScreenSnapshot& refusal = run.screen(1);
-        EXPECT_EQ(refusal.bytes(11, 1, 80), line({{16, "\xBA"}, {26, c.message}, {65, "\xBA"}}))
-            << c.typed;
-        EXPECT_EQ(refusal.bytes(13, 1, 80), line({{16, "\xBA"}, {19, c.instruction}, {65, "\xBA"}}))
-            << c.typed;
-        EXPECT_EQ(refusal.bytes(9, 16, 1), "\xC9") << c.typed;
-        EXPECT_EQ(refusal.bytes(15, 65, 1), "\xBC") << c.typed;
-        EXPECT_EQ(refusal.attr(11, 26), 0x74) << c.typed;
+        EXPECT_TRUE(showsScreen(run.screen(1), refusal(c.message, c.instruction))) << c.typed;
         EXPECT_EQ(run.screen(2).bytes(2, 10, 23), "ENTER PERMIT NUMBER. - ") << c.typed;
-        EXPECT_EQ(run.screen(3).bytes(4, 36, 9), "MAIN MENU") << c.typed;
+        EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen())) << c.typed;
         EXPECT_EQ(dir.read("BUILDING.DBF"), permits) << c.typed;
     }
 }
@@ -323,8 +343,11 @@ TEST(NewPermitPages, RefusesAPermitNumberThatIsNotFiveDigits) {
         DataDir dir;
         dir.write("HINUM.SAV", std::string(c.highest) + "\r\n");
         const ReplayRun run = replay(dir, "E" + std::string(c.keys) + "<snap>q<snap>");
-        EXPECT_EQ(run.screen(1).bytes(11, 26, 30), "PERMIT NUMBER IS OUT OF RANGE.") << c.keys;
-        EXPECT_EQ(run.screen(2).bytes(4, 36, 9), "MAIN MENU") << c.keys;
+        EXPECT_TRUE(
+            showsScreen(run.screen(1), refusal("PERMIT NUMBER IS OUT OF RANGE.",
+                                               "PRESS Q TO QUIT, ANY OTHER KEY TO TRY AGAIN.")))
+            << c.keys;
+        EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen())) << c.keys;
         EXPECT_EQ(dir.read("BUILDING.DBF"), "") << c.keys;
         EXPECT_EQ(dir.read("HINUM.SAV"), std::string(c.highest) + "\r\n") << c.keys;
     }

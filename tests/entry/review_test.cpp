@@ -5,6 +5,7 @@
 #include "entry_fixtures.h"
 #include "menus/main_loop.h"
 #include "support/flow_run.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -69,7 +70,7 @@ TEST(Review, KeysNotOfferedHaveNoEffect) {
         EXPECT_EQ(run.screen(p.before).attrs, run.screen(p.before + 1).attrs) << p.screen;
     }
     EXPECT_EQ(run.screen(5).bytes(10, 24, 14), "D - DO ANOTHER");
-    EXPECT_EQ(run.screen(6).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(run.screen(6), mainMenuScreen()));
     EXPECT_EQ(dir.read("BUILDING.DBF").size(), 512u) << "saved once";
 }
 

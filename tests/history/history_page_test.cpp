@@ -9,7 +9,9 @@
 #include "entry/entry_fixtures.h"
 #include "support/flow_run.h"
 #include "support/inspection_data.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
+#include "support/summary_screens.h"
 
 namespace kv::test {
 namespace {
@@ -35,10 +37,8 @@ std::string callOn(int day, std::string_view text) {
 // A call text that takes two rows on page 2.
 const std::string kLongCall = std::string(61, 'A') + " B C";
 
-bool showsSummary(const ScreenSnapshot& s) {
-    return s.bytes(1, 10, 61) == "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO.01234B   " &&
-           s.bytes(25, 5, 72) ==
-               " V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK ";
+::testing::AssertionResult showsSampleInView(const ScreenSnapshot& s) {
+    return showsScreen(s, sampleInPermitView());
 }
 
 class HistoryPage : public ::testing::Test {
@@ -56,18 +56,15 @@ class HistoryPage : public ::testing::Test {
 
 TEST_F(HistoryPage, WithoutAHistoryFileShowsOnlyTheEnd) {
     const ReplayRun run = page2("<snap>T<snap>O<snap>");
-    const ScreenSnapshot& page = run.screen(1);
-    EXPECT_EQ(row(page, 1), kHeading);
-    EXPECT_EQ(row(page, 2), kBlankRow);
-    EXPECT_EQ(row(page, 3), kBlankRow);
-    EXPECT_EQ(row(page, 4), line({{1, kEndOfRecord}}));
-    EXPECT_EQ(page.bytes(25, 25, 32), kOnePageBar);
-    EXPECT_EQ(page.attr(1, 1), 0x30);
-    EXPECT_EQ(page.attr(4, 40), 0x30);
-    EXPECT_EQ(page.attr(25, 25), 0x0F);
-    EXPECT_EQ(page.border, 1);
-    EXPECT_EQ(run.screen(2).text, page.text);  // T is not offered on a single page
-    EXPECT_TRUE(showsSummary(run.screen(3)));  // O: the permit view draws itself again
+    // In black on cyan, the bar of a single page on row 25.
+    const ExpectedScreen page{
+        .text = numberedRows({{1, kHeading}, {4, kEndOfRecord}, {25, line({{25, kOnePageBar}})}}),
+        .roles = numberedRows({{25, line({{25, std::string(kOnePageBar.size(), 'K')}})}}),
+        .role = 'S',
+        .cursor = {25, 57}};
+    EXPECT_TRUE(showsScreen(run.screen(1), page));
+    EXPECT_TRUE(showsScreen(run.screen(2), page));  // T is not offered on a single page
+    EXPECT_TRUE(showsSampleInView(run.screen(3)));  // O: the permit view draws itself again
     EXPECT_FALSE(dir.exists(historyName("01234")));
 }
 
@@ -203,7 +200,7 @@ TEST(HistoryPageFolder, AnotherMissingFolderGetsTheErrorScreenAfterTheOneTry) {
               "ERROR 76 HAS OCCURRED IN LINE 4410 . HIT ANY KEY TO TRY AGAIN.");
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "inspect.fil"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "history"));
-    EXPECT_EQ(run.screen(2).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
 }
 
 // Page 2 opened by another screen (the search results do so with returnCode 2): O, at the end

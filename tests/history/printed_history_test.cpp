@@ -4,7 +4,9 @@
 #include <string>
 
 #include "entry/entry_fixtures.h"
+#include "support/fault_screens.h"
 #include "support/inspection_data.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 
 namespace kv::test {
@@ -132,14 +134,13 @@ TEST_F(PrintedHistory, PrinterFaults) {
         const ReplayRun run = page2("P<snap> <snap>", options);
         const ScreenSnapshot& fault = run.screen(1);
         if (c.faultScreen) {
-            EXPECT_EQ(fault.bytes(8, 33, 12), "DEVICE FAULT") << c.code;
-            EXPECT_EQ(fault.attr(8, 33), 0x30) << c.code;  // the colours of page 2
+            // In the colours of page 2.
+            EXPECT_TRUE(showsScreen(fault, deviceFaultScreen('S'))) << c.code;
             EXPECT_EQ(run.screen(2).bytes(4, 32, 13), "END OF RECORD") << c.code;
             EXPECT_NE(run.printed.find("-----End of record-----"), std::string::npos) << c.code;
         } else {
-            EXPECT_EQ(fault.bytes(10, 10, 62),
-                      "ERROR 25 HAS OCCURRED IN LINE 4430 . HIT ANY KEY TO TRY AGAIN.");
-            EXPECT_EQ(run.screen(2).bytes(4, 36, 9), "MAIN MENU");
+            EXPECT_TRUE(showsScreen(fault, errorScreen(25, 4430, "DEVICE FAULT"))) << c.code;
+            EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
             EXPECT_EQ(run.printed, "");
         }
     }
@@ -150,7 +151,7 @@ TEST_F(PrintedHistory, EscAtADeviceFaultGivesUpThePrintout) {
     options.faultCode = 27;
     options.faultCount = 5;
     const ReplayRun run = page2("P<Esc><snap>", options);
-    EXPECT_EQ(run.screen(1).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(run.screen(1), mainMenuScreen()));
     EXPECT_EQ(run.printed, "");
 }
 

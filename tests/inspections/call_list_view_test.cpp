@@ -4,6 +4,7 @@
 
 #include "entry/entry_fixtures.h"
 #include "support/inspection_data.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 
 namespace kv::test {
@@ -29,11 +30,6 @@ std::string call(int n, std::string_view text) {
 std::string entry(int n) {
     return line({{1, " " + std::to_string(n) + " ) #01234  12-" + day(n) + "-26  CALL " +
                          std::to_string(n)}});
-}
-
-bool showsInspectionMenu(const ScreenSnapshot& s) {
-    return s.bytes(7, 32, 18) == " INSPECTION RECORD" &&
-           s.bytes(12, 30, 18) == "V - VIEW CALL LIST";
 }
 
 class CallListView : public ::testing::Test {
@@ -76,7 +72,7 @@ TEST_F(CallListView, TwentyFiveCallsOnFourPages) {
     EXPECT_EQ(last.bytes(25, 18, 44), "   E - EXIT             T - TOP OF RECORD   ");
 
     EXPECT_EQ(run.screen(6).text, first.text);  // T: from call 1 again
-    EXPECT_TRUE(showsInspectionMenu(run.screen(7)));
+    EXPECT_TRUE(showsScreen(run.screen(7), inspectionMenuScreen()));
     EXPECT_EQ(dir.read("INSPCALL.FIL"), calls);
 }
 
@@ -84,7 +80,7 @@ TEST_F(CallListView, ELeavesAtTheFirstPage) {
     std::string calls;
     for (int n = 1; n <= 25; ++n) calls += call(n, "CALL " + std::to_string(n));
     dir.write("INSPCALL.FIL", calls);
-    EXPECT_TRUE(showsInspectionMenu(view("e<snap>").screen(1)));
+    EXPECT_TRUE(showsScreen(view("e<snap>").screen(1), inspectionMenuScreen()));
 }
 
 TEST_F(CallListView, ASingleShortCall) {
@@ -94,7 +90,7 @@ TEST_F(CallListView, ASingleShortCall) {
     EXPECT_EQ(row(page, 4), entry(1));
     EXPECT_EQ(row(page, 6), kEndOfRecord);
     EXPECT_EQ(page.bytes(25, 28, 23), " PRESS ANY KEY TO EXIT ");
-    EXPECT_TRUE(showsInspectionMenu(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(2), inspectionMenuScreen()));
 }
 
 TEST_F(CallListView, CallTextsOf55And56Characters) {

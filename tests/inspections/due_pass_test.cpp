@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/inspection_data.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 
 namespace kv::test {
@@ -16,11 +17,6 @@ std::string moved(std::string_view due) {
     return quoted("01234120126*", "Inspection call. Post on " + std::string(due) + ". ");
 }
 
-bool showsInspectionMenu(const ScreenSnapshot& s) {
-    return s.bytes(7, 32, 18) == " INSPECTION RECORD" &&
-           s.bytes(15, 30, 21) == "Q - QUIT THIS SECTION";
-}
-
 class DuePass : public ::testing::Test {
   protected:
     DuePass() { prepareInspections(dir); }
@@ -32,7 +28,7 @@ TEST_F(DuePass, MovesTheCallsThatAreDueAndKeepsTheOthersInOrder) {
     dir.write("INSPCALL.FIL", quoted("01000121026*", "Inspection call. "));
     dir.write("schedule.fil",
               scheduled("12-30-2026") + scheduled("12-22-2026") + scheduled("01-15-2027"));
-    EXPECT_TRUE(showsInspectionMenu(replay(dir, "I<snap>").screen(1)));
+    EXPECT_TRUE(showsScreen(replay(dir, "I<snap>").screen(1), inspectionMenuScreen()));
     EXPECT_EQ(dir.read("INSPCALL.FIL"),
               quoted("01000121026*", "Inspection call. ") + moved("12-22-2026"));
     EXPECT_EQ(dir.read("schedule.fil"), scheduled("12-30-2026") + scheduled("01-15-2027"));
@@ -49,7 +45,7 @@ TEST_F(DuePass, CallsDueSince1995Move) {
 }
 
 TEST_F(DuePass, WithoutAScheduleFileOneIsCreatedEmpty) {
-    EXPECT_TRUE(showsInspectionMenu(replay(dir, "I<snap>").screen(1)));
+    EXPECT_TRUE(showsScreen(replay(dir, "I<snap>").screen(1), inspectionMenuScreen()));
     EXPECT_EQ(dir.read("schedule.fil"), "");
     EXPECT_FALSE(dir.exists("INSPCALL.FIL"));
 }

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "entry/entry_fixtures.h"
+#include "support/fault_screens.h"
 #include "support/inspection_data.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -54,10 +56,76 @@ std::string sampleForm(std::string_view headingOn, std::string_view headingOff,
 
 const std::string kNoHistory = L(std::string(10, ' ') + "-----End of record-----");
 
-bool showsInspectionMenu(const ScreenSnapshot& s) {
-    return s.bytes(7, 32, 18) == " INSPECTION RECORD" &&
-           s.bytes(11, 30, 19) == "P - PRINT CALL LIST";
-}
+// The first screen of the forms print: its title box and what it says of the calls on file.
+const ExpectedScreen kOneCallToPrint{
+    .text = R"(
+
+
+
+
+
+
+
+
+                             PRINT INSPECTION FORMS
+          ╔══════════════════════════════════════════════════════════╗
+          ║     1 REQUESTS FOR INSPECTION. HIT ANY KEY TO PRINT.     ║
+          ║                                                          ║
+          ║                (Q - QUIT THIS SECTION)                   ║
+          ╚══════════════════════════════════════════════════════════╝
+)",
+    .roles = R"(
+
+
+
+
+
+
+
+
+
+
+               PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
+
+                           PPPPPPPPPPPPPPPPPPPPPPP.
+)",
+    .cursor = {13, 51},
+};
+
+const ExpectedScreen kNoCallToPrint{
+    .text = R"(
+
+
+
+
+
+
+
+
+                             PRINT INSPECTION FORMS
+          ╔══════════════════════════════════════════════════════════╗
+          ║           NO REQUESTS FOR INSPECTION ON FILE.            ║
+          ║                                                          ║
+          ║                   PRESS ANY KEY....                      ║
+          ╚══════════════════════════════════════════════════════════╝
+)",
+    .roles = R"(
+
+
+
+
+
+
+
+
+
+
+                      PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
+
+                              PPPPPPPPPPPPPPPPP.
+)",
+    .cursor = {13, 48},
+};
 
 long formFeeds(const std::string& printed) {
     return std::count(printed.begin(), printed.end(), '\f');
@@ -79,14 +147,7 @@ TEST_F(FieldForms, OneCallWithItsPermitsHistory) {
                                         quoted("0123412212610212103", "FOOTING DRAIN MISSING") +
                                         calls);
     const ReplayRun run = print("<snap>x<snap>");
-    const ScreenSnapshot& ask = run.screen(1);
-    EXPECT_EQ(ask.bytes(9, 30, 22), "PRINT INSPECTION FORMS");
-    EXPECT_EQ(ask.bytes(10, 11, 1), "\xC9");
-    EXPECT_EQ(ask.bytes(11, 16, 49), " 1 REQUESTS FOR INSPECTION. HIT ANY KEY TO PRINT.");
-    EXPECT_EQ(ask.bytes(13, 28, 23), "(Q - QUIT THIS SECTION)");
-    EXPECT_EQ(ask.attr(9, 30), 0x71);
-    EXPECT_EQ(ask.attr(11, 16), 0x74);
-    EXPECT_EQ(ask.border, 1);
+    EXPECT_TRUE(showsScreen(run.screen(1), kOneCallToPrint));
 
     const std::string history =
         L(" 1 ) 12-20-26  Inspection call. ") +
@@ -95,7 +156,7 @@ TEST_F(FieldForms, OneCallWithItsPermitsHistory) {
         L(" 3 ) 12-22-26  Inspection call. ");
     EXPECT_EQ(run.printed, kSixFeeds + sampleForm("", "", history));
     EXPECT_EQ(dir.read("INSPCALL.FIL"), "");
-    EXPECT_TRUE(showsInspectionMenu(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(2), inspectionMenuScreen()));
 }
 
 TEST_F(FieldForms, CallsWhosePermitDoesNotExist) {
@@ -142,7 +203,7 @@ TEST_F(FieldForms, QOrEscLeavesTheCallListWhole) {
     dir.write("INSPCALL.FIL", calls);
     for (const std::string_view key : {"Q", "q", "<Esc>"}) {
         const ReplayRun run = print(std::string(key) + "<snap>");
-        EXPECT_TRUE(showsInspectionMenu(run.screen(1))) << key;
+        EXPECT_TRUE(showsScreen(run.screen(1), inspectionMenuScreen())) << key;
         EXPECT_EQ(run.printed, "") << key;
         EXPECT_EQ(dir.read("INSPCALL.FIL"), calls) << key;
     }
@@ -156,10 +217,8 @@ TEST_F(FieldForms, NoCalls) {
             dir.remove("INSPCALL.FIL");
         }
         const ReplayRun run = print("<snap>x<snap>");
-        const ScreenSnapshot& s = run.screen(1);
-        EXPECT_EQ(s.bytes(11, 23, 35), "NO REQUESTS FOR INSPECTION ON FILE.") << present;
-        EXPECT_EQ(s.bytes(13, 31, 17), "PRESS ANY KEY....") << present;
-        EXPECT_TRUE(showsInspectionMenu(run.screen(2))) << present;
+        EXPECT_TRUE(showsScreen(run.screen(1), kNoCallToPrint)) << present;
+        EXPECT_TRUE(showsScreen(run.screen(2), inspectionMenuScreen())) << present;
         EXPECT_EQ(run.printed, "") << present;
         EXPECT_EQ(dir.read("INSPCALL.FIL"), present ? "\r\n" : "") << present;
     }
@@ -174,13 +233,9 @@ TEST_F(FieldForms, PrinterFaults) {
         dir.write("INSPCALL.FIL", calls);
         options.faultCode = code;
         const ReplayRun run = print("x<snap> <snap>", options);
-        const ScreenSnapshot& fault = run.screen(1);
-        EXPECT_EQ(fault.bytes(8, 33, 12), "DEVICE FAULT") << code;
-        EXPECT_EQ(fault.bytes(10, 13, 56),
-                  "BE SURE PRINTER IS READY AND PRESS ANY KEY TO TRY AGAIN.")
-            << code;
-        EXPECT_EQ(fault.attr(8, 33), 0x74) << code;  // the colours in effect
-        EXPECT_TRUE(showsInspectionMenu(run.screen(2))) << code;
+        // In the colours in effect.
+        EXPECT_TRUE(showsScreen(run.screen(1), deviceFaultScreen('P'))) << code;
+        EXPECT_TRUE(showsScreen(run.screen(2), inspectionMenuScreen())) << code;
         EXPECT_EQ(run.printed, page) << code;
         EXPECT_EQ(dir.read("INSPCALL.FIL"), "") << code;
     }
@@ -188,16 +243,15 @@ TEST_F(FieldForms, PrinterFaults) {
     dir.write("INSPCALL.FIL", calls);
     options.faultCode = 25;
     const ReplayRun generic = print("x<snap> <snap>", options);
-    EXPECT_EQ(generic.screen(1).bytes(10, 10, 62),
-              "ERROR 25 HAS OCCURRED IN LINE 4550 . HIT ANY KEY TO TRY AGAIN.");
-    EXPECT_EQ(generic.screen(2).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(generic.screen(1), errorScreen(25, 4550, "DEVICE FAULT")));
+    EXPECT_TRUE(showsScreen(generic.screen(2), mainMenuScreen()));
     EXPECT_EQ(generic.printed, "");
     EXPECT_EQ(dir.read("INSPCALL.FIL"), calls);
 
     options.faultCode = 27;
     options.faultCount = 3;
     const ReplayRun givenUp = print("x<Esc><snap>", options);
-    EXPECT_EQ(givenUp.screen(1).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(givenUp.screen(1), mainMenuScreen()));
     EXPECT_EQ(givenUp.printed, "");
     EXPECT_EQ(dir.read("INSPCALL.FIL"), calls);
 }

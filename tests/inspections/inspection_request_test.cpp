@@ -6,40 +6,28 @@
 #include <string>
 #include <tuple>
 
+#include "common/text.h"
+#include "inspection_screens.h"
+#include "support/fault_screens.h"
 #include "support/inspection_data.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 #include "support/screen_checks.h"
 #include "support/screen_rows.h"
+#include "support/summary_screens.h"
 
 namespace kv::test {
 namespace {
 
-constexpr std::string_view kListBar = "  S - SELECT PERMIT    V - VIEW PERMITS    M - MAIN MENU  ";
 constexpr std::string_view kPermitBar =
     "  S - SELECT PERMIT    V - VIEW PERMITS    M - MAIN MENU   B - SEE BACK  ";
 constexpr std::string_view kSavePrompt = "       SAVE? (Y/N)      ";
 constexpr std::string_view kQuitPrompt = "       QUIT? (Y/N)      ";
 
-bool showsPermitScreen(const ScreenSnapshot& s) {
-    return s.bytes(9, 32, 18) == "INSPECTION REQUEST" &&
-           s.bytes(11, 30, 16) == "PERMIT NUMBER ? " &&
-           s.bytes(13, 28, 27) == "(ENTER BLANK, IF NOT KNOWN)";
-}
-
-bool showsPhoneScreen(const ScreenSnapshot& s) {
-    return s.bytes(10, 15, 50) == "IF AN APPOINTMENT IS NECESSARY, GIVE PHONE NUMBER.";
-}
-
-bool showsInspectionMenu(const ScreenSnapshot& s) {
-    return s.bytes(7, 32, 18) == " INSPECTION RECORD";
-}
-
-bool showsSummary(const ScreenSnapshot& s, std::string_view number, std::string_view bar,
-                  int column) {
-    return s.bytes(1, 10, 61) == "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO." +
-                                     std::string(number) + "B   " &&
-           s.bytes(25, column, static_cast<int>(bar.size())) == bar;
+// A permit of the tests on the summary page with the bar of the request.
+ExpectedScreen summaryOf(std::string_view number, std::string_view owner) {
+    return sampleSummaryScreen(kPermitBar, 5, number, owner);
 }
 
 ConfigValues numberedFrom100() {
@@ -83,26 +71,9 @@ class InspectionRequest : public ::testing::Test {
 
 TEST_F(InspectionRequest, PermitScreenAndQInEitherCase) {
     const ReplayRun run = request("<snap>q<Enter><snap>CQ<Enter><snap>");
-    const ScreenSnapshot& s = run.screen(1);
-    EXPECT_TRUE(shows(s, {{9, 32, "INSPECTION REQUEST"},
-                          {10, 21, "\xC9"},
-                          {10, 60, "\xBB"},
-                          {14, 21, "\xC8"},
-                          {14, 60, "\xBC"},
-                          {11, 30, "PERMIT NUMBER ? "},
-                          {12, 46, "*****"},
-                          {13, 28, "(ENTER BLANK, IF NOT KNOWN)"},
-                          {25, 30, " Q - QUIT THIS SECTION "}}));
-    EXPECT_EQ(s.attr(9, 32), 0x71);
-    EXPECT_EQ(s.attr(11, 30), 0x74);
-    EXPECT_EQ(s.attr(12, 46), 0x74);
-    EXPECT_EQ(s.attr(13, 28), 0x74);
-    EXPECT_EQ(s.attr(25, 30), 0x0F);
-    EXPECT_EQ(s.border, 1);
-    EXPECT_EQ(s.cursorRow, 11);
-    EXPECT_EQ(s.cursorColumn, 46);
-    EXPECT_TRUE(showsInspectionMenu(run.screen(2)));
-    EXPECT_TRUE(showsInspectionMenu(run.screen(3)));
+    EXPECT_TRUE(showsScreen(run.screen(1), kPermitScreen));
+    EXPECT_TRUE(showsScreen(run.screen(2), inspectionMenuScreen()));
+    EXPECT_TRUE(showsScreen(run.screen(3), inspectionMenuScreen()));
 }
 
 // Posted on 12-22-2026, the test date: the call list and the permit's history get the same line,
@@ -136,11 +107,9 @@ TEST(InspectionRequests, PostedCallsByteForByte) {
         const ReplayRun run =
             request(fresh, std::string(c.typed) + "<Enter>" + std::string(c.phone) + "<Enter>" +
                                std::string(c.comment) + "<Enter>P<snap>Y<snap>Y<snap>");
-        EXPECT_EQ(run.screen(1).bytes(25, 29, 24), kSavePrompt) << c.typed;
-        EXPECT_EQ(run.screen(1).attr(25, 29), 0x8F) << c.typed;
-        EXPECT_EQ(run.screen(2).bytes(25, 29, 24), kQuitPrompt) << c.typed;
-        EXPECT_EQ(run.screen(2).attr(25, 29), 0x8F) << c.typed;
-        EXPECT_TRUE(showsInspectionMenu(run.screen(3))) << c.typed;
+        EXPECT_TRUE(showsScreen(run.screen(1), withQuestion(kPostChoice, kSavePrompt))) << c.typed;
+        EXPECT_TRUE(showsScreen(run.screen(2), withQuestion(kPostChoice, kQuitPrompt))) << c.typed;
+        EXPECT_TRUE(showsScreen(run.screen(3), inspectionMenuScreen())) << c.typed;
         EXPECT_EQ(fresh.read("INSPCALL.FIL"), c.line) << c.typed;
         EXPECT_EQ(fresh.read(c.history), c.line) << c.typed;
         // Nothing else is written: the due pass made the empty schedule file, and the run holds
@@ -158,7 +127,7 @@ TEST(InspectionRequests, PostedCallsByteForByte) {
 TEST_F(InspectionRequest, TwoRequestsInOneRunAreAppendedInTheirOrder) {
     const ReplayRun run =
         request("123<Enter><Enter>FIRST<Enter>PYN<snap>12345<Enter><Enter>SECOND<Enter>PYY");
-    EXPECT_TRUE(showsPermitScreen(run.screen(1)));  // N at the quit prompt: the next request
+    EXPECT_TRUE(showsScreen(run.screen(1), kPermitScreen));  // N at the quit prompt: the next one
     EXPECT_EQ(dir.read("INSPCALL.FIL"),
               "\"00123122226*\",\"Inspection call. FIRST\"\r\n"
               "\"12345122226*\",\"Inspection call. SECOND\"\r\n");
@@ -169,13 +138,11 @@ TEST_F(InspectionRequest, TwoRequestsInOneRunAreAppendedInTheirOrder) {
 TEST_F(InspectionRequest, NAtTheSavePromptWritesNothing) {
     const ReplayRun run = request(
         "123<Enter>555-1234<Enter>REAR DOOR<Enter>P<snap>x<snap>n<snap>N<snap>Q<Enter><snap>");
-    const ScreenSnapshot& save = run.screen(1);
-    EXPECT_EQ(save.bytes(25, 29, 24), kSavePrompt);
-    EXPECT_EQ(save.bytes(16, 28, 20), "P - POST IMMEDIATELY");  // over the post choice
-    EXPECT_EQ(run.screen(2).text, save.text);                   // other keys are ignored
-    EXPECT_EQ(run.screen(3).bytes(25, 29, 24), kQuitPrompt);
-    EXPECT_TRUE(showsPermitScreen(run.screen(4)));
-    EXPECT_TRUE(showsInspectionMenu(run.screen(5)));
+    EXPECT_TRUE(showsScreen(run.screen(1), withQuestion(kPostChoice, kSavePrompt)));
+    EXPECT_TRUE(showsScreen(run.screen(2), withQuestion(kPostChoice, kSavePrompt)));  // ignored
+    EXPECT_TRUE(showsScreen(run.screen(3), withQuestion(kPostChoice, kQuitPrompt)));
+    EXPECT_TRUE(showsScreen(run.screen(4), kPermitScreen));
+    EXPECT_TRUE(showsScreen(run.screen(5), inspectionMenuScreen()));
     EXPECT_FALSE(dir.exists("INSPCALL.FIL"));
     EXPECT_FALSE(dir.exists("inspect.fil/00123"));
 }
@@ -195,48 +162,25 @@ TEST_F(InspectionRequest, NumbersOutOfRangeOrNotOnFileAreRefused) {
     };
     for (const auto& c : cases) {
         const ReplayRun run = request(std::string(c.typed) + "<Enter><snap>x<snap>");
-        const ScreenSnapshot& refused = run.screen(1);
-        EXPECT_EQ(refused.bytes(13, 14, 59), c.message) << c.typed;
-        EXPECT_EQ(refused.bytes(14, 36, 5), "     ") << c.typed;
-        EXPECT_EQ(refused.bytes(11, 30, 16), "PERMIT NUMBER ? ") << c.typed;
-        EXPECT_TRUE(showsPermitScreen(run.screen(2))) << c.typed;
-        EXPECT_EQ(run.screen(2).bytes(11, 46, 10), std::string(10, ' ')) << c.typed;
+        // The message over the box, in red on white, after the answer as typed.
+        EXPECT_TRUE(showsScreen(
+            run.screen(1),
+            over(kPermitScreen,
+                 {{11, 46, c.typed, 'P'}, {13, 14, c.message, 'P'}, {14, 36, "     ", 'P'}},
+                 {14, 41})))
+            << c.typed;
+        EXPECT_TRUE(showsScreen(run.screen(2), kPermitScreen)) << c.typed;  // the answer gone
     }
     EXPECT_FALSE(dir.exists("INSPCALL.FIL"));
 }
 
 TEST_F(InspectionRequest, PhoneCommentAndPostScreens) {
     const ReplayRun run = request("123<Enter><snap>555-1234<Enter><snap>A, B<snap><Enter><snap>");
-    const ScreenSnapshot& phone = run.screen(1);
-    EXPECT_TRUE(shows(phone, {{8, 32, "INSPECTION REQUEST"},
-                              {9, 11, "\xC9"},
-                              {15, 70, "\xBC"},
-                              {10, 15, "IF AN APPOINTMENT IS NECESSARY, GIVE PHONE NUMBER."},
-                              {11, 27, "OTHERWISE, PRESS ENTER."},
-                              {13, 23, "PHONE NUMBER ? "},
-                              {14, 34, "    *** *** ****"}}));
-    EXPECT_EQ(phone.attr(10, 15), 0x74);
-    EXPECT_EQ(phone.attr(14, 38), 0x74);
-    EXPECT_EQ(phone.cursorRow, 13);
-    EXPECT_EQ(phone.cursorColumn, 38);
-    const ScreenSnapshot& comment = run.screen(2);
-    EXPECT_TRUE(shows(comment, {{9, 32, "INSPECTION REQUEST"},
-                                {12, 24, "SHORT OPTIONAL COMMENT (OR BLANK)"},
-                                {17, 1, std::string(80, '=')}}));
-    EXPECT_EQ(comment.attr(12, 24), 0x74);
-    EXPECT_EQ(comment.cursorRow, 16);
-    EXPECT_EQ(comment.cursorColumn, 1);
-    EXPECT_EQ(run.screen(3).bytes(16, 1, 4), "A, B");  // a comma does not end the line
-    const ScreenSnapshot& post = run.screen(4);
-    EXPECT_TRUE(shows(post, {{9, 32, "INSPECTION REQUEST"},
-                             {10, 16, "\xC9"},
-                             {14, 65, "\xBC"},
-                             {12, 21, "POST IMMEDIATELY OR SCHEDULE FOR FUTURE ?"},
-                             {16, 28, "P - POST IMMEDIATELY"},
-                             {17, 28, "S - SCHEDULE FOR FUTURE"}}));
-    EXPECT_EQ(post.attr(9, 32), 0x71);
-    EXPECT_EQ(post.attr(17, 28), 0x74);
-    EXPECT_EQ(post.border, 1);
+    EXPECT_TRUE(showsScreen(run.screen(1), kPhoneScreen));
+    EXPECT_TRUE(showsScreen(run.screen(2), kCommentScreen));
+    // A comma does not end the line.
+    EXPECT_TRUE(showsScreen(run.screen(3), over(kCommentScreen, {{16, 1, "A, B", 'P'}}, {16, 5})));
+    EXPECT_TRUE(showsScreen(run.screen(4), kPostChoice));
 }
 
 TEST_F(InspectionRequest, ScheduledForLaterWithPhoneAndComment) {
@@ -244,9 +188,12 @@ TEST_F(InspectionRequest, ScheduledForLaterWithPhoneAndComment) {
         "12345<Enter>555-1234<Enter>REAR DOOR<Enter><snap>x<snap>S<snap>12-29-2026<Enter>"
         "Y<snap>Y<snap>");
     EXPECT_EQ(run.screen(2).text, run.screen(1).text);  // the post choice ignores other keys
-    EXPECT_EQ(run.screen(3).bytes(9, 32, 19), "SCHEDULE INSPECTION");
-    EXPECT_EQ(run.screen(4).bytes(25, 29, 24), kQuitPrompt);
-    EXPECT_TRUE(showsInspectionMenu(run.screen(5)));
+    EXPECT_TRUE(showsScreen(run.screen(3), kScheduling));
+    EXPECT_TRUE(showsScreen(
+        run.screen(4),
+        withQuestion(over(kScheduling, {{12, 49, "12-29-2026", 'P'}}, kScheduling.cursor),
+                     kQuitPrompt)));
+    EXPECT_TRUE(showsScreen(run.screen(5), inspectionMenuScreen()));
     EXPECT_EQ(dir.read("schedule.fil"),
               "\"12-29-2026\",\"12345122226*\",\"Inspection call. Post on 12-29-2026. Call "
               "555-1234 for appointment. REAR DOOR\"\r\n");
@@ -273,12 +220,9 @@ std::string row(const ScreenSnapshot& s, int r) {
 
 TEST_F(InspectionRequest, OneHitIsTakenWithS) {
     const ReplayRun run = request("<Enter><Enter>jones<Enter><snap>s<snap><Enter><Enter>PY");
-    const ScreenSnapshot& list = run.screen(1);
-    EXPECT_EQ(list.bytes(2, 1, 18), " 12345   BOB JONES");
-    EXPECT_EQ(list.bytes(25, 12, static_cast<int>(kListBar.size())), kListBar);
-    EXPECT_EQ(list.attr(25, 12), 0x0F);
+    EXPECT_TRUE(showsScreen(run.screen(1), kJonesList));
     EXPECT_TRUE(run.logged("beep"));
-    EXPECT_TRUE(showsPhoneScreen(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(2), kPhoneScreen));
     EXPECT_EQ(dir.read("INSPCALL.FIL"), "\"12345122226*\",\"Inspection call. \"\r\n");
     EXPECT_FALSE(dir.exists("~search.tmp"));
 }
@@ -287,31 +231,12 @@ TEST_F(InspectionRequest, SeveralHitsOfferTheChoiceScreen) {
     const ReplayRun run =
         request(std::string(kSmiths) + "S<snap>99<Enter><snap>12344<Enter><snap>" +
                 "<Enter><snap>" + std::string(kSmiths) + "S123<Enter><snap><Enter><Enter>PY");
-    const ScreenSnapshot& choice = run.screen(1);
-    EXPECT_EQ(choice.bytes(2, 1, 19), " 12342   JOHN SMITH");
-    EXPECT_EQ(choice.bytes(3, 1, 18), " 12343   ANN SMITH");
-    EXPECT_EQ(choice.bytes(4, 1, 70),
-              "            -------- SEARCH COMPLETED - ITEMS RECOVERED ( 2 ) --------");
-    EXPECT_EQ(row(choice, 18), std::string(80, ' '));
-    EXPECT_EQ(row(choice, 19), line({{32, "INSPECTION REQUEST"}}));
-    EXPECT_EQ(row(choice, 20), std::string(80, ' '));
-    for (int column : {26, 40, 55}) {
-        for (int r : {18, 19, 20}) EXPECT_EQ(choice.attr(r, column), 0x1F) << r << " " << column;
-    }
-    EXPECT_EQ(choice.attr(21, 26), 0x71);
-    EXPECT_EQ(choice.bytes(23, 30, 16), "PERMIT NUMBER ? ");
-    EXPECT_EQ(choice.bytes(24, 46, 5), "*****");
-    EXPECT_EQ(choice.attr(23, 30), 0x74);
-    EXPECT_EQ(choice.attr(24, 46), 0x74);
-    EXPECT_EQ(choice.cursorRow, 23);
-    EXPECT_EQ(choice.cursorColumn, 46);
     // Out of range, then not on file: the choice screen again.
-    EXPECT_EQ(run.screen(2).text, choice.text);
-    EXPECT_EQ(run.screen(3).text, choice.text);
+    for (std::size_t n : {1u, 2u, 3u}) EXPECT_TRUE(showsScreen(run.screen(n), kChoiceScreen)) << n;
     // An empty answer: the permit screen.
-    EXPECT_TRUE(showsPermitScreen(run.screen(4)));
+    EXPECT_TRUE(showsScreen(run.screen(4), kPermitScreen));
     // A permit on file is taken, listed or not.
-    EXPECT_TRUE(showsPhoneScreen(run.screen(5)));
+    EXPECT_TRUE(showsScreen(run.screen(5), kPhoneScreen));
     EXPECT_EQ(dir.read("INSPCALL.FIL"), "\"00123122226*\",\"Inspection call. \"\r\n");
     EXPECT_FALSE(dir.exists("~search.tmp"));
 }
@@ -320,12 +245,8 @@ TEST_F(InspectionRequest, SeveralHitsOfferTheChoiceScreen) {
 TEST_F(InspectionRequest, SAfterViewingTakesThePermitOnView) {
     const ReplayRun run =
         request(std::string(kSmiths) + "V12343<Enter><snap>v12342<Enter>S<snap><Enter><Enter>PY");
-    const ScreenSnapshot& permit = run.screen(1);
-    EXPECT_TRUE(showsSummary(permit, "12343", kPermitBar, 5));
-    EXPECT_EQ(permit.bytes(10, 1, 13), "(J) ANN SMITH");
-    EXPECT_EQ(permit.attr(10, 1), 0x30);
-    EXPECT_EQ(permit.attr(25, 5), 0x0F);
-    EXPECT_TRUE(showsPhoneScreen(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(1), summaryOf("12343", "ANN SMITH")));
+    EXPECT_TRUE(showsScreen(run.screen(2), kPhoneScreen));
     EXPECT_EQ(dir.read("INSPCALL.FIL"), "\"12342122226*\",\"Inspection call. \"\r\n");
 }
 
@@ -339,16 +260,15 @@ TEST_F(InspectionRequest, PageTwoFromTheListComesBackToThePermit) {
     dir.write("inspect.fil/12342", history);
     const ReplayRun run =
         request(std::string(kSmiths) + "b<snap>V12342<Enter>B<snap>o<snap>BM<snap>O<snap>M<snap>");
-    EXPECT_EQ(run.screen(1).bytes(25, 12, static_cast<int>(kListBar.size())), kListBar);
-    EXPECT_EQ(run.screen(1).bytes(2, 1, 19), " 12342   JOHN SMITH");  // B waits on the list
+    EXPECT_TRUE(showsScreen(run.screen(1), kSmithList));  // B waits on the list
     const ScreenSnapshot& page = run.screen(2);
     EXPECT_EQ(row(page, 1), line({{1, "   PAGE 2 - PERMIT NO. 12342 --- INSPECTION RECORD ---"}}));
     EXPECT_EQ(row(page, 3), line({{1, " 1 ) 12-10-26  CALL 10"}}));
     EXPECT_EQ(row(page, 21), line({{35, "== MORE =="}}));
-    EXPECT_TRUE(showsSummary(run.screen(3), "12342", kPermitBar, 5));
+    EXPECT_TRUE(showsScreen(run.screen(3), summaryOf("12342", "JOHN SMITH")));
     EXPECT_EQ(row(run.screen(4), 3), line({{1, " 10 ) 12-19-26  CALL 19"}}));
-    EXPECT_TRUE(showsSummary(run.screen(5), "12342", kPermitBar, 5));
-    EXPECT_TRUE(showsMainMenu(run.screen(6)));
+    EXPECT_TRUE(showsScreen(run.screen(5), summaryOf("12342", "JOHN SMITH")));
+    EXPECT_TRUE(showsScreen(run.screen(6), mainMenuScreen()));
     EXPECT_FALSE(dir.exists("~search.tmp"));
 }
 
@@ -360,8 +280,8 @@ TEST_F(InspectionRequest, APrinterFaultOnPageTwoEndsAtTheMainMenu) {
     faulty.faultCount = 1;
     const ReplayRun run =
         request(std::string(kSmiths) + "V12342<Enter>BP<snap><Esc><snap>", faulty);
-    EXPECT_EQ(run.screen(1).bytes(8, 33, 12), "DEVICE FAULT");
-    EXPECT_TRUE(showsMainMenu(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(1), deviceFaultScreen('S')));
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
 }
 
 TEST_F(InspectionRequest, WaysBackToTheMainMenu) {
@@ -376,7 +296,7 @@ TEST_F(InspectionRequest, WaysBackToTheMainMenu) {
     };
     for (const auto& c : cases) {
         const ReplayRun run = request(c.keys);
-        EXPECT_TRUE(showsMainMenu(run.last())) << c.what;
+        EXPECT_TRUE(showsScreen(run.last(), mainMenuScreen())) << c.what;
         EXPECT_FALSE(dir.exists("~search.tmp")) << c.what;
         EXPECT_FALSE(dir.exists("INSPCALL.FIL")) << c.what;
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "inspection_screens.h"
 #include "support/flow_run.h"
 #include "support/inspection_data.h"
 
@@ -31,17 +32,7 @@ class Scheduling : public ::testing::Test {
 };
 
 TEST_F(Scheduling, Screen) {
-    const ScreenSnapshot s = schedule("<snap>", ScheduleCaller::Request).screen(1);
-    EXPECT_EQ(s.bytes(9, 32, 19), "SCHEDULE INSPECTION");
-    EXPECT_EQ(s.bytes(10, 16, 1), "\xC9");
-    EXPECT_EQ(s.bytes(14, 65, 1), "\xBC");
-    EXPECT_EQ(s.bytes(12, 21, 27), "POST TO INSPECTION LIST ON ");
-    EXPECT_EQ(s.bytes(13, 49, 10), "** ** ****");
-    EXPECT_EQ(s.attr(9, 32), 0x71);
-    EXPECT_EQ(s.attr(12, 21), 0x74);
-    EXPECT_EQ(s.border, 1);
-    EXPECT_EQ(s.cursorRow, 12);
-    EXPECT_EQ(s.cursorColumn, 49);
+    EXPECT_TRUE(showsScreen(schedule("<snap>", ScheduleCaller::Request).screen(1), kScheduling));
 }
 
 // Today is 12-22-2026 on the test machine.
@@ -72,12 +63,13 @@ TEST_F(Scheduling, AcceptsDueDatesFromTodayThrough2099) {
             schedule(std::string(c.typed) + "<Enter><snap>Y", ScheduleCaller::Reinspection);
         const ScreenSnapshot& after = run.screen(1);
         if (c.stored.empty()) {
-            EXPECT_EQ(after.bytes(12, 49, 12), std::string(12, ' ')) << c.typed;
-            EXPECT_EQ(after.bytes(25, 29, 24), std::string(24, ' ')) << c.typed;
+            EXPECT_TRUE(showsScreen(after, kScheduling)) << c.typed;
             EXPECT_FALSE(dir.exists("schedule.fil")) << c.typed;
         } else {
-            EXPECT_EQ(after.bytes(25, 29, 24), kSavePrompt) << c.typed;
-            EXPECT_EQ(after.attr(25, 29), 0x8F) << c.typed;
+            EXPECT_TRUE(showsScreen(
+                after, withQuestion(over(kScheduling, {{12, 49, c.typed, 'P'}}, kScheduling.cursor),
+                                    kSavePrompt)))
+                << c.typed;
             EXPECT_EQ(dir.read("schedule.fil"), quoted(c.stored, "01234122226*",
                                                        "Scheduled reinspection of violations for " +
                                                            std::string(c.stored) + ". "))

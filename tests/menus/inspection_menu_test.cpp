@@ -3,14 +3,11 @@
 #include <string>
 
 #include "support/inspection_data.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 
 namespace kv::test {
 namespace {
-
-bool showsInspectionMenu(const ScreenSnapshot& s) {
-    return s.bytes(7, 32, 18) == " INSPECTION RECORD" && s.bytes(9, 30, 18) == "N - NOTE IN RECORD";
-}
 
 // Each choice comes back to the menu drawn again, without the due pass: a call that comes due
 // meanwhile moves only when the menu is entered from the main menu again.
@@ -43,13 +40,13 @@ TEST(InspectionMenu, ChoicesComeBackToTheMenuWithoutTheDuePass) {
                 if (s.number == 3)
                     callListBack = dir.exists("INSPCALL.FIL") ? dir.read("INSPCALL.FIL") : "";
             });
-        EXPECT_TRUE(showsInspectionMenu(run.screen(1))) << c.choice;
+        EXPECT_TRUE(showsScreen(run.screen(1), inspectionMenuScreen())) << c.choice;
         EXPECT_EQ(run.screen(2).bytes(c.row, c.column, static_cast<int>(c.opened.size())), c.opened)
             << c.choice;
-        EXPECT_TRUE(showsInspectionMenu(run.screen(3))) << c.choice;
+        EXPECT_TRUE(showsScreen(run.screen(3), inspectionMenuScreen())) << c.choice;
         EXPECT_EQ(callListBack, "") << c.choice;
-        EXPECT_EQ(run.screen(4).bytes(4, 36, 9), "MAIN MENU") << c.choice;
-        EXPECT_TRUE(showsInspectionMenu(run.screen(5))) << c.choice;
+        EXPECT_TRUE(showsScreen(run.screen(4), mainMenuScreen())) << c.choice;
+        EXPECT_TRUE(showsScreen(run.screen(5), inspectionMenuScreen())) << c.choice;
         EXPECT_EQ(dir.read("INSPCALL.FIL"), call) << c.choice;
         EXPECT_EQ(dir.read("schedule.fil"), "") << c.choice;
     }

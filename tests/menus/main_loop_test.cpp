@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/flow_run.h"
+#include "support/menu_screens.h"
 
 namespace kv::test {
 namespace {
@@ -12,7 +13,7 @@ TEST(MainLoop, ReturnCodeFourResumesAtTheSearchMenu) {
     const FlowRun run = runFlow(
         dir, "<snap>q", [](Context& ctx) { mainLoopEntry(ctx); },
         [](RunState& state) { state.returnCode = 4; });
-    EXPECT_EQ(run.screen(1).bytes(7, 30, 22), " SELECT TYPE OF SEARCH");
+    EXPECT_TRUE(showsScreen(run.screen(1), searchMenuScreen()));
     // Q leaves the search menu for the main loop, which now runs its entry afresh.
     EXPECT_TRUE(run.returnedToMainLoop);
     EXPECT_EQ(run.state.returnCode, 0);

@@ -6,87 +6,31 @@
 
 #include "app/replay/test_machine.h"
 #include "menus/main_loop.h"
+#include "support/fault_screens.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
+#include "support/screen_rows.h"
 
 namespace kv::test {
 namespace {
 
-std::string at(int column, const std::string& text) {
-    std::string row = std::string(static_cast<std::size_t>(column - 1), ' ') + text;
-    std::size_t glyphs = 0;
-    for (char c : row) glyphs += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return row + std::string(80 - glyphs, ' ');
-}
-
-std::string repeated(const std::string& glyph, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += glyph;
-    return out;
-}
-
-std::string boxRow(const std::string& inside) {
-    return at(25, "║" + inside + "║█");
-}
-
-// The main menu as tabled, for the test date and the default title.
-std::vector<std::string> expectedMenu() {
-    const std::string blank(29, ' ');
-    return {
-        at(5, "12-22-2026"),
-        at(32, "CITY OF SPRINGFIELD"),
-        at(33, "BUILDING PERMIT"),
-        at(36, "MAIN MENU"),
-        at(25, "╔" + repeated("═", 29) + "╗"),
-        boxRow(blank),
-        boxRow("      E - ENTER NEW PERMIT   "),
-        boxRow("      V - VIEW OLD PERMIT    "),
-        boxRow("      S - SEARCH             "),
-        boxRow("      R - REPORT             "),
-        boxRow("      I - INSPECTION         "),
-        boxRow("      U - UTILITIES          "),
-        boxRow("      O - OTHER PERMITS      "),
-        boxRow("      H - HELP               "),
-        boxRow(blank),
-        boxRow("      Q - QUIT               "),
-        boxRow(blank),
-        at(25, "╚" + repeated("═", 29) + "╝█"),
-        at(26, repeated("▀", 31)),
-        at(1, ""),
-        at(30, "PRESS LETTER TO SELECT"),
-        at(1, ""),
-        at(1, ""),
-        at(60, "A - About KIVARO61"),
-        at(1, ""),
-    };
-}
-
-void expectMainMenu(const ScreenSnapshot& snap) {
-    const auto expected = expectedMenu();
-    for (std::size_t r = 0; r < expected.size(); ++r) {
-        EXPECT_EQ(snap.text[r], expected[r]) << "row " << r + 1;
-    }
-    EXPECT_EQ(snap.cursorRow, 24);
-    EXPECT_EQ(snap.cursorColumn, 78);
-    EXPECT_EQ(snap.border, 1);
-}
-
 TEST(MainMenu, ShowsCellForCellOnAFreshDataDirectory) {
     DataDir dir;
-    const ReplayRun run = replay(dir, "<snap>");
-    expectMainMenu(run.screen(1));
+    EXPECT_TRUE(showsScreen(replay(dir, "<snap>").screen(1), mainMenuScreen()));
     EXPECT_EQ(dir.read("inspectr.lst"), "");
     EXPECT_FALSE(dir.exists("HINUM.SAV"));
 }
 
+// The same colours in both schemes: only the field being edited differs between them.
 TEST(MainMenu, IsBlueOnWhiteWithThePromptInRed) {
-    DataDir dir;
-    const ReplayRun run = replay(dir, "<snap>");
-    const ScreenSnapshot& snap = run.screen(1);
-    for (int r = 1; r <= 25; ++r) {
-        for (int c = 1; c <= 80; ++c) {
-            const bool prompt = r == 21 && c >= 30 && c < 30 + 22;
-            EXPECT_EQ(snap.attr(r, c), prompt ? 0x74 : 0x71) << r << "," << c;
-        }
+    for (const char* colours : {"COLOR", "MONOCHROME"}) {
+        ConfigValues config;
+        config.colours = colours;
+        DataDir dir(config);
+        ExpectedScreen menu = mainMenuScreen();
+        menu.scheme =
+            config.colours == "MONOCHROME" ? ColourScheme::Monochrome : ColourScheme::Colour;
+        EXPECT_TRUE(showsScreen(replay(dir, "<snap>").screen(1), menu)) << colours;
     }
 }
 
@@ -99,7 +43,7 @@ TEST(MainMenu, CentresTheTitleWithHalvesToEven) {
         ConfigValues config;
         config.title = c.title;
         DataDir dir(config);
-        EXPECT_EQ(replay(dir, "<snap>").screen(1).text[1], at(c.column, c.title)) << c.title;
+        EXPECT_EQ(replay(dir, "<snap>").screen(1).text[1], rowAt(c.column, c.title)) << c.title;
     }
 }
 
@@ -115,7 +59,7 @@ TEST(MainMenu, AKeyItDoesNotOfferRunsTheWholeStartUpAgain) {
                                          dir.write("KIVARO61.cfg", dir.configText(renamed));
                                      });
         EXPECT_FALSE(dir.exists("~search.tmp")) << key;
-        EXPECT_EQ(run.screen(2).text[1], at(30, "VILLAGE OF NORTH FORK")) << key;
+        EXPECT_EQ(run.screen(2).text[1], rowAt(30, "VILLAGE OF NORTH FORK")) << key;
         EXPECT_EQ(run.screen(2).text[6], run.screen(1).text[6]) << key;
     }
 }
@@ -123,8 +67,8 @@ TEST(MainMenu, AKeyItDoesNotOfferRunsTheWholeStartUpAgain) {
 TEST(MainMenu, SmallLettersWorkLikeCapitals) {
     DataDir dir;
     const ReplayRun run = replay(dir, "i<snap>q<snap>");
-    EXPECT_EQ(run.screen(1).text[6], at(32, " INSPECTION RECORD"));
-    expectMainMenu(run.screen(2));
+    EXPECT_TRUE(showsScreen(run.screen(1), inspectionMenuScreen()));
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
 }
 
 TEST(MissingConfiguration, EndsTheProgramAfterOneKey) {
@@ -132,14 +76,7 @@ TEST(MissingConfiguration, EndsTheProgramAfterOneKey) {
     dir.remove("KIVARO61.cfg");
     const ReplayRun run = replay(dir, "<snap>xE");
     ASSERT_EQ(run.screens.size(), 2u);
-    const ScreenSnapshot& snap = run.screen(1);
-    EXPECT_EQ(snap.text[9],
-              at(10, "MISSING CONFIGURATION FILE. CANNOT RUN. CHECK FOR VALID INSPECTR.LST,"));
-    EXPECT_EQ(snap.text[10], at(10, "KIVARO61.CFG AND PRINTER RESOURCE (.PRS) FILES."));
-    EXPECT_EQ(snap.text[12], at(10, "PRESS ANY KEY TO EXIT THIS PROGRAM...."));
-    EXPECT_EQ(snap.text[23], at(50, "press any key..."));
-    EXPECT_EQ(snap.attr(10, 10), 0x74);
-    EXPECT_EQ(snap.border, 1);
+    EXPECT_TRUE(showsScreen(run.screen(1), missingConfigurationScreen()));
     EXPECT_EQ(run.events.back(), "end");
 }
 
@@ -177,7 +114,7 @@ TEST(MissingConfiguration, ShowsForAFileTheProgramCannotRunOn) {
         DataDir dir;
         dir.write("KIVARO61.cfg", text);
         const ReplayRun run = replay(dir, "<snap>x");
-        EXPECT_EQ(run.screen(1).text[9].substr(9, 26), "MISSING CONFIGURATION FILE") << text;
+        EXPECT_TRUE(showsScreen(run.screen(1), missingConfigurationScreen())) << text;
         EXPECT_EQ(run.screens.size(), 2u) << text;
     }
 }
@@ -199,7 +136,7 @@ TEST(MissingConfiguration, ShowsForARangeBeyondFiveDigits) {
         DataDir dir(config);
         const ReplayRun run = replay(dir, "<snap>xE");
         const std::string label = std::string(c.firstNumber) + "," + std::string(c.rangeSize);
-        EXPECT_EQ(run.screen(1).text[9].substr(9, 26), "MISSING CONFIGURATION FILE") << label;
+        EXPECT_TRUE(showsScreen(run.screen(1), missingConfigurationScreen())) << label;
         EXPECT_EQ(run.screens.size(), 2u) << label;
     }
 }
@@ -209,7 +146,7 @@ TEST(MissingConfiguration, ShowsForAMissingPrinterResourceFile) {
     config.printerFile = "ascii.prs";  // letter case counts: this is not the plain printer
     DataDir dir(config);
     const ReplayRun run = replay(dir, "<snap>");
-    EXPECT_EQ(run.screen(1).text[9].substr(9, 26), "MISSING CONFIGURATION FILE");
+    EXPECT_TRUE(showsScreen(run.screen(1), missingConfigurationScreen()));
 }
 
 // The printer resource file is a file of the data directory, named alone: a name that leads
@@ -227,7 +164,7 @@ TEST(MissingConfiguration, ShowsForAPrinterFileNotNamedAloneInTheDataDirectory) 
         dir.write("C:EPSON.PRS", "<1>\r\n");
         std::ofstream(dir.outside("OUTSIDE.PRS")) << "<1>\r\n";
         const ReplayRun run = replay(dir, "<snap>x");
-        EXPECT_EQ(run.screen(1).text[9].substr(9, 26), "MISSING CONFIGURATION FILE") << name;
+        EXPECT_TRUE(showsScreen(run.screen(1), missingConfigurationScreen())) << name;
         EXPECT_EQ(run.screens.size(), 2u) << name;
     }
 }
@@ -240,7 +177,7 @@ TEST(HighestNumber, AFileWithoutAUsableNumberCountsAsMissing) {
         DataDir dir;
         dir.write("HINUM.SAV", contents);
         const ReplayRun run = replay(dir, "<snap>E<snap>");
-        EXPECT_EQ(run.screen(1).text[6], boxRow("      E - ENTER NEW PERMIT   ")) << contents;
+        EXPECT_TRUE(showsScreen(run.screen(1), mainMenuScreen())) << contents;
         EXPECT_EQ(run.screen(2).bytes(2, 33, 5), " 1000") << contents;
         EXPECT_EQ(run.screen(2).bytes(2, 45, 24), "( RANGE  1000  to  999 )") << contents;
         EXPECT_EQ(dir.read("HINUM.SAV"), contents);
@@ -250,24 +187,9 @@ TEST(HighestNumber, AFileWithoutAUsableNumberCountsAsMissing) {
 TEST(InspectionMenu, ShowsItsEntriesAndQReturnsToTheMainMenu) {
     DataDir dir;
     const ReplayRun run = replay(dir, "I<snap>X<snap>Q<snap>");
-    const ScreenSnapshot& menu = run.screen(1);
-    const auto entry = [](const std::string& text) {
-        return at(22, "║" + std::string(7, ' ') + text + std::string(30 - text.size(), ' ') + "║");
-    };
-    EXPECT_EQ(menu.text[6], at(32, " INSPECTION RECORD"));
-    EXPECT_EQ(menu.text[7], at(22, "╔" + repeated("═", 37) + "╗"));
-    EXPECT_EQ(menu.text[8], entry("N - NOTE IN RECORD"));
-    EXPECT_EQ(menu.text[9], entry("C - CALL FOR INSPECTION"));
-    EXPECT_EQ(menu.text[10], entry("P - PRINT CALL LIST"));
-    EXPECT_EQ(menu.text[11], entry("V - VIEW CALL LIST"));
-    EXPECT_EQ(menu.text[12], entry("R - REPORT OF INSPECTION"));
-    EXPECT_EQ(menu.text[13], entry(""));
-    EXPECT_EQ(menu.text[14], entry("Q - QUIT THIS SECTION"));
-    EXPECT_EQ(menu.text[15], at(22, "╚" + repeated("═", 37) + "╝"));
-    EXPECT_EQ(menu.attr(9, 30), 0x74);
-    EXPECT_EQ(menu.attr(9, 22), 0x71);
-    EXPECT_EQ(run.screen(2).text, menu.text);  // keys not offered are ignored
-    expectMainMenu(run.screen(3));
+    EXPECT_TRUE(showsScreen(run.screen(1), inspectionMenuScreen()));
+    EXPECT_EQ(run.screen(2).text, run.screen(1).text);  // keys not offered are ignored
+    EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen()));
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "support/expected_screen.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 #include "support/screen_checks.h"
+#include "support/summary_screens.h"
 
 namespace kv::test {
 namespace {
@@ -15,40 +18,84 @@ const std::string kBlankRow(80, ' ');
 // Permit 1234 on file and HINUM.SAV at 1234; the whole program runs from the main menu.
 class PermitView : public ::testing::Test {
   protected:
-    PermitView() {
-        dir.write("HINUM.SAV", "1234\r\n");
-        storePermits(dir, {samplePermit()});
-    }
+    PermitView() { storeSample(dir); }
 
     ReplayRun view(std::string_view keys) { return replay(dir, "V" + std::string(keys)); }
 
     DataDir dir;
 };
 
-::testing::AssertionResult showsPromptScreen(const ScreenSnapshot& s) {
-    return shows(
-        s,
-        {{9, 31, "VIEW BUILDING PERMIT"}, {10, 22, "\xC9"}, {12, 27, "REVIEW PERMIT NUMBER ? "}});
-}
+// The prompt screen: the range on row 2, the title box in blue on white, the prompt inside it
+// in red on white, the way out on row 25.
+const ExpectedScreen kPrompt{
+    .text = R"(
 
-::testing::AssertionResult showsSampleWithKeyLine(const ScreenSnapshot& s) {
-    return shows(
-        s, {{1, 10, "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO.01234B   "},
-            {25, 5, " V - VIEW ANOTHER   E - EDIT   M - MAIN MENU   P - PRINT   B - SEE BACK "}});
+                                                 RANGE  1000  to  1234
+
+
+
+
+
+
+                              VIEW BUILDING PERMIT
+                     ╔═════════════════════════════════════╗
+                     ║                                     ║
+                     ║    REVIEW PERMIT NUMBER ?           ║
+                     ║                                     ║
+                     ╚═════════════════════════════════════╝
+
+
+
+
+
+
+
+
+
+
+                              Q - QUIT THIS SECTION
+)",
+    .roles = R"(
+
+                                                 MMMMMMMMMMMMMMMMMMMMMM.
+
+
+
+
+
+
+                              MMMMMMMMMMMMMMMMMMMM.
+                     MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM.
+                     M.                                    M.
+                     M.   PPPPPPPPPPPPPPPPPPPPPPP.         M.
+                     M.                                    M.
+                     MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM.
+
+
+
+
+
+
+
+
+
+
+                             KKKKKKKKKKKKKKKKKKKKKKK.
+)",
+    .cursor = {12, 50},
+};
+
+const ExpectedScreen& kViewed = sampleInPermitView();
+
+// The same with another legal description (item C, 13 characters shown of the sample's).
+ExpectedScreen withLegalDescription(std::string_view text) {
+    std::string shown(text);
+    shown.resize(13, ' ');
+    return over(kViewed, {{3, 56, shown, 'S'}}, {25, 77});
 }
 
 TEST_F(PermitView, PromptScreenShowsTheRangeAndAsksForANumber) {
-    const ScreenSnapshot prompt = view("<snap>").screen(1);
-    EXPECT_TRUE(showsPromptScreen(prompt));
-    EXPECT_EQ(prompt.bytes(2, 50, 22), "RANGE  1000  to  1234 ");
-    EXPECT_EQ(prompt.bytes(25, 30, 23), " Q - QUIT THIS SECTION ");
-    EXPECT_EQ(prompt.attr(9, 31), 0x71);
-    EXPECT_EQ(prompt.attr(2, 50), 0x71);
-    EXPECT_EQ(prompt.attr(25, 30), 0x0F);
-    EXPECT_EQ(prompt.attr(12, 27), 0x74);
-    EXPECT_EQ(prompt.border, 1);
-    EXPECT_EQ(prompt.cursorRow, 12);
-    EXPECT_EQ(prompt.cursorColumn, 50);
+    EXPECT_TRUE(showsScreen(view("<snap>").screen(1), kPrompt));
 }
 
 TEST_F(PermitView, RefusesNumbersOutOfRangeOrNotOnFile) {
@@ -69,14 +116,12 @@ TEST_F(PermitView, RefusesNumbersOutOfRangeOrNotOnFile) {
         {"99999", "NUMBER NOT ON FILE - TRY AGAIN   "},  // the highest a permit can have
     };
     for (const auto& c : cases) {
-        const ScreenSnapshot s = view(std::string(c.answer) + "<Enter><snap>").screen(1);
-        // The message stays above the frame of the prompt screen drawn again.
-        EXPECT_EQ(s.bytes(8, 26, static_cast<int>(c.message.size())), c.message)
+        // The screen cleared in the prompt's red on white, the message above the frame of the
+        // prompt screen drawn again; what was typed is gone.
+        ExpectedScreen refused = over(kPrompt, {{8, 26, c.message, 'M'}}, {12, 50});
+        refused.role = 'P';
+        EXPECT_TRUE(showsScreen(view(std::string(c.answer) + "<Enter><snap>").screen(1), refused))
             << "answer " << c.answer;
-        EXPECT_EQ(s.attr(8, 26), 0x71) << "answer " << c.answer;
-        EXPECT_TRUE(showsPromptScreen(s)) << "answer " << c.answer;
-        // Drawn again over the cleared screen: what was typed is gone.
-        EXPECT_EQ(s.bytes(12, 50, 10), "          ") << "answer " << c.answer;
     }
 }
 
@@ -100,57 +145,53 @@ TEST(PermitViewAtTheTop, ShowsPermit99999) {
 
 TEST_F(PermitView, AValidNumberAfterAMessageShowsThePermitWithoutIt) {
     const ReplayRun run = view("999<Enter>1234<Enter><snap>");
-    EXPECT_TRUE(showsSampleWithKeyLine(run.screen(1)));
+    EXPECT_TRUE(showsScreen(run.screen(1), kViewed));
     EXPECT_EQ(run.screen(1).text[7], kBlankRow);
 }
 
 TEST_F(PermitView, QuitsWithQInEitherCase) {
     for (const std::string_view q : {"q", "Q", " q "}) {
-        EXPECT_TRUE(showsMainMenu(view(std::string(q) + "<Enter><snap>").screen(1))) << q;
+        EXPECT_TRUE(showsScreen(view(std::string(q) + "<Enter><snap>").screen(1), mainMenuScreen()))
+            << q;
     }
 }
 
 TEST_F(PermitView, ShowsThePermitOnTheSummaryPageWithItsKeyLine) {
     const ReplayRun run = view("1234<Enter><snap>");
-    const ScreenSnapshot& s = run.screen(1);
-    EXPECT_TRUE(showsSampleWithKeyLine(s));
-    EXPECT_EQ(s.bytes(3, 1, 29), "(B)PROPERTY N0: 12-34-567-890");
-    EXPECT_EQ(s.attr(3, 1), 0x30);
-    EXPECT_EQ(s.attr(25, 5), 0x0F);
-    EXPECT_EQ(s.border, 1);
+    EXPECT_TRUE(showsScreen(run.screen(1), kViewed));
 }
 
 TEST_F(PermitView, KeyLineIgnoresKeysItDoesNotOfferAndLeavesWithM) {
     const ReplayRun run = view("1234<Enter><snap>Ox<F1><Enter><snap>m<snap>");
     EXPECT_EQ(run.screen(2).text, run.screen(1).text);
-    EXPECT_TRUE(showsMainMenu(run.screen(3)));
+    EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen()));
 }
 
 TEST_F(PermitView, VAsksForAnotherPermit) {
     const ReplayRun run = view("1234<Enter>v<snap>Q<Enter><snap>");
-    EXPECT_TRUE(showsPromptScreen(run.screen(1)));
-    EXPECT_EQ(run.screen(1).text[0], kBlankRow);
-    EXPECT_TRUE(showsMainMenu(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(1), kPrompt));
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
 }
 
 TEST_F(PermitView, EditLeftWithoutAChangeShowsThePermitAgainWithoutTheSaveQuestion) {
     for (const std::string_view keys : {"EZ", "ez", "EA "}) {
         const ReplayRun run = view("1234<Enter>" + std::string(keys) + "<snap>M<snap>");
-        EXPECT_TRUE(showsSampleWithKeyLine(run.screen(1))) << keys;
-        EXPECT_TRUE(showsMainMenu(run.screen(2))) << keys;
+        EXPECT_TRUE(showsScreen(run.screen(1), kViewed)) << keys;
+        EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen())) << keys;
     }
 }
 
 TEST_F(PermitView, EditAnsweredNoKeepsThePermitAsStored) {
     const std::string before = dir.read("BUILDING.DBF");
     const ReplayRun run = view("1234<Enter>ECNEW LEGAL<Enter><snap>X<snap>N<snap>");
-    const ScreenSnapshot& question = run.screen(1);
-    EXPECT_EQ(question.bytes(3, 38, 27), " (C)LEGAL DESCRIP.NEW LEGAL");
-    EXPECT_EQ(question.bytes(25, 24, 32), "   SAVE THIS EDIT ?     (Y/N)   ");
-    EXPECT_EQ(question.attr(25, 24), 0x8F);
-    EXPECT_EQ(run.screen(2).text, question.text);  // other keys are ignored
-    EXPECT_TRUE(showsSampleWithKeyLine(run.screen(3)));
-    EXPECT_EQ(run.screen(3).bytes(3, 38, 31), " (C)LEGAL DESCRIP.LOT 5 BLOCK 2");
+    // The page drawn again with the change and the question blinking in place of the key line.
+    const ExpectedScreen question =
+        over(sampleSummaryScreen("", 1),
+             {{3, 56, "NEW LEGAL    ", 'S'}, {25, 24, "   SAVE THIS EDIT ?     (Y/N)   ", 'A'}},
+             {25, 56});
+    EXPECT_TRUE(showsScreen(run.screen(1), question));
+    EXPECT_TRUE(showsScreen(run.screen(2), question));  // other keys are ignored
+    EXPECT_TRUE(showsScreen(run.screen(3), kViewed));
     EXPECT_EQ(dir.read("BUILDING.DBF"), before);
 }
 
@@ -161,10 +202,8 @@ TEST_F(PermitView, EditAnsweredYesStoresItAndKeepsThePermitOnScreen) {
     expected.legalDescription.set("NEW LEGAL");
     EXPECT_EQ(storedPermit(dir, kSampleSlot).bytes(), expected.bytes());
     EXPECT_EQ(dir.read("BUILDING.DBF").size(), sizeBefore);
-    const ScreenSnapshot& saved = run.screen(1);
-    EXPECT_TRUE(showsSampleWithKeyLine(saved));
-    EXPECT_EQ(saved.bytes(3, 38, 27), " (C)LEGAL DESCRIP.NEW LEGAL");
-    EXPECT_TRUE(showsMainMenu(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(1), withLegalDescription("NEW LEGAL")));
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
 }
 
 // A slot holding the record of another number is shown as it is; its edit goes back into the
@@ -174,8 +213,7 @@ TEST_F(PermitView, SlotHoldingAnotherNumberIsShownAndSavedInPlace) {
     stray.legalDescription.set("STRAY COPY");
     storeInSlot(dir, 5, stray);  // the slot of permit 1004
     const ReplayRun run = view("1004<Enter><snap>ECMOVED<Enter>Y");
-    EXPECT_TRUE(showsSampleWithKeyLine(run.screen(1)));
-    EXPECT_EQ(run.screen(1).bytes(3, 38, 28), " (C)LEGAL DESCRIP.STRAY COPY");
+    EXPECT_TRUE(showsScreen(run.screen(1), withLegalDescription("STRAY COPY")));
     EXPECT_EQ(storedPermit(dir, 5).legalDescription.trimmed(), "MOVED");
     EXPECT_EQ(storedPermit(dir, kSampleSlot).bytes(), samplePermit().bytes());
 }

@@ -5,6 +5,7 @@
 
 #include "print_fixture.h"
 #include "printouts/certificate.h"
+#include "support/expected_screen.h"
 
 namespace kv::test {
 namespace {
@@ -31,29 +32,54 @@ std::string certificatePart(const std::vector<std::string>& lines, const SentLin
     return out + ESC_F + "\r\n" + FF + closing;
 }
 
+// The question in its title box, the words in red on white.
+const ExpectedScreen kQuestion{
+    .text = R"(
+
+
+
+
+
+
+                                 PRINT C OF O ?
+                     ╔═════════════════════════════════════╗
+                     ║                                     ║
+                     ║       DO YOU WISH TO PRINT A        ║
+                     ║      CERTIFICATE OF OCCUPANCY       ║
+                     ║         FOR THIS PERMIT?            ║
+                     ║                                     ║
+                     ║               (Y/N)                 ║
+                     ║                                     ║
+                     ╚═════════════════════════════════════╝
+)",
+    .roles = R"(
+
+
+
+
+
+
+
+
+
+                             PPPPPPPPPPPPPPPPPPPPPPP.
+                            PPPPPPPPPPPPPPPPPPPPPPPP.
+                            PPPPPPPPPPPPPPPPPPP.
+
+                            PPPPPPPPPPPPPP.
+)",
+    .cursor = {14, 43},
+};
+
 TEST(CertificatePrintout, QuestionWaitsForYOrN) {
     DataDir dir;
     const FlowRun run = printCertificateOfSample(dir, "<snap>x<F8><snap>n");
-    const ScreenSnapshot& question = run.screen(1);
-    EXPECT_EQ(question.bytes(7, 34, 14), "PRINT C OF O ?");
-    EXPECT_EQ(question.bytes(8, 22, 1), "\xC9");
-    EXPECT_EQ(question.bytes(8, 60, 1), "\xBB");
-    EXPECT_EQ(question.bytes(16, 22, 1), "\xC8");
-    EXPECT_EQ(question.bytes(16, 60, 1), "\xBC");
-    EXPECT_EQ(question.attr(8, 22), 0x71);
-    EXPECT_EQ(question.bytes(10, 30, 23), "DO YOU WISH TO PRINT A ");
-    EXPECT_EQ(question.bytes(11, 29, 24), "CERTIFICATE OF OCCUPANCY");
-    EXPECT_EQ(question.bytes(12, 29, 19), "   FOR THIS PERMIT?");
-    EXPECT_EQ(question.bytes(14, 29, 14), "         (Y/N)");
-    EXPECT_EQ(question.attr(11, 29), 0x74);
-    EXPECT_EQ(question.attr(1, 1), 0x71);
-    EXPECT_EQ(question.border, 1);
+    EXPECT_TRUE(showsScreen(run.screen(1), kQuestion));
     EXPECT_TRUE(run.logged("beep"));
 
-    // Other keys change nothing; a small n declines.
-    EXPECT_EQ(run.screen(2).text, question.text);
-    EXPECT_EQ(run.last().text[9], std::string(80, ' '));
-    EXPECT_EQ(run.last().attr(10, 30), 0x71);
+    // Other keys change nothing; a small n declines, the screen cleared in blue on white.
+    EXPECT_TRUE(showsScreen(run.screen(2), kQuestion));
+    EXPECT_TRUE(showsScreen(run.last(), {.cursor = {1, 1}}));
     EXPECT_TRUE(run.printed.empty());
     EXPECT_EQ(run.state.record.bytes(), printedSample().bytes());
     EXPECT_FALSE(run.returnedToMainLoop);
@@ -70,7 +96,7 @@ TEST(CertificatePrintout, OnePageWithTheBodyTheCertificateTextAndOneFormFeed) {
     EXPECT_EQ(run.printed, sampleBody(sent) + certificatePart({"THIS BUILDING MAY BE OCCUPIED.", "",
                                                                "BUILDING OFFICIAL"},
                                                               sent, "<2>"));
-    EXPECT_EQ(run.last().bytes(10, 32, 12), "PRINTING ...");
+    EXPECT_TRUE(showsScreen(run.last(), printingScreen('P')));
 }
 
 TEST(CertificatePrintout, PlainPrinterAndAThirtyLineTextGiveTheFirst20Lines) {

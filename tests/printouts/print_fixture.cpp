@@ -22,6 +22,13 @@ std::string join(std::initializer_list<std::string> lines) {
 
 }  // namespace
 
+ExpectedScreen printingScreen(char role) {
+    return {.text = numberedRows({{10, "                               PRINTING ..."}}),
+            .roles = numberedRows({{10, "                               VVVVVVVVVVVV."}}),
+            .role = role,
+            .cursor = {10, 44}};
+}
+
 PermitRecord printedSample() {
     PermitRecord r = samplePermit();
     r.legalDescription.set("LOT 7 OAK HILLS");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "records/permit_record.h"
+#include "support/expected_screen.h"
 #include "support/flow_run.h"
 
 // The sample permit of the printout tests and the printed lines expected for it, written out by
@@ -47,6 +48,10 @@ inline const std::vector<std::string> kNotice = {"KEEP THIS PERMIT POSTED ON THE
                                                  "CALL 555-0100 FOR EVERY INSPECTION."};
 inline constexpr std::string_view kNoticeFile =
     "KEEP THIS PERMIT POSTED ON THE SITE.\r\nCALL 555-0100 FOR EVERY INSPECTION.\r\n";
+
+// The screen while a copy prints: cleared in the colours in effect, the words in black on
+// white.
+ExpectedScreen printingScreen(char role);
 
 // Runs the permit printout in normal mode on the keys, the sample (or the given record) in the
 // record buffer and the configuration's margin.

@@ -4,6 +4,7 @@
 
 #include "print_fixture.h"
 #include "printouts/permit_printout.h"
+#include "support/expected_screen.h"
 
 namespace kv::test {
 namespace {
@@ -32,23 +33,22 @@ std::string between(const std::string& printed, const std::string& from, const s
     return printed.substr(start, end - start);
 }
 
+// The question of the copies on a screen cleared in red on white.
+const ExpectedScreen kCopiesQuestion{
+    .text = numberedRows({{10, "                             HOW MANY COPIES ?"}}),
+    .role = 'P',
+    .cursor = {10, 48},
+};
+
 TEST(PermitPrintout, PlainPrinterGetsNoControlStringButEmphasisOff) {
     DataDir dir;
     dir.write("bpermit.txt", kNoticeFile);
     const FlowRun run = printSample(dir, "<snap>1<Enter>");
     EXPECT_EQ(run.printed, sampleCopy());
 
-    const ScreenSnapshot& question = run.screen(1);
-    EXPECT_EQ(question.bytes(10, 30, 21), "HOW MANY COPIES ?    ");
-    EXPECT_EQ(question.attr(10, 30), 0x74);
-    EXPECT_EQ(question.attr(1, 1), 0x74);
-    EXPECT_EQ(question.border, 1);
-    EXPECT_EQ(question.cursorColumn, 48);
-
-    const ScreenSnapshot& printing = run.last();
-    EXPECT_EQ(printing.bytes(10, 32, 12), "PRINTING ...");
-    EXPECT_EQ(printing.attr(10, 32), 0x70);
-    EXPECT_EQ(printing.attr(1, 1), 0x74);  // cleared in the colours of the question
+    EXPECT_TRUE(showsScreen(run.screen(1), kCopiesQuestion));
+    // Cleared in the colours of the question.
+    EXPECT_TRUE(showsScreen(run.last(), printingScreen('P')));
     EXPECT_EQ(dir.read("bpermit.txt"), kNoticeFile);
 }
 
@@ -98,8 +98,7 @@ TEST(PermitPrintout, SecondCopyClearsTheScreenInTheColoursTheFirstLeft) {
     dir.write("THREE.PRS", kThreeLinePrs);
     dir.write("bpermit.txt", kNoticeFile);
     const FlowRun run = printSample(dir, "2<Enter><snap>");
-    EXPECT_EQ(run.last().attr(1, 1), 0x07);
-    EXPECT_EQ(run.last().bytes(10, 32, 12), "PRINTING ...");
+    EXPECT_TRUE(showsScreen(run.last(), printingScreen('D')));
 }
 
 TEST(PermitPrintout, NoCopyGivesOnlyTheClosingString) {
@@ -118,7 +117,11 @@ TEST(PermitPrintout, AnAnswerThatIsNoNumberIsAskedAgain) {
     DataDir dir;
     dir.write("bpermit.txt", kNoticeFile);
     const FlowRun run = printSample(dir, "TWO<Enter><snap>1<Enter>");
-    EXPECT_EQ(run.screen(1).bytes(11, 1, 15), "Redo from start");
+    EXPECT_TRUE(showsScreen(run.screen(1), over(kCopiesQuestion,
+                                                {{10, 48, "TWO", 'P'},
+                                                 {11, 1, "Redo from start", 'P'},
+                                                 {12, 1, "HOW MANY COPIES ? ", 'P'}},
+                                                {12, 19})));
     EXPECT_EQ(run.printed, sampleCopy());
 }
 

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "report_fixture.h"
+#include "report_screens.h"
+#include "support/fault_screens.h"
+#include "support/menu_screens.h"
 #include "support/sample_permit.h"
 
 // The census report: its eight fixed pages and section VI, byte for byte, for a period with no
@@ -257,7 +260,7 @@ TEST(CensusReport, WorkFilesHoldTheScanAndAreDeletedAfterwards) {
         highValues = dir.read("~hival.tmp");
         listing = dir.read("~dump.tmp");
     });
-    ASSERT_EQ(run.screen(1).bytes(10, 27, 29), "PRESS ANY KEY TO PRINT REPORT");
+    ASSERT_TRUE(showsScreen(run.screen(1), pressKeyToPrint("PRESS ANY KEY TO PRINT REPORT", 27)));
     // Record numbers: permit number minus 999.
     EXPECT_EQ(highValues, " 13 \r\n 11 \r\n 7 \r\n");
     std::string expected;
@@ -281,7 +284,7 @@ TEST(CensusReport, WorkFilesHoldTheScanAndAreDeletedAfterwards) {
     EXPECT_EQ(listing, expected);
     EXPECT_FALSE(dir.exists("~hival.tmp"));
     EXPECT_FALSE(dir.exists("~dump.tmp"));
-    EXPECT_EQ(run.last().bytes(6, 35, 12), "REPORT MENU ");
+    EXPECT_TRUE(showsScreen(run.last(), reportMenuScreen()));
 }
 
 TEST(CensusReport, SumsPastTwoBillionDollarsPrintWhole) {
@@ -317,16 +320,14 @@ TEST(CensusReport, DeviceFaultIsRetriedWithAKeyAndEscGivesUpTheReport) {
     const ReplayRun clean = replay(dir, kDecemberReport);
     const ReplayRun retried =
         replay(dir, censusKeys("12-01-2026", "12-31-2026") + " <snap> N", fault);
-    const ScreenSnapshot& screen = retried.screen(1);
-    EXPECT_TRUE(shows(screen, 8, 33, "DEVICE FAULT"));
-    EXPECT_TRUE(shows(screen, 11, 28, "(Press ESC for Main Menu)"));
-    EXPECT_EQ(screen.attr(8, 33), 0x74);  // the colours of the screen before it
+    // In the colours of the screen before it.
+    EXPECT_TRUE(showsScreen(retried.screen(1), deviceFaultScreen('P')));
     EXPECT_EQ(retried.printed, clean.printed);
 
     const ReplayRun abandoned =
         replay(dir, censusKeys("12-01-2026", "12-31-2026") + " <Esc><snap>", fault);
     EXPECT_TRUE(abandoned.printed.empty());
-    EXPECT_TRUE(shows(abandoned.screen(1), 4, 36, "MAIN MENU"));
+    EXPECT_TRUE(showsScreen(abandoned.screen(1), mainMenuScreen()));
     // The main loop's start-up removed the work files the pass left.
     EXPECT_FALSE(dir.exists("~hival.tmp"));
     EXPECT_FALSE(dir.exists("~dump.tmp"));

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "../search/search_fixtures.h"
+#include "../search/search_screens.h"
 #include "report_fixture.h"
+#include "report_screens.h"
+#include "support/fault_screens.h"
+#include "support/menu_screens.h"
 #include "support/sample_permit.h"
 
 // The custom report reached by main menu R and report menu R: the permits of a full search, six
@@ -16,10 +20,6 @@ namespace {
 
 const std::string kUnderscores = L(std::string(79, '_'));
 const std::string kTitle = "BUILDING PERMIT ACTIVITY REPORT SUMMARY";
-
-bool showsMainMenu(const ScreenSnapshot& s) {
-    return s.bytes(4, 36, 9) == "MAIN MENU";
-}
 
 // Main menu R, report menu R, Y to go on; then the full search from its number range.
 std::string reportKeys(std::string_view search) {
@@ -65,41 +65,19 @@ void storeThirteen(const DataDir& dir) {
     storeIssued(dir, 1012, permits);
 }
 
-// The introduction's lines at column 20, by row.
-const std::pair<int, std::string_view> kIntroduction[] = {
-    {6, "THIS SECTION ALLOWS YOU TO USE THE SEARCH"},
-    {7, "FEATURE OF THE PROGRAM TO  PRINT A REPORT"},
-    {8, "CONTAINING A BRIEF SUMMARY OF ALL PERMITS"},
-    {9, "WHICH MEET THE CONDITIONS THAT YOU SET FOR"},
-    {10, "THE SEARCH."},
-    {12, "FOR EXAMPLE, YOU MAY CHOOSE ALL PERMITS"},
-    {13, "ISSUED DURING THE MONTH OF MAY, 1995, OR"},
-    {14, "ALL PERMITS ISSUED DURING 1993 FOR RESID-"},
-    {15, "ENTIAL CONSTRUCTION IN A FLOODPLAIN."},
-};
-
 TEST(CustomReport, IntroductionAsksBeforeTheSearch) {
     DataDir dir;
     const ReplayRun run = replay(dir, "RR<snap>X<snap>n<snap>");
-    const ScreenSnapshot& intro = run.screen(1);
-    EXPECT_TRUE(shows(intro, 2, 34, "CUSTOM REPORT"));
-    EXPECT_EQ(intro.bytes(3, 11, 2), "\xC9\xCD");  // the frame: rows 3 to 21, columns 11 to 70
-    EXPECT_EQ(intro.bytes(21, 69, 2), "\xCD\xBC");
-    EXPECT_EQ(intro.bytes(12, 70, 1), "\xBA");
-    for (const auto& [row, text] : kIntroduction) EXPECT_TRUE(shows(intro, row, 20, text));
-    EXPECT_TRUE(shows(intro, 18, 32, "CONTINUE (Y/N)              "));
-    EXPECT_EQ(intro.attr(6, 20), 0x71);
-    EXPECT_EQ(intro.attr(18, 32), 0x74);
-    EXPECT_EQ(run.screen(2).text, intro.text);
-    EXPECT_TRUE(showsMainMenu(run.screen(3)));
+    EXPECT_TRUE(showsScreen(run.screen(1), customIntroduction()));
+    EXPECT_TRUE(showsScreen(run.screen(2), customIntroduction()));  // the prompt written again
+    EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen()));
 }
 
 TEST(CustomReport, YGoesToTheNumberRangeOfTheFullSearch) {
     DataDir dir;
     storeThirteen(dir);
     const ReplayRun run = replay(dir, reportKeys("<snap>"));
-    EXPECT_TRUE(shows(run.screen(1), 8, 26, " SELECT NUMBER RANGE TO SEARCH"));
-    EXPECT_TRUE(shows(run.screen(1), 10, 30, "A - ALL PERMITS"));
+    EXPECT_TRUE(showsScreen(run.screen(1), numberRangeScreen()));
 }
 
 TEST(CustomReport, QuittingTheSearchAtAnyOfItsMenusGoesToTheMainMenu) {
@@ -110,7 +88,7 @@ TEST(CustomReport, QuittingTheSearchAtAnyOfItsMenusGoesToTheMainMenu) {
                                     std::string("AAAA"), std::string("AAAa"), emptyParameters}) {
         SCOPED_TRACE(quit);
         const ReplayRun run = replay(dir, reportKeys(quit) + "<snap>");
-        EXPECT_TRUE(showsMainMenu(run.screen(1)));
+        EXPECT_TRUE(showsScreen(run.screen(1), mainMenuScreen()));
         EXPECT_EQ(run.printed, "");
     }
 }
@@ -119,12 +97,9 @@ TEST(CustomReport, CountAnsweredNPrintsNothing) {
     DataDir dir(markedPrinter());
     storeThirteen(dir);
     const ReplayRun run = replay(dir, reportKeys(kAllPermitsAllDates) + "<snap>X<snap>N<snap>");
-    const ScreenSnapshot& count = run.screen(1);
-    EXPECT_TRUE(shows(count, 10, 21, " 13  PERMITS FOUND. PRINT REPORT (Y/N)?"));
-    EXPECT_EQ(count.attr(10, 21), 0x74);
-    EXPECT_EQ(count.attr(1, 1), 0x74);
-    EXPECT_EQ(run.screen(2).text, count.text);
-    EXPECT_TRUE(showsMainMenu(run.screen(3)));
+    EXPECT_TRUE(showsScreen(run.screen(1), permitsFoundQuestion(13)));
+    EXPECT_TRUE(showsScreen(run.screen(2), permitsFoundQuestion(13)));  // other keys are ignored
+    EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen()));
     EXPECT_EQ(run.printed, "");
 }
 
@@ -150,7 +125,7 @@ TEST(CustomReport, ThirteenPermitsPrintOnPagesOfSixSixAndOne) {
         DataDir dir(markedPrinter());
         storeThirteen(dir);
         const ReplayRun run = replay(dir, reportKeys(c.search) + "<snap>Y<snap>");
-        EXPECT_TRUE(shows(run.screen(1), 10, 21, " 13  PERMITS FOUND. PRINT REPORT (Y/N)?"));
+        EXPECT_TRUE(showsScreen(run.screen(1), permitsFoundQuestion(13)));
         std::string expected = firstHeading(c.firstDates);
         for (const char* n : {"01012", "01011", "01010", "01009", "01008", "01007"})
             expected += sampleBlock(n);
@@ -163,7 +138,7 @@ TEST(CustomReport, ThirteenPermitsPrintOnPagesOfSixSixAndOne) {
         EXPECT_TRUE(samePrintout(run.printed, expected));
         // Three pages of permits, the conditions, then printer line 2 after the last form feed.
         EXPECT_EQ(pages(run.printed).size(), 5u);
-        EXPECT_TRUE(showsMainMenu(run.screen(2)));
+        EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
     }
 }
 
@@ -186,7 +161,7 @@ TEST(CustomReport, ZeroResultsPrintTheHeadingAndTheConditions) {
     storeThirteen(dir);
     const ReplayRun run =
         replay(dir, reportKeys("AAS" + parameterKeys({{8, "ZZZ"}}) + "S") + "<snap>Y");
-    EXPECT_TRUE(shows(run.screen(1), 10, 21, " 0  PERMITS FOUND. PRINT REPORT (Y/N)?"));
+    EXPECT_TRUE(showsScreen(run.screen(1), permitsFoundQuestion(0)));
     EXPECT_TRUE(samePrintout(
         run.printed,
         firstHeading(B(47)) + conditionsPage("Date range searched - All dates within number range.",
@@ -253,7 +228,7 @@ TEST(CustomReport, ASlotTheSearchBlankedIsDescribedWithEmptyFields) {
     // Slot 1 (permit 1000) was never written: the search blanks it and lists it.
     storeIssued(dir, 1001, {permit(1001, "101101", "85000")});
     const ReplayRun run = replay(dir, reportKeys(kAllPermitsAllDates) + "<snap>Y<snap>");
-    EXPECT_TRUE(shows(run.screen(1), 10, 21, " 2  PERMITS FOUND. PRINT REPORT (Y/N)?"));
+    EXPECT_TRUE(showsScreen(run.screen(1), permitsFoundQuestion(2)));
     const std::string blankBlock =
         kUnderscores + std::string(CRLF) + L("      - Permit to   ( story,  sq.ft.)") +
         std::string(CRLF) + L("LOCATION" + B(33) + "OWNER") + L("    Property No.  " + B(43)) +
@@ -266,7 +241,7 @@ TEST(CustomReport, ASlotTheSearchBlankedIsDescribedWithEmptyFields) {
         L("All permits within both ranges are included in this report.") + "\f<2>";
     EXPECT_TRUE(samePrintout(run.printed,
                              firstHeading(B(47)) + sampleBlock("01001") + blankBlock + conditions));
-    EXPECT_TRUE(showsMainMenu(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
 }
 
 TEST(CustomReport, AnEarlierFullSearchToThePrinterPrintsTheHitsToo) {
@@ -290,12 +265,12 @@ TEST(CustomReport, APrinterFaultIsRetriedWithAKey) {
     options.faultCode = 25;
     options.faultCount = 1;
     const ReplayRun run = replay(dir, reportKeys(kAllPermitsAllDates) + "Y<snap> <snap>", options);
-    EXPECT_TRUE(shows(run.screen(1), 8, 33, "DEVICE FAULT"));
-    EXPECT_EQ(run.screen(1).attr(8, 33), 0x74);
+    // In the red on white of the question before it.
+    EXPECT_TRUE(showsScreen(run.screen(1), deviceFaultScreen('P')));
     EXPECT_TRUE(run.logged("printer-fault 25"));
     EXPECT_EQ(pages(run.printed).size(), 5u);
     EXPECT_TRUE(run.printed.starts_with(firstHeading(B(47)) + sampleBlock("01012")));
-    EXPECT_TRUE(showsMainMenu(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 #include "support/screen_checks.h"
@@ -37,8 +38,7 @@ TEST_F(DataOut, ExportWritesThePermitsOfThePeriodAndRange) {
     const ReplayRun run =
         replay(dir, "RX12-01-2026<Enter>12-31-2026<Enter><Enter><Enter><snap> <snap>");
     EXPECT_TRUE(shows(run.screen(1), {{11, 20, " 3 PERMITS WRITTEN TO PERMITS.CSV"}}));
-    EXPECT_TRUE(shows(run.screen(2), {{9, 22, "S - SUMMARY OF BUILDING PERMIT ACTIVITY"}}))
-        << "back at the report menu";
+    EXPECT_TRUE(showsScreen(run.screen(2), reportMenuScreen())) << "back at the report menu";
     const std::string csv = dir.read("PERMITS.CSV");
     EXPECT_TRUE(csv.starts_with("PermitNum,Description,IssuedDate,StatusCurrent,"));
     EXPECT_EQ(csv.find("01000B"), std::string::npos) << "issued before the period";
@@ -72,7 +72,7 @@ TEST_F(DataOut, CensusSurveyFiguresOfAMonth) {
     EXPECT_NE(run.printed.find("CENSUS SURVEY OF BUILDING PERMITS - DECEMBER 2026"),
               std::string::npos);
     EXPECT_EQ(run.printed.find("NO PERMITS FOR NEW HOUSING"), std::string::npos);
-    EXPECT_TRUE(shows(run.screen(3), {{9, 22, "S - SUMMARY OF BUILDING PERMIT ACTIVITY"}}));
+    EXPECT_TRUE(showsScreen(run.screen(3), reportMenuScreen()));
 }
 
 TEST_F(DataOut, CensusSurveyFiguresOfAYearWithoutNewHousing) {
@@ -87,7 +87,7 @@ TEST_F(DataOut, CensusSurveyQuestionsRefuseWhatIsNoPeriod) {
     EXPECT_EQ(std::count(run.events.begin(), run.events.end(), "beep"), 2);
     EXPECT_TRUE(shows(run.last(), {{12, 3, "PERMITS VALUED $900,000 OR MORE: 1 "}}));
     const ReplayRun quit = replay(dir, "RFQ<snap>");
-    EXPECT_TRUE(shows(quit.last(), {{9, 22, "S - SUMMARY OF BUILDING PERMIT ACTIVITY"}}));
+    EXPECT_TRUE(showsScreen(quit.last(), reportMenuScreen()));
 }
 
 }  // namespace

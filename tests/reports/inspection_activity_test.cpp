@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "report_fixture.h"
+#include "report_screens.h"
+#include "support/fault_screens.h"
+#include "support/menu_screens.h"
 
 // The inspection activity report: the visits of a period counted from the history files, on the
 // screen and on paper.
@@ -157,19 +160,72 @@ const std::vector<History> kDecember = {
     {1001, visit("01001", "121026", '4', '5') + visit("01001", "123126", '4', '0')},
 };
 
+// The result of December in its title box, the counts in the numeric print form, the keys on
+// row 25 in bright white on black.
+const ExpectedScreen kDecemberResult{
+    .text = R"(
+
+
+
+
+                           INSPECTION ACTIVITY REPORT
+          ╔══════════════════════════════════════════════════════════╗
+          ║                                                          ║
+          ║     DURING THE PERIOD FROM 12-01-2026 TO 12-31-2026      ║
+          ║                                                          ║
+          ║         4 INSPECTION VISITS WERE MADE, INCLUDING:        ║
+          ║                   1 SITE INSPECTIONS                     ║
+          ║                   1 FOUNDATION INSPECTIONS               ║
+          ║                   1 FRAMING INSPECTIONS                  ║
+          ║                   2 FINAL INSPECTIONS                    ║
+          ║                   1 OTHER INSPECTIONS                    ║
+          ║                                                          ║
+          ║                                                          ║
+          ╚══════════════════════════════════════════════════════════╝
+
+
+
+
+
+
+                          P - PRINT      M - MAIN MENU
+)",
+    .roles = R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                        KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.
+)",
+    .cursor = {25, 57},
+};
+
 TEST(InspectionActivity, ResultScreenPrintsAsOftenAsAskedAndMLeavesForTheMainMenu) {
     DataDir dir(markedPrinter());
     storeHistories(dir, kDecember);
     const ReplayRun run =
         replay(dir, activityKeys("12-01-2026", "12-31-2026") + "<snap>XPp<snap>m<snap>");
-    const ScreenSnapshot& result = run.screen(1);
-    EXPECT_TRUE(shows(result, 5, 28, "INSPECTION ACTIVITY REPORT"));
-    EXPECT_TRUE(shows(result, 8, 17, "DURING THE PERIOD FROM 12-01-2026 TO 12-31-2026"));
-    EXPECT_EQ(shownCounts(result), expectedCounts({4, 1, 1, 1, 2, 1}));
-    EXPECT_TRUE(shows(result, 25, 25, "  P - PRINT      M - MAIN MENU  "));
-    EXPECT_EQ(result.attr(25, 25), 0x0F);
-    EXPECT_EQ(result.attr(10, 21), 0x71);
-    EXPECT_EQ(result.bytes(6, 11, 2), "\xC9\xCD");  // the frame: rows 6 to 18, columns 11 to 70
+    EXPECT_TRUE(showsScreen(run.screen(1), kDecemberResult));
 
     const std::string blank(CRLF);
     const std::string page =
@@ -180,8 +236,8 @@ TEST(InspectionActivity, ResultScreenPrintsAsOftenAsAskedAndMLeavesForTheMainMen
         L(B(30) + N(1) + "framing inspections") + L(B(30) + N(2) + "final inspections") +
         L(B(30) + N(1) + "other inspections") + "\f";
     EXPECT_TRUE(samePrintout(run.printed, page + page));
-    EXPECT_EQ(shownCounts(run.screen(2)), expectedCounts({4, 1, 1, 1, 2, 1}));
-    EXPECT_TRUE(shows(run.screen(3), 4, 36, "MAIN MENU"));
+    EXPECT_TRUE(showsScreen(run.screen(2), kDecemberResult));
+    EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen()));
 }
 
 TEST(InspectionActivity, RefusesADateThatIsNotTenCharactersLong) {
@@ -189,10 +245,8 @@ TEST(InspectionActivity, RefusesADateThatIsNotTenCharactersLong) {
     storeHistories(dir, kDecember);
     const ReplayRun run = replay(
         dir, "RIY12/1/2026<Enter>12-31-2026<Enter><snap>12-01-2026<Enter>12-31-2026<Enter><snap>");
-    const ScreenSnapshot& again = run.screen(1);
-    EXPECT_TRUE(shows(again, 12, 17, "SEARCH FROM: " + B(20)));
-    EXPECT_TRUE(shows(again, 13, 30, "** ** ****"));
-    EXPECT_TRUE(shows(run.screen(2), 8, 26, "SELECT PERMIT RANGE TO SEARCH"));
+    EXPECT_TRUE(showsScreen(run.screen(1), dateRangeScreen()));  // the dialog drawn again
+    EXPECT_TRUE(showsScreen(run.screen(2), permitRangeScreen()));
 }
 
 TEST(InspectionActivity, APrinterFaultIsRetriedWithAKey) {
@@ -203,10 +257,11 @@ TEST(InspectionActivity, APrinterFaultIsRetriedWithAKey) {
     options.faultCount = 1;
     const ReplayRun run =
         replay(dir, activityKeys("12-01-2026", "12-31-2026") + "P<snap> <snap>", options);
-    EXPECT_TRUE(shows(run.screen(1), 8, 33, "DEVICE FAULT"));
+    // In the blue on white of the result screen.
+    EXPECT_TRUE(showsScreen(run.screen(1), deviceFaultScreen('M')));
     EXPECT_TRUE(run.logged("printer-fault 25"));
     EXPECT_EQ(pages(run.printed).size(), 1u);
-    EXPECT_EQ(shownCounts(run.screen(2)), expectedCounts({4, 1, 1, 1, 2, 1}));
+    EXPECT_TRUE(showsScreen(run.screen(2), kDecemberResult));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "report_fixture.h"
+#include "report_screens.h"
+#include "support/menu_screens.h"
 
 // The permit-number listing offered after both reports: ten numbers a row, every census line in
 // the form's order, then mobile homes and unclassified permits, and a new page after line 56.
@@ -31,13 +33,7 @@ TEST(PermitNumberListing, RowsOfTenUnderEachLineAndANewPageAfterLine56) {
     storeIssued(dir, 1035, permits);
     const ReplayRun run = replay(dir, summaryKeys("12-01-2026", "12-31-2026") + " <snap>Y<snap>");
 
-    const ScreenSnapshot& question = run.screen(1);
-    EXPECT_EQ(question.bytes(8, 31, 20), "PRINT PERMIT NUMBERS");
-    EXPECT_EQ(question.bytes(10, 19, 44), "PERMIT NUMBERS INCLUDED IN EACH CATEGORY MAY");
-    EXPECT_EQ(question.bytes(11, 19, 27), "BE PRINTED NOW, IF DESIRED.");
-    EXPECT_EQ(question.bytes(13, 30, 20), "Y - YES       N - NO");
-    EXPECT_EQ(question.attr(10, 19), 0x71);
-    EXPECT_EQ(question.attr(13, 30), 0x74);
+    EXPECT_TRUE(showsScreen(run.screen(1), printNumbersQuestion()));
 
     const std::string blank(CRLF);
     std::string expected = kOpening + "\n\n\n\n" + kOn + B(24) +
@@ -63,7 +59,7 @@ TEST(PermitNumberListing, RowsOfTenUnderEachLineAndANewPageAfterLine56) {
     const std::size_t start = run.printed.rfind(kOpening);
     ASSERT_NE(start, std::string::npos);
     EXPECT_TRUE(samePrintout(run.printed.substr(start), expected));
-    EXPECT_EQ(run.screen(2).bytes(6, 35, 12), "REPORT MENU ");
+    EXPECT_TRUE(showsScreen(run.screen(2), reportMenuScreen()));
 }
 
 TEST(PermitNumberListing, NotPrintedWhenDeclined) {

@@ -71,14 +71,6 @@ std::vector<std::string> lines(const std::string& text) {
     return cutAfter(text, '\n');
 }
 
-::testing::AssertionResult shows(const ScreenSnapshot& screen, int row, int column,
-                                 std::string_view text) {
-    const std::string there = screen.bytes(row, column, static_cast<int>(text.size()));
-    if (there == text) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "row " << row << " column " << column << " shows " << ::testing::PrintToString(there);
-}
-
 ::testing::AssertionResult samePrintout(const std::string& actual, const std::string& expected) {
     const std::vector<std::string> got = lines(actual);
     const std::vector<std::string> want = lines(expected);

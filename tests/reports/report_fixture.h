@@ -60,10 +60,6 @@ std::vector<std::string> pages(const std::string& printed);
 // Each line of the text, ending with its line feed.
 std::vector<std::string> lines(const std::string& text);
 
-// The screen holds text from (row, column) on.
-::testing::AssertionResult shows(const ScreenSnapshot& screen, int row, int column,
-                                 std::string_view text);
-
 // Compares two printouts line by line and names the first line that differs.
 ::testing::AssertionResult samePrintout(const std::string& actual, const std::string& expected);
 

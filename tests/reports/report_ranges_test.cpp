@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "report_fixture.h"
+#include "report_screens.h"
+#include "support/menu_screens.h"
 
 // The period and permit-range dialogs as the census pass and the inspection activity report
 // ask them, seen through the permits the pass lists and the screens.
 namespace kv::test {
 namespace {
-
-constexpr int kEditColours = 0x1F;  // 15 on 9, shown as 15 on 1
 
 // Permits 1000 (the first number) to 1005, all of December 2026.
 void storeSix(const DataDir& dir) {
@@ -52,29 +52,24 @@ TEST(PermitRange, ChosenNumbersAreScannedFromTheHigherDown) {
     for (const auto& c : cases) EXPECT_EQ(listedPermits(dir, c.keys), c.listed) << c.keys;
 }
 
+// The end asked for once the start is accepted: the start written back in red on white, the
+// first permit number offered in the edit-field colours.
+ExpectedScreen endAsked(std::string_view start) {
+    return over(permitRangeScreen(),
+                {{12, 36, std::string(start) + "       ", 'P'},
+                 {12, 47, "TO:             ", 'P'},
+                 {13, 51, "*****", 'P'},
+                 {12, 51, "1000", 'F'}},
+                {12, 55});
+}
+
 TEST(PermitRange, ShowsTheDefaultsInTheEditColours) {
     DataDir dir;
     storeSix(dir);
     const ReplayRun run =
         replay(dir, "RS12-01-2026<Enter>12-31-2026<Enter><snap>1003<Enter><snap>");
-    const ScreenSnapshot& start = run.screen(1);
-    EXPECT_EQ(start.bytes(8, 26, 29), "SELECT PERMIT RANGE TO SEARCH");
-    EXPECT_EQ(start.bytes(12, 23, 17), "SEARCH FROM: 1005");
-    EXPECT_EQ(start.bytes(13, 36, 5), "*****");
-    EXPECT_EQ(start.attr(12, 23), 0x74);
-    EXPECT_EQ(start.attr(12, 36), kEditColours);
-    EXPECT_EQ(start.attr(12, 40), 0x74);
-    EXPECT_EQ(start.bytes(17, 5, 69),
-              "NUMBER RANGE MUST INCLUDE ALL PERMITS ISSUED DURING PERIOD COVERED BY");
-    EXPECT_EQ(start.attr(17, 5), 0x71);
-    EXPECT_EQ(start.bytes(19, 5, 66),
-              "BE SEARCHED, WHICH MAY BE TIME CONSUMING IF THE DATABASE IS LARGE.");
-
-    const ScreenSnapshot& end = run.screen(2);
-    EXPECT_EQ(end.bytes(12, 23, 32), "SEARCH FROM: 1003       TO: 1000");
-    EXPECT_EQ(end.attr(12, 36), 0x74);
-    EXPECT_EQ(end.attr(12, 51), kEditColours);
-    EXPECT_EQ(end.bytes(13, 51, 5), "*****");
+    EXPECT_TRUE(showsScreen(run.screen(1), permitRangeScreen()));
+    EXPECT_TRUE(showsScreen(run.screen(2), endAsked("1003")));
 }
 
 TEST(PermitRange, AStartOutsideRedrawsTheScreenAnEndOutsideAsksOnlyTheEnd) {
@@ -83,52 +78,101 @@ TEST(PermitRange, AStartOutsideRedrawsTheScreenAnEndOutsideAsksOnlyTheEnd) {
     const ReplayRun run = replay(dir,
                                  "RS12-01-2026<Enter>12-31-2026<Enter>9999<snap><Enter><snap>"
                                  "1003<Enter>999<snap><Enter><snap>");
-    EXPECT_EQ(run.screen(1).bytes(12, 36, 5), "9999 ");  // typed over the default
-    const ScreenSnapshot& again = run.screen(2);
-    EXPECT_EQ(again.bytes(12, 23, 24), "SEARCH FROM: 1005       ");
-    EXPECT_EQ(again.attr(12, 36), kEditColours);
-    EXPECT_EQ(run.screen(3).bytes(12, 51, 4), "999 ");
-    const ScreenSnapshot& endAgain = run.screen(4);
-    EXPECT_EQ(endAgain.bytes(12, 23, 32), "SEARCH FROM: 1003       TO: 1000");
-    EXPECT_EQ(endAgain.attr(12, 51), kEditColours);
+    // Typed over the default, in red on white over seven blanks.
+    EXPECT_TRUE(showsScreen(run.screen(1),
+                            over(permitRangeScreen(), {{12, 36, "9999   ", 'P'}}, {12, 40})));
+    EXPECT_TRUE(showsScreen(run.screen(2), permitRangeScreen()));
+    EXPECT_TRUE(
+        showsScreen(run.screen(3), over(endAsked("1003"), {{12, 51, "999    ", 'P'}}, {12, 54})));
+    EXPECT_TRUE(showsScreen(run.screen(4), endAsked("1003")));
 }
+
+// The range dialog's box says there is nothing to report, in red on white.
+const ExpectedScreen kNothingIssued{
+    .text = R"(
+
+
+
+
+
+
+
+                         SELECT PERMIT RANGE TO SEARCH
+                ╔══════════════════════════════════════════════╗
+                ║                                              ║
+                ║     NO PERMIT HAS BEEN ISSUED YET:           ║
+                ║     THERE IS NOTHING TO REPORT.              ║
+                ║                                              ║
+                ║                                              ║
+                ╚══════════════════════════════════════════════╝
+
+
+
+
+
+
+
+
+                                                 press any key...
+)",
+    .roles = R"(
+
+
+
+
+
+
+
+
+
+
+                      PPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
+                      PPPPPPPPPPPPPPPPPPPPPPPPPPP.
+
+
+
+
+
+
+
+
+
+
+
+                                                 PPPPPPPPPPPPPPPP.
+)",
+    .cursor = {24, 66},
+};
 
 TEST(PermitRange, WithNoPermitIssuedSaysSoAndGoesBack) {
     DataDir dir;  // no HINUM.SAV: the highest number is one below the first
     const ReplayRun census = replay(dir, "RCY12-01-2026<Enter>12-31-2026<Enter><snap> <snap>");
-    const ScreenSnapshot& notice = census.screen(1);
-    EXPECT_EQ(notice.bytes(11, 23, 30), "NO PERMIT HAS BEEN ISSUED YET:");
-    EXPECT_EQ(notice.bytes(12, 23, 27), "THERE IS NOTHING TO REPORT.");
-    EXPECT_EQ(notice.bytes(24, 50, 16), "press any key...");
-    EXPECT_EQ(census.screen(2).bytes(6, 35, 12), "REPORT MENU ");
+    EXPECT_TRUE(showsScreen(census.screen(1), kNothingIssued));
+    EXPECT_TRUE(showsScreen(census.screen(2), reportMenuScreen()));
     EXPECT_TRUE(census.printed.empty());
 
     const ReplayRun activity = replay(dir, "RIY12-01-2026<Enter>12-31-2026<Enter><snap> <snap>");
-    EXPECT_EQ(activity.screen(1).bytes(11, 23, 30), "NO PERMIT HAS BEEN ISSUED YET:");
-    EXPECT_EQ(activity.screen(2).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(activity.screen(1), kNothingIssued));
+    EXPECT_TRUE(showsScreen(activity.screen(2), mainMenuScreen()));
 }
 
 TEST(DateRange, AsksFromThenThroughAndAnEmptyAnswerEndsTheReport) {
     DataDir dir;
     storeSix(dir);
     const ReplayRun census = replay(dir, "RCY<snap><Enter><snap>12-31-2026<Enter><snap>");
-    const ScreenSnapshot& from = census.screen(1);
-    EXPECT_EQ(from.bytes(8, 28, 27), "ENTER DATE RANGE FOR REPORT");
-    EXPECT_EQ(from.bytes(12, 17, 13), "SEARCH FROM: ");
-    EXPECT_EQ(from.bytes(13, 30, 10), "** ** ****");
-    EXPECT_EQ(from.attr(12, 17), 0x74);
-    EXPECT_EQ(from.cursorColumn, 30);
-    const ScreenSnapshot& through = census.screen(2);
-    EXPECT_EQ(through.bytes(12, 45, 9), "THROUGH: ");
-    EXPECT_EQ(through.bytes(13, 30, 10), std::string(10, ' '));
-    EXPECT_EQ(through.bytes(13, 54, 10), "** ** ****");
-    EXPECT_EQ(through.cursorColumn, 54);
-    EXPECT_EQ(census.screen(3).bytes(6, 35, 12), "REPORT MENU ");
+    EXPECT_TRUE(showsScreen(census.screen(1), dateRangeScreen()));
+    // The first mask erased, the second one under the answer.
+    EXPECT_TRUE(showsScreen(census.screen(2), over(dateRangeScreen(),
+                                                   {{13, 30, std::string(10, ' '), 'P'},
+                                                    {13, 54, "** ** ****", 'P'},
+                                                    {12, 45, "THROUGH: ", 'P'}},
+                                                   {12, 54})));
+    EXPECT_TRUE(showsScreen(census.screen(3), reportMenuScreen()));
 
     const ReplayRun summary = replay(dir, "RS12-01-2026<Enter><Enter><snap>");
-    EXPECT_EQ(summary.screen(1).bytes(6, 35, 12), "REPORT MENU ");
+    EXPECT_TRUE(showsScreen(summary.screen(1), reportMenuScreen()));
     const ReplayRun activity = replay(dir, "RIY<Enter>12-31-2026<Enter><snap>");
-    EXPECT_EQ(activity.screen(1).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(activity.screen(1), mainMenuScreen()));
     for (const ReplayRun* run : {&census, &summary, &activity}) EXPECT_TRUE(run->printed.empty());
 }
 

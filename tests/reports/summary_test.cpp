@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "report_fixture.h"
+#include "report_screens.h"
+#include "support/menu_screens.h"
 
 // The summary of building permit activity: the census lines of both ownerships folded into
 // plain-language rows, byte for byte, with and without unclassified permits.
@@ -94,12 +96,12 @@ TEST(ActivitySummary, WithUnclassifiedPermitsAddsTheNote) {
     DataDir dir(markedPrinter());
     storeDecember(dir);
     const ReplayRun run = replay(dir, summaryKeys("12-01-2026", "12-31-2026") + "<snap> N<snap>");
-    EXPECT_EQ(run.screen(1).bytes(10, 23, 37), "PRESS ANY KEY TO PRINT SUMMARY REPORT");
-    EXPECT_EQ(run.screen(1).attr(10, 23), 0x74);
+    EXPECT_TRUE(
+        showsScreen(run.screen(1), pressKeyToPrint("PRESS ANY KEY TO PRINT SUMMARY REPORT", 23)));
     const SummaryFigures f{14, 3665999, 3, 295000, 3, 6, 1050000, 1,    40000,
                            1,  250000,  1, 499999, 1, 1, 2,       6300, 1050};
     EXPECT_TRUE(samePrintout(run.printed, summaryPage(f)));
-    EXPECT_EQ(run.screen(2).bytes(6, 35, 12), "REPORT MENU ");
+    EXPECT_TRUE(showsScreen(run.screen(2), reportMenuScreen()));
 }
 
 TEST(ActivitySummary, WithEveryPermitClassifiedLeavesTheNoteOut) {

@@ -6,6 +6,7 @@
 #include "app/replay/test_machine.h"
 #include "menus/main_loop.h"
 #include "support/data_dir.h"
+#include "support/menu_screens.h"
 #include "support/other_copy.h"
 #include "support/replay_run.h"
 #include "support/screen_rows.h"
@@ -30,11 +31,15 @@ TEST(OneUserAtATime, ASecondCopyShowsTheInUseScreenEndsAtAKeyAndTouchesNothing) 
     // The E would open the new permit entry if the program went on after the key.
     const ReplayRun run = replay(dir, "<snap>x<snap>E");
     ASSERT_EQ(run.screens.size(), 2u) << "the program did not end at the key";
-    const ScreenSnapshot& screen = run.screen(1);
-    EXPECT_EQ(screen.text[9], rowAt(17, "THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL."));
-    EXPECT_EQ(screen.text[23], rowAt(50, "press any key..."));
-    EXPECT_EQ(screen.attr(10, 17), 0x74);
-    EXPECT_EQ(screen.border, 1);
+    // In red on white, as the screens that stop a start-up are.
+    EXPECT_TRUE(showsScreen(
+        run.screen(1),
+        {.text = numberedRows({{10, rowAt(17, "THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL.")},
+                               {12, rowAt(17, "ONLY ONE COPY OF KIVARO61 AT A TIME MAY USE THEM.")},
+                               {13, rowAt(17, "PRESS ANY KEY TO EXIT THIS PROGRAM....")},
+                               {24, rowAt(50, "press any key...")}}),
+         .role = 'P',
+         .cursor = {24, 66}}));
     EXPECT_EQ(run.events, std::vector<std::string>{"end"});
     EXPECT_EQ(dir.contents(), before);
 }
@@ -55,7 +60,7 @@ TEST(OneUserAtATime, TheNextStartWorksOnceTheOtherCopyHasEnded) {
     EXPECT_NE(replay(dir, "<snap>").screen(1).text[9].find("IN USE"), std::string::npos);
     first.end();
     const ReplayRun run = replay(dir, "<snap>");
-    EXPECT_EQ(run.screen(1).text[3], rowAt(36, "MAIN MENU"));
+    EXPECT_TRUE(showsScreen(run.screen(1), mainMenuScreen()));
     EXPECT_FALSE(dir.exists("~search.tmp"));
 }
 
@@ -68,7 +73,7 @@ TEST(OneUserAtATime, TheDirectoryIsHeldWhileTheProgramRunsAndThroughEveryStartUp
         heldAtSnapshot.push_back(directoryLocked(dir.path()));
     });
     EXPECT_EQ(heldAtSnapshot, (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(run.screen(2).text[3], rowAt(36, "MAIN MENU"));
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
     EXPECT_FALSE(directoryLocked(dir.path()));
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/replay/test_machine.h"
 #include "menus/main_loop.h"
+#include "support/expected_screen.h"
 #include "support/ordinary_user.h"
 #include "support/replay_run.h"
 #include "support/screen_rows.h"
@@ -29,34 +30,33 @@ constexpr std::string_view kNotWritableWhy =
     "THERE: IT IS ON A READ-ONLY DISK, OR THIS USER MAY NOT WRITE THERE.";
 constexpr std::string_view kStartedIn = "THE DIRECTORY KIVARO61 WAS STARTED IN";
 
-// Every row of the screen that names the directory.
-std::array<std::string, 25> expectedScreen(std::string_view headline, std::string_view named,
-                                           std::string_view why) {
-    std::array<std::string, 25> rows;
-    rows.fill(std::string(80, ' '));
-    rows[9] = rowAt(10, headline);
-    rows[11] = rowAt(10, named);
-    rows[13] = rowAt(10, "KIVARO61 KEEPS ALL ITS FILES IN THE DATA DIRECTORY AND NEEDS TO WRITE");
-    rows[14] = rowAt(10, why);
-    rows[16] = rowAt(10, "PRESS ANY KEY TO EXIT THIS PROGRAM....");
-    rows[23] = rowAt(50, "press any key...");
-    return rows;
+// The screen that names the directory, in red on white.
+ExpectedScreen expectedScreen(std::string_view headline, std::string_view named,
+                              std::string_view why) {
+    return {
+        .text = numberedRows(
+            {{10, rowAt(10, headline)},
+             {12, rowAt(10, named)},
+             {14,
+              rowAt(10, "KIVARO61 KEEPS ALL ITS FILES IN THE DATA DIRECTORY AND NEEDS TO WRITE")},
+             {15, rowAt(10, why)},
+             {17, rowAt(10, "PRESS ANY KEY TO EXIT THIS PROGRAM....")},
+             {24, rowAt(50, "press any key...")}}),
+        .role = 'P',
+        .cursor = {24, 66}};
 }
 
-// The run showed the screen, in 4 on 7 with border 1, and ended at the first key: the E
-// typed after it reached nothing.
-::testing::AssertionResult endedOnScreen(const ReplayRun& run,
-                                         const std::array<std::string, 25>& expected) {
+// The run showed the screen and ended at the first key: the E typed after it reached nothing.
+::testing::AssertionResult endedOnScreen(const ReplayRun& run, const ExpectedScreen& expected) {
     if (run.screens.size() != 2) {
         return ::testing::AssertionFailure()
                << run.screens.size() << " screens: the program did not end at the key\n"
                << run.last().format(false);
     }
-    const ScreenSnapshot& shown = run.screen(1);
-    const bool same = shown.text == expected && shown.attr(10, 10) == 0x74 && shown.border == 1 &&
-                      run.events == std::vector<std::string>{"end"};
-    if (same) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the screen differs:\n" << shown.format(true);
+    if (run.events != std::vector<std::string>{"end"}) {
+        return ::testing::AssertionFailure() << "the run did more than end";
+    }
+    return showsScreen(run.screen(1), expected);
 }
 
 TEST(DataDirectory, NotThereEndsTheProgramWithTheScreenThatNamesIt) {

@@ -7,6 +7,7 @@
 
 #include "common/permit_numbers.h"
 #include "support/bytes_read.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -129,7 +130,7 @@ TEST(HighestNumber, TheStartUpReadsOneBlockOfThePermitFile) {
     const long long before = *bytesRead();
     const ReplayRun run = replay(dir, "<snap>");
     const long long read = *bytesRead() - before;
-    EXPECT_EQ(run.screen(1).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(run.screen(1), mainMenuScreen()));
     // 512 slots of 512 bytes, and a little for the settings, the inspector list and HINUM.SAV.
     EXPECT_LT(read, 512 * 512 + 16 * 1024)
         << "bytes read by a start-up, of " << permits.size() << " in BUILDING.DBF";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 
 namespace kv::test {
@@ -23,7 +24,7 @@ TEST(LeftoverFiles, TheStartUpRemovesWhatAReplaceCutShortLeftAndNothingElse) {
         if (!dir.exists(name)) dir.write(name, "someone's");
     }
     const ReplayRun run = replay(dir, "<snap>");
-    EXPECT_EQ(run.screen(1).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(run.screen(1), mainMenuScreen()));
     for (const std::string& name : leftovers) EXPECT_FALSE(dir.exists(name)) << name;
     for (const std::string& name : kept) EXPECT_TRUE(dir.exists(name)) << name;
     EXPECT_EQ(dir.read("HINUM.SAV"), "1004\r\n");

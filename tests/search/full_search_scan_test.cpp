@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "search_fixtures.h"
+#include "support/fault_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -184,8 +185,7 @@ TEST(PrintedResults, APrinterFaultIsRetriedAfterAKey) {
     options.faultCode = 25;
     options.faultCount = 1;
     const ReplayRun run = replay(dir, "SFPAAAC<snap> <snap>", options);
-    EXPECT_EQ(run.screen(1).bytes(8, 33, 12), "DEVICE FAULT");
-    EXPECT_EQ(run.screen(1).attr(8, 33), 0x74);
+    EXPECT_TRUE(showsScreen(run.screen(1), deviceFaultScreen('P')));
     EXPECT_EQ(run.screen(2).bytes(2, 1, 9), " 01000   ");
     EXPECT_NE(run.printed.find("( 1 ) --------\r\n\f"), std::string::npos);
 }

@@ -9,7 +9,9 @@
 
 #include "common/text.h"
 #include "search_fixtures.h"
+#include "search_screens.h"
 #include "support/flow_run.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -44,46 +46,15 @@ long beeps(const ReplayRun& run) {
     return std::count(run.events.begin(), run.events.end(), "beep");
 }
 
-bool showsSearchMenu(const ScreenSnapshot& s) {
-    return s.bytes(7, 30, 22) == " SELECT TYPE OF SEARCH";
-}
-
 TEST(FullSearch, MenusOfTheChain) {
     DataDir dir;
     PermitFileImage().numbered(1000, 1010).writeTo(dir, 1010);
     const ReplayRun run = replay(dir, "SF<snap>x<snap>S<snap>A<snap>A<snap>");
-    const ScreenSnapshot& output = run.screen(1);
-    EXPECT_EQ(output.bytes(8, 35, 12), "FULL SEARCH ");
-    EXPECT_EQ(output.bytes(11, 30, 16), "S - SCREEN ONLY.");
-    EXPECT_EQ(output.bytes(12, 30, 22), "P - PRINTER AND SCREEN");
-    EXPECT_EQ(output.bytes(13, 30, 21), "Q - QUIT THIS SECTION");
-    EXPECT_EQ(output.bytes(17, 5, 71),
-              "SEARCH RESULTS WILL BE DISPLAYED ON SCREEN, BUT MAY ALSO BE PRINTED. IF");
-    EXPECT_EQ(output.bytes(18, 5, 70),
-              "YOU EXPECT MORE THAN 20 PERMITS TO BE RETURNED, CHOOSE PRINTER OPTION.");
-    EXPECT_EQ(output.attr(11, 30), 0x74);
-    EXPECT_EQ(output.attr(17, 5), 0x71);
-    EXPECT_EQ(run.screen(2).text, output.text);
-
-    const ScreenSnapshot& range = run.screen(3);
-    EXPECT_EQ(range.bytes(8, 26, 30), " SELECT NUMBER RANGE TO SEARCH");
-    EXPECT_EQ(range.bytes(10, 30, 15), "A - ALL PERMITS");
-    EXPECT_EQ(range.bytes(11, 30, 30), "N - NORMAL RANGE ( LAST 500 ) ");
-    EXPECT_EQ(range.bytes(12, 30, 18), "S - SELECT A RANGE");
-    EXPECT_EQ(range.bytes(13, 30, 21), "Q - QUIT THIS SECTION");
-
-    const ScreenSnapshot& dates = run.screen(4);
-    EXPECT_EQ(dates.bytes(8, 30, 22), "SELECT DATES TO SEARCH");
-    EXPECT_EQ(dates.bytes(11, 21, 40), "A - ALL DATES WITHIN PERMIT NUMBER RANGE");
-    EXPECT_EQ(dates.bytes(12, 21, 37), "S - SELECT A RANGE OF DATES TO SEARCH");
-
-    const ScreenSnapshot& selection = run.screen(5);
-    EXPECT_EQ(selection.bytes(8, 22, 39), "SELECT ALL OR SOME PERMITS WITHIN RANGE");
-    EXPECT_EQ(selection.bytes(11, 21, 35), "A - ALL PERMITS WITHIN CHOSEN RANGE");
-    EXPECT_EQ(selection.bytes(12, 21, 33), "S - SELECTED PERMITS WITHIN RANGE");
-    EXPECT_EQ(selection.bytes(13, 21, 21), "Q - QUIT THIS SECTION");
-    EXPECT_EQ(selection.attr(12, 21), 0x74);
-    EXPECT_EQ(selection.border, 1);
+    EXPECT_TRUE(showsScreen(run.screen(1), outputChoiceScreen()));
+    EXPECT_TRUE(showsScreen(run.screen(2), outputChoiceScreen()));
+    EXPECT_TRUE(showsScreen(run.screen(3), numberRangeScreen()));
+    EXPECT_TRUE(showsScreen(run.screen(4), dateChoiceScreen()));
+    EXPECT_TRUE(showsScreen(run.screen(5), selectionScreen()));
 }
 
 TEST(FullSearch, QuitAtAnyStepGivesAFreshSearchMenu) {
@@ -95,7 +66,7 @@ TEST(FullSearch, QuitAtAnyStepGivesAFreshSearchMenu) {
           std::string_view("SAAQ"), std::string_view("SAAAa"),
           std::string_view(afterEmptyParameters)}) {
         const ReplayRun run = replay(dir, "SF" + std::string(quit) + "<snap>");
-        EXPECT_TRUE(showsSearchMenu(run.screen(1))) << quit;
+        EXPECT_TRUE(showsScreen(run.screen(1), searchMenuScreen())) << quit;
         EXPECT_FALSE(dir.exists("~search.tmp")) << quit;
     }
 }
@@ -140,25 +111,17 @@ TEST_F(NumberRange, BoundsOutsideThePermitRangeAreAskedAgain) {
                                             "<snap>1601<Enter><snap>999<Enter><snap>1400<Enter>"
                                             "A",
                                             kAllNoValues}));
-    const ScreenSnapshot& from = run.screen(1);
-    EXPECT_EQ(from.bytes(8, 30, 22), "SELECT RANGE TO SEARCH");
-    EXPECT_EQ(from.bytes(12, 23, 13), "SEARCH FROM: ");
-    EXPECT_EQ(from.bytes(12, 36, 4), "1600");
-    EXPECT_EQ(from.attr(12, 36), 0x1F);  // the default in the edit-field colours
-    EXPECT_EQ(from.bytes(13, 36, 5), "*****");
-    EXPECT_EQ(from.attr(13, 36), 0x74);
-    for (std::size_t n : {2u, 3u}) {
-        EXPECT_EQ(run.screen(n).bytes(12, 36, 4), "1600") << n;
-        EXPECT_EQ(run.screen(n).attr(12, 36), 0x1F) << n;
-    }
-    const ScreenSnapshot& to = run.screen(4);
-    EXPECT_EQ(to.bytes(12, 36, 11), "1450       ");
-    EXPECT_EQ(to.bytes(12, 47, 8), "TO: 1100");
-    EXPECT_EQ(to.bytes(13, 51, 5), "*****");
-    for (std::size_t n : {5u, 6u}) {
-        EXPECT_EQ(run.screen(n).bytes(12, 51, 4), "1100") << n;
-        EXPECT_EQ(run.screen(n).attr(12, 51), 0x1F) << n;
-    }
+    // Each refused bound is asked again over the same screen, its default in the edit-field
+    // colours.
+    for (std::size_t n : {1u, 2u, 3u})
+        EXPECT_TRUE(showsScreen(run.screen(n), rangeAskedScreen())) << n;
+    const ExpectedScreen to = over(rangeAskedScreen(),
+                                   {{12, 36, "1450       ", 'P'},
+                                    {12, 47, "TO:             ", 'P'},
+                                    {13, 51, "*****", 'P'},
+                                    {12, 51, "1100", 'F'}},
+                                   {12, 55});
+    for (std::size_t n : {4u, 5u, 6u}) EXPECT_TRUE(showsScreen(run.screen(n), to)) << n;
     const std::vector<std::string> found = listed(dir);
     ASSERT_EQ(found.size(), 51u);
     EXPECT_EQ(found.front(), "01450");
@@ -169,7 +132,7 @@ TEST(FullSearch, NoRangeToSelectBeforeThePermitFileHoldsAPermit) {
     DataDir dir;  // no HINUM.SAV: the highest number is the one before the first
     const ReplayRun run = replay(dir, "SFS<snap>s<snap>A<snap>");
     EXPECT_EQ(run.screen(2).text, run.screen(1).text);
-    EXPECT_EQ(run.screen(3).bytes(8, 30, 22), "SELECT DATES TO SEARCH");
+    EXPECT_TRUE(showsScreen(run.screen(3), dateChoiceScreen()));
 }
 
 TEST(FullSearch, NormalRangeBelowTheFirstPermitEndsAtTheFirst) {
@@ -223,19 +186,18 @@ TEST_F(DateRange, ADateNotTenCharactersLongBeepsAndIsAskedAgain) {
     const ReplayRun run =
         replay(dir, keys({kScreenOnly, "AS<snap>1-05-1995<Enter><snap>01-05-1995<Enter><snap>",
                           "1-5-95<Enter><snap>01-05-1995<Enter>", kAllNoValues}));
-    const ScreenSnapshot& from = run.screen(1);
-    EXPECT_EQ(from.bytes(8, 30, 22), "SELECT DATES TO SEARCH");
-    EXPECT_EQ(from.bytes(9, 13, 1), "\xC9");  // width 56
-    EXPECT_EQ(from.bytes(12, 17, 13), "SEARCH FROM: ");
-    EXPECT_EQ(from.bytes(13, 30, 10), "** ** ****");
-    EXPECT_EQ(from.attr(12, 17), 0x74);
-    EXPECT_EQ(run.screen(2).text, from.text);  // the whole screen drawn again
-    const ScreenSnapshot& through = run.screen(3);
-    EXPECT_EQ(through.bytes(12, 30, 10), "01-05-1995");
-    EXPECT_EQ(through.bytes(12, 45, 9), "THROUGH: ");
-    EXPECT_EQ(through.bytes(13, 54, 10), "** ** ****");
+    EXPECT_TRUE(showsScreen(run.screen(1), datesAskedScreen()));
+    EXPECT_TRUE(showsScreen(run.screen(2), datesAskedScreen()));  // the whole screen drawn again
+    const ExpectedScreen through =
+        over(datesAskedScreen(),
+             {{12, 30, "01-05-1995", 'P'}, {13, 54, "** ** ****", 'P'}, {12, 45, "THROUGH: ", 'P'}},
+             {12, 54});
+    EXPECT_TRUE(showsScreen(run.screen(3), through));
     // The short answer is blanked over 20 columns and the prompt asked again.
-    EXPECT_EQ(run.screen(4).bytes(12, 45, 20), "THROUGH:            ");
+    EXPECT_TRUE(
+        showsScreen(run.screen(4),
+                    over(through, {{12, 45, std::string(20, ' '), 'P'}, {12, 45, "THROUGH: ", 'P'}},
+                         {12, 54})));
     EXPECT_EQ(beeps(run), 3);  // two refused dates, and the beep of the list
     EXPECT_EQ(listed(dir), numbers({1002}));
 }
@@ -313,35 +275,19 @@ TEST_F(Parameters, EachTestFindsWhatItShould) {
 TEST_F(Parameters, ScreenAsksTheEighteenFieldsInOrder) {
     const ReplayRun run = replay(
         dir, keys({kScreenOnly, "AAS<snap>X<Enter><snap>", parameterKeys({}).substr(7), "<snap>"}));
-    const ScreenSnapshot& first = run.screen(1);
-    EXPECT_EQ(first.bytes(2, 30, 21), "  SEARCH PARAMETERS  ");
-    EXPECT_EQ(first.attr(2, 30), 0x1F);
-    EXPECT_EQ(first.bytes(4, 8, 68),
-              "ENTER ONLY INFORMATION THAT IS ACCURATE AND PERTAINS TO YOUR SEARCH.");
-    EXPECT_EQ(first.bytes(5, 8, 49), "PARTIAL INFORMATION MAY BE ENTERED FROM THE LEFT.");
-    EXPECT_EQ(first.attr(4, 8), 0x71);
-    EXPECT_EQ(first.bytes(7, 2, 13), "PROPERTY NO.:");
-    EXPECT_EQ(first.bytes(19, 40, 28), "LOCATED IN FLOODPLAIN (Y/N):");
-    EXPECT_EQ(first.bytes(23, 40, 12), "CENSUS CODE:");
-    EXPECT_EQ(first.attr(7, 2), 0x74);
-    EXPECT_EQ(first.bytes(8, 16, 21), std::string(20, '*') + " ");
-    EXPECT_EQ(first.attr(8, 16), 0x71);
-    EXPECT_EQ(first.bytes(25, 21, 38), "  USE 'ENTER' TO MOVE THROUGH FIELDS  ");
-    EXPECT_EQ(first.attr(25, 21), 0x0F);
-    EXPECT_EQ(first.cursorRow, 7);
-    EXPECT_EQ(first.cursorColumn, 16);
-
-    const ScreenSnapshot& second = run.screen(2);
-    EXPECT_EQ(second.bytes(7, 16, 2), "X ");
-    EXPECT_EQ(second.bytes(8, 16, 20), std::string(20, ' '));
-    EXPECT_EQ(second.bytes(10, 16, 21), std::string(20, '*') + " ");
-    EXPECT_EQ(second.cursorRow, 9);
-    EXPECT_EQ(second.cursorColumn, 16);
-
-    const ScreenSnapshot& bar = run.screen(3);
-    EXPECT_EQ(bar.bytes(25, 18, 47), " S - SEARCH    R - REDO INPUT    M - MAIN MENU ");
-    EXPECT_EQ(bar.attr(25, 18), 0x0F);
-    EXPECT_EQ(bar.bytes(24, 53, 6), std::string(6, ' '));  // the last asterisks blanked
+    EXPECT_TRUE(showsScreen(run.screen(1), parameterScreen()));
+    // Each field is typed in blue on white above its asterisks, which go when it is done.
+    const ExpectedScreen second = over(parameterScreen(),
+                                       {{8, 16, std::string(20, ' '), 'M'},
+                                        {7, 16, "X", 'M'},
+                                        {10, 16, std::string(20, '*'), 'M'}},
+                                       {9, 16});
+    EXPECT_TRUE(showsScreen(run.screen(2), second));
+    EXPECT_TRUE(showsScreen(run.screen(3),
+                            over(second,
+                                 {{10, 16, std::string(20, ' '), 'M'},
+                                  {25, 18, " S - SEARCH    R - REDO INPUT    M - MAIN MENU ", 'K'}},
+                                 {25, 65})));
 }
 
 // CENSUS CODE is typed on row 23 from column 53: a long answer wraps onto row 24 and stops at
@@ -373,31 +319,33 @@ TEST_F(Parameters, ALongAnswerOnTheBottomRowsDoesNotScrollTheScreen) {
     }
 }
 
+// The warning when no value is given, in the colours in effect: its answers in red on white.
+ExpectedScreen noValuesWarning(char role) {
+    return {
+        .text = numberedRows(
+            {{5, "    NO SEARCH VALUES HAVE BEEN ENTERED. IF YOU PROCEED WITH THIS SEARCH, ALL"},
+             {6, "    PERMITS WITHIN THE SELECTED RANGE WILL BE PRINTED. ALTHOUGH THERE ARE"},
+             {7, "    TIMES WHEN THIS FEATURE IS USEFUL, YOU MAY NOT WISH TO PROCEED."},
+             {9, "                             A - ABORT THE SEARCH"},
+             {10, "                             C - CONTINUE"}}),
+        .roles = numberedRows({{9, "                             PPPPPPPPPPPPPPPPPPPP."},
+                               {10, "                             PPPPPPPPPPPP."}}),
+        .role = role,
+        .cursor = {10, 42}};
+}
+
 TEST_F(Parameters, RedoAsksEveryValueAgainFromEmpty) {
     // R after JONES, then nothing typed: the warning follows, in blue on white.
     const ReplayRun redo = replay(dir, keys({kScreenOnly, "AAS", parameterKeys({{8, "JONES"}}),
                                              "r<snap>", parameterKeys({}), "S<snap>C"}));
-    EXPECT_EQ(redo.screen(1).bytes(21, 19, 5), "     ");
-    EXPECT_EQ(redo.screen(1).bytes(22, 19, 15), std::string(15, ' '));
-    const ScreenSnapshot& warning = redo.screen(2);
-    EXPECT_EQ(warning.bytes(5, 5, 72),
-              "NO SEARCH VALUES HAVE BEEN ENTERED. IF YOU PROCEED WITH THIS SEARCH, ALL");
-    EXPECT_EQ(warning.attr(5, 5), 0x71);
-    EXPECT_EQ(warning.attr(1, 1), 0x71);
+    EXPECT_TRUE(showsScreen(redo.screen(1), parameterScreen()));
+    EXPECT_TRUE(showsScreen(redo.screen(2), noValuesWarning('M')));
     EXPECT_EQ(listed(dir).size(), 11u);
 }
 
 TEST_F(Parameters, WarningAfterAllPermitsIsInRed) {
     const ReplayRun run = replay(dir, keys({kScreenOnly, "AAA<snap>"}));
-    const ScreenSnapshot& warning = run.screen(1);
-    EXPECT_EQ(warning.bytes(6, 5, 69),
-              "PERMITS WITHIN THE SELECTED RANGE WILL BE PRINTED. ALTHOUGH THERE ARE");
-    EXPECT_EQ(warning.bytes(7, 5, 63),
-              "TIMES WHEN THIS FEATURE IS USEFUL, YOU MAY NOT WISH TO PROCEED.");
-    EXPECT_EQ(warning.bytes(9, 30, 20), "A - ABORT THE SEARCH");
-    EXPECT_EQ(warning.bytes(10, 30, 12), "C - CONTINUE");
-    EXPECT_EQ(warning.attr(5, 5), 0x74);
-    EXPECT_EQ(warning.attr(1, 1), 0x74);
+    EXPECT_TRUE(showsScreen(run.screen(1), noValuesWarning('P')));
 }
 
 TEST_F(Parameters, MainMenuKeyRestartsTheProgram) {
@@ -405,7 +353,7 @@ TEST_F(Parameters, MainMenuKeyRestartsTheProgram) {
         replay(dir, keys({kScreenOnly, "AAS", parameterKeys({{8, "JONES"}}), "x<snap>m<snap>"}));
     EXPECT_EQ(run.screen(1).bytes(25, 18, 47), " S - SEARCH    R - REDO INPUT    M - MAIN MENU ");
     EXPECT_TRUE(run.logged("handover kivaro61"));
-    EXPECT_EQ(run.screen(2).bytes(4, 36, 9), "MAIN MENU");
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
     EXPECT_EQ(run.events.back(), "end");
 }
 
@@ -442,7 +390,7 @@ TEST(FullSearchFromRange, StartsAtTheNumberRangeAndHandsBackWhatWasAskedFor) {
                   "<snap>S1011<Enter>1001<Enter>S12-01-2026<Enter>12-31-2026<Enter>S" +
                       parameterKeys({{7, "owner"}, {16, "n"}}) + "S",
                   false);
-    EXPECT_EQ(entry.run.screen(1).bytes(8, 26, 30), " SELECT NUMBER RANGE TO SEARCH");
+    EXPECT_TRUE(showsScreen(entry.run.screen(1), numberRangeScreen()));
     EXPECT_EQ(entry.end, FullSearchEnd::Searched);
     EXPECT_EQ(entry.run.state.returnCode, 1);
     EXPECT_EQ(entry.hits, 10);  // 1001 to 1010; 1011 was issued later

@@ -9,7 +9,9 @@
 
 #include "search_fixtures.h"
 #include "support/bytes_read.h"
+#include "support/expected_screen.h"
 #include "support/flow_run.h"
+#include "support/screen_rows.h"
 
 namespace kv::test {
 namespace {
@@ -40,28 +42,72 @@ std::string names(std::string_view first, std::string_view last) {
     return std::string(first) + "<Enter>" + std::string(last) + "<Enter>";
 }
 
+// The name search screen for a normal range of 750: its title box in blue on white, the two
+// names asked for in red on white, the way back on row 25.
+const ExpectedScreen kNameSearchOf750{
+    .text = R"(
+
+
+
+
+
+                                   NAME SEARCH
+     ╔════════════════════════════════════════════════════════════════════╗
+     ║ NAME MUST MATCH EXACTLY, BUT YOU MAY USE A FIRST INITIAL WITHOUT A ║
+     ║ PERIOD, OR PARTIAL NAMES IF YOU AREN'T SURE OF THE SPELLING. THE   ║
+     ║ LAST  750  PERMITS WILL BE SEARCHED. SEARCH IS NOT CASE SENSITIVE. ║
+     ║                                                                    ║
+     ║                                                                    ║
+     ║               OWNERS FIRST NAME                                    ║
+     ║                                   ***************                  ║
+     ║               OWNERS LAST NAME                                     ║
+     ║                                   ***************                  ║
+     ╚════════════════════════════════════════════════════════════════════╝
+
+
+
+
+
+
+
+                    ENTER BOTH BLANK TO RETURN TO MAIN MENU
+)",
+    .roles = R"(
+
+
+
+
+
+
+
+
+
+
+
+
+                     PPPPPPPPPPPPPPPPP.
+                                         PPPPPPPPPPPPPPP.
+                     PPPPPPPPPPPPPPPP.
+                                         PPPPPPPPPPPPPPP.
+
+
+
+
+
+
+
+
+                   KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.
+)",
+    .cursor = {13, 42},
+};
+
 TEST(NameSearch, ShowsItsScreenWithTheNormalRangeSize) {
     ConfigValues config;
     config.normalRangeSize = "750";
     DataDir dir(config);
     const NameSearchRun search = nameSearchOn(dir, "<snap>");
-    const ScreenSnapshot& s = search.run.screen(1);
-    EXPECT_EQ(s.bytes(6, 36, 11), "NAME SEARCH");
-    EXPECT_EQ(s.bytes(8, 8, 66),
-              "NAME MUST MATCH EXACTLY, BUT YOU MAY USE A FIRST INITIAL WITHOUT A");
-    EXPECT_EQ(s.bytes(10, 8, 66),
-              "LAST  750  PERMITS WILL BE SEARCHED. SEARCH IS NOT CASE SENSITIVE.");
-    EXPECT_EQ(s.bytes(13, 22, 17), "OWNERS FIRST NAME");
-    EXPECT_EQ(s.bytes(14, 42, 16), "*************** ");
-    EXPECT_EQ(s.bytes(15, 22, 16), "OWNERS LAST NAME");
-    EXPECT_EQ(s.bytes(16, 42, 16), "*************** ");
-    EXPECT_EQ(s.bytes(25, 20, 41), " ENTER BOTH BLANK TO RETURN TO MAIN MENU ");
-    EXPECT_EQ(s.attr(8, 8), 0x71);
-    EXPECT_EQ(s.attr(13, 22), 0x74);
-    EXPECT_EQ(s.attr(25, 20), 0x0F);
-    EXPECT_EQ(s.border, 1);
-    EXPECT_EQ(s.cursorRow, 13);
-    EXPECT_EQ(s.cursorColumn, 42);
+    EXPECT_TRUE(showsScreen(search.run.screen(1), kNameSearchOf750));
 }
 
 TEST(NameSearch, BothBlankSearchesNothing) {
@@ -80,10 +126,13 @@ TEST(NameSearch, ShowsSearchingWhileItScans) {
     PermitFileImage().add(ownedBy(1000, "JOHN", "SMITH")).writeTo(dir, 1000);
     const NameSearchRun search = nameSearchOn(dir, names("", "smith"));
     EXPECT_EQ(search.end, NameSearchEnd::Searched);
-    const ScreenSnapshot& s = search.run.last();
-    EXPECT_EQ(s.bytes(25, 1, 80), std::string(33, ' ') + " SEARCHING " + std::string(36, ' '));
-    EXPECT_EQ(s.attr(25, 34), 0x8F);
-    EXPECT_EQ(s.bytes(13, 1, 80), std::string(80, ' '));
+    // The screen cleared in the red on white of the answers, the indicator blinking on row 25,
+    // the cursor at the top.
+    EXPECT_TRUE(
+        showsScreen(search.run.last(), {.text = numberedRows({{25, line({{34, " SEARCHING "}})}}),
+                                        .roles = numberedRows({{25, line({{34, "AAAAAAAAAAA."}})}}),
+                                        .role = 'P',
+                                        .cursor = {1, 1}}));
 }
 
 // Permits 1000 to 1010 with a variety of owners; highest 1010, normal range 500 reaches all.

@@ -5,7 +5,11 @@
 #include <string>
 
 #include "search_fixtures.h"
+#include "search_screens.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
+#include "support/screen_rows.h"
+#include "support/summary_screens.h"
 
 namespace kv::test {
 namespace {
@@ -18,19 +22,9 @@ std::string row(const ScreenSnapshot& s, int r) {
     return s.bytes(r, 1, 80);
 }
 
-bool showsSearchMenu(const ScreenSnapshot& s) {
-    return s.bytes(7, 30, 22) == " SELECT TYPE OF SEARCH" &&
-           s.bytes(10, 30, 23) == "N - NAME SEARCH (QUICK)";
-}
-
-bool showsMainMenu(const ScreenSnapshot& s) {
-    return s.bytes(4, 36, 9) == "MAIN MENU";
-}
-
-bool showsPermit(const ScreenSnapshot& s, std::string_view number) {
-    return s.bytes(1, 10, 61) == "      BUILDING PERMIT DATA SUMMARY  -  (A)PERMIT NO." +
-                                     std::string(number) + "B   " &&
-           s.bytes(25, 6, static_cast<int>(kPermitBar.size())) == kPermitBar;
+// A permit of the tests opened from the list: the sample under its number and owner.
+ExpectedScreen permitShown(std::string_view number, std::string_view owner) {
+    return sampleSummaryScreen(kPermitBar, 6, number, owner);
 }
 
 bool showsListBar(const ScreenSnapshot& s) {
@@ -51,22 +45,46 @@ class ResultList : public ::testing::Test {
 TEST_F(ResultList, SearchMenuOffersTheTwoSearchesInLowerCaseToo) {
     PermitFileImage().add(ownedBy(1000, "JOHN", "SMITH")).writeTo(dir, 1000);
     const ReplayRun run = replay(dir, "S<snap>x<snap>q<snap>Sn<snap><Enter><Enter><snap>Sf<snap>");
-    const ScreenSnapshot& menu = run.screen(1);
-    EXPECT_TRUE(showsSearchMenu(menu));
-    EXPECT_EQ(menu.bytes(11, 30, 15), "F - FULL SEARCH");
-    EXPECT_EQ(menu.bytes(13, 30, 21), "Q - QUIT THIS SECTION");
-    EXPECT_EQ(menu.bytes(8, 24, 1), "\xC9");  // the frame of height 8, width 35
-    EXPECT_EQ(menu.bytes(8, 58, 1), "\xBB");
-    EXPECT_EQ(menu.bytes(16, 24, 1), "\xC8");
-    EXPECT_EQ(menu.attr(7, 31), 0x71);
-    EXPECT_EQ(menu.attr(10, 30), 0x74);
-    EXPECT_EQ(menu.border, 1);
-    EXPECT_EQ(run.screen(2).text, menu.text);  // a key not offered is ignored
-    EXPECT_TRUE(showsMainMenu(run.screen(3)));
+    EXPECT_TRUE(showsScreen(run.screen(1), searchMenuScreen()));
+    EXPECT_EQ(run.screen(2).text, run.screen(1).text);  // a key not offered is ignored
+    EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen()));
     EXPECT_EQ(run.screen(4).bytes(6, 36, 11), "NAME SEARCH");
-    EXPECT_TRUE(showsMainMenu(run.screen(5))) << "both names blank";
-    EXPECT_EQ(run.screen(6).bytes(8, 35, 12), "FULL SEARCH ");
+    EXPECT_TRUE(showsScreen(run.screen(5), mainMenuScreen())) << "both names blank";
+    EXPECT_TRUE(showsScreen(run.screen(6), outputChoiceScreen()));
 }
+
+// On screen in ascending order, with the count line and the bar.
+const ExpectedScreen kThreeHits{
+    .text = R"(
+PERMIT      OWNERS NAME                JOB ADDRESS                        TYPE
+ 01001   JOHN SMITH                    415 ELM STREET                        1
+ 01003   ANNA MARIA-LUIS Smith-Barnes  12-B NORTH RIVERSIDE BOULEVARD        10
+ 01005   bob SMITHERS
+            -------- SEARCH COMPLETED - ITEMS RECOVERED ( 3 ) --------
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+               S - SEARCH MORE    V - VIEW PERMITS    M - MAIN MENU
+)",
+    .roles = numberedRows({{25, line({{14, std::string(56, 'K')}})}}),
+    .cursor = {25, 70},
+};
 
 TEST_F(ResultList, ThreeHitsAreStoredHighestFirstInSeventyTwoByteRecords) {
     PermitRecord a = ownedBy(1001, "JOHN", "SMITH");
@@ -86,25 +104,7 @@ TEST_F(ResultList, ThreeHitsAreStoredHighestFirstInSeventyTwoByteRecords) {
                   resultRecord("01003", "ANNA MARIA-LUIS", "Smith-Barnes", "12-B",
                                "NORTH RIVERSIDE BOULEVARD", "10") +
                   resultRecord("01001", "JOHN", "SMITH", "415", "ELM STREET", "1"));
-    // On screen in ascending order, with the count line and the bar.
-    const ScreenSnapshot& list = run.screen(1);
-    EXPECT_EQ(row(list, 1), "PERMIT      OWNERS NAME" + std::string(16, ' ') + "JOB ADDRESS" +
-                                std::string(24, ' ') + "TYPE  ");
-    EXPECT_EQ(row(list, 2), " 01001   JOHN SMITH" + std::string(20, ' ') +
-                                "415 ELM STREET               " + std::string(9, ' ') + "1  ");
-    EXPECT_EQ(row(list, 3), " 01003   ANNA MARIA-LUIS Smith-Barnes  " +
-                                std::string("12-B NORTH RIVERSIDE BOULEVARD") +
-                                std::string(8, ' ') + "10 ");
-    EXPECT_EQ(row(list, 4), " 01005   bob SMITHERS" + std::string(18, ' ') + "  " +
-                                std::string(25, ' ') + std::string(11, ' ') + "   ");
-    EXPECT_EQ(row(list, 5),
-              "            -------- SEARCH COMPLETED - ITEMS RECOVERED ( 3 ) --------" +
-                  std::string(10, ' '));
-    EXPECT_EQ(row(list, 6), std::string(80, ' '));
-    EXPECT_TRUE(showsListBar(list));
-    EXPECT_EQ(list.attr(25, 14), 0x0F);
-    EXPECT_EQ(list.attr(2, 2), 0x71);
-    EXPECT_EQ(list.border, 1);
+    EXPECT_TRUE(showsScreen(run.screen(1), kThreeHits));
 }
 
 TEST_F(ResultList, OneHitOpensAtOnceAndBWaitsWhileOnlyTheListIsShown) {
@@ -112,12 +112,7 @@ TEST_F(ResultList, OneHitOpensAtOnceAndBWaitsWhileOnlyTheListIsShown) {
     const ReplayRun run = search("smith", "<snap>b<snap>v<snap>");
     EXPECT_TRUE(showsListBar(run.screen(1)));
     EXPECT_EQ(run.screen(2).text, run.screen(1).text);
-    const ScreenSnapshot& permit = run.screen(3);
-    EXPECT_TRUE(showsPermit(permit, "01000"));
-    EXPECT_EQ(permit.bytes(10, 1, 14), "(J) JOHN SMITH");
-    EXPECT_EQ(permit.attr(10, 1), 0x30);
-    EXPECT_EQ(permit.attr(25, 6), 0x0F);
-    EXPECT_EQ(permit.border, 1);
+    EXPECT_TRUE(showsScreen(run.screen(3), permitShown("01000", "JOHN SMITH")));
 }
 
 // Page 2 of a permit opened from the list, with ten calls: O at the MORE prompt and at the end
@@ -138,11 +133,10 @@ TEST_F(ResultList, PageTwoOfAPermitComesBackToTheResult) {
     EXPECT_EQ(page.bytes(1, 1, 54), "   PAGE 2 - PERMIT NO. 01001 --- INSPECTION RECORD ---");
     EXPECT_EQ(page.bytes(3, 1, 22), " 1 ) 12-10-26  CALL 10");
     EXPECT_EQ(page.bytes(21, 35, 10), "== MORE ==");
-    EXPECT_TRUE(showsPermit(run.screen(2), "01001"));
-    EXPECT_EQ(run.screen(2).bytes(10, 1, 13), "(J) ANN SMITH");
+    EXPECT_TRUE(showsScreen(run.screen(2), permitShown("01001", "ANN SMITH")));
     EXPECT_EQ(run.screen(3).bytes(3, 1, 23), " 10 ) 12-19-26  CALL 19");
-    EXPECT_TRUE(showsPermit(run.screen(4), "01001"));
-    EXPECT_TRUE(showsSearchMenu(run.screen(5)));
+    EXPECT_TRUE(showsScreen(run.screen(4), permitShown("01001", "ANN SMITH")));
+    EXPECT_TRUE(showsScreen(run.screen(5), searchMenuScreen()));
     EXPECT_FALSE(dir.exists("~search.tmp"));
 }
 
@@ -169,20 +163,39 @@ TEST_F(ResultList, ViewWhichPermitTakesAnyNumberInTheRange) {
         .writeTo(dir, 1002);
     const ReplayRun run =
         search("smith", "V<snap>999<Enter><snap>1003<Enter><snap>1001<Enter><snap>");
-    const ScreenSnapshot& prompt = run.screen(1);
-    EXPECT_EQ(prompt.bytes(2, 1, 9), " 01000   ");  // the list is shown again
-    EXPECT_EQ(prompt.bytes(25, 13, 17), std::string(17, ' '));
-    EXPECT_EQ(prompt.bytes(25, 30, 20), "VIEW WHICH PERMIT ? ");
-    EXPECT_EQ(prompt.bytes(25, 50, 23), std::string(23, ' '));
-    EXPECT_EQ(prompt.attr(25, 13), 0x74);
-    EXPECT_EQ(prompt.attr(25, 30), 0x74);
+    // The list shown again, row 25 cleared from column 13 in red on white for the prompt.
+    const ExpectedScreen prompt{.text = R"(
+PERMIT      OWNERS NAME                JOB ADDRESS                        TYPE
+ 01000   JOHN SMITH                    415 ELM STREET                        1
+ 01002   ANN SMITH                     415 ELM STREET                        1
+            -------- SEARCH COMPLETED - ITEMS RECOVERED ( 2 ) --------
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                             VIEW WHICH PERMIT ?)",
+                                .roles = numberedRows({{25, line({{13, std::string(60, 'P')}})}}),
+                                .cursor = {25, 50}};
     // Below the first permit and above the highest: asked again over the list drawn again.
-    for (std::size_t n : {2u, 3u}) {
-        EXPECT_EQ(run.screen(n).text, prompt.text) << n;
-    }
+    for (std::size_t n : {1u, 2u, 3u}) EXPECT_TRUE(showsScreen(run.screen(n), prompt)) << n;
     // In the range but not in the list.
-    EXPECT_TRUE(showsPermit(run.screen(4), "01001"));
-    EXPECT_EQ(run.screen(4).bytes(10, 1, 14), "(J) JOHN JONES");
+    EXPECT_TRUE(showsScreen(run.screen(4), permitShown("01001", "JOHN JONES")));
 }
 
 TEST_F(ResultList, SStartsANewSearchFromAnEmptyCount) {
@@ -199,14 +212,14 @@ TEST_F(ResultList, SStartsANewSearchFromAnEmptyCount) {
                [&](const ScreenSnapshot& s) {
                    if (s.number == 1) dir.write("~search.tmp", stale);
                });
-    EXPECT_TRUE(showsSearchMenu(run.screen(1)));
+    EXPECT_TRUE(showsScreen(run.screen(1), searchMenuScreen()));
     const ScreenSnapshot& list = run.screen(2);
     EXPECT_EQ(list.bytes(2, 1, 9), " 01002   ");
     EXPECT_EQ(list.bytes(3, 1, 70),
               "            -------- SEARCH COMPLETED - ITEMS RECOVERED ( 1 ) --------");
     EXPECT_EQ(list.bytes(4, 1, 80), std::string(80, ' '));
     // One hit: V opens it without the prompt.
-    EXPECT_TRUE(showsPermit(run.screen(3), "01002"));
+    EXPECT_TRUE(showsScreen(run.screen(3), permitShown("01002", "ANN JONES")));
     EXPECT_EQ(dir.read("~search.tmp"),
               resultRecord("01002", "ANN", "JONES", "415", "ELM STREET", "1") + stale.substr(72));
 }
@@ -214,20 +227,20 @@ TEST_F(ResultList, SStartsANewSearchFromAnEmptyCount) {
 TEST_F(ResultList, MDeletesTheListAndReturnsToTheMainMenu) {
     PermitFileImage().add(ownedBy(1000, "JOHN", "SMITH")).writeTo(dir, 1000);
     const ReplayRun run = search("smith", "<snap>m<snap>");
-    EXPECT_TRUE(showsMainMenu(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
     EXPECT_FALSE(dir.exists("~search.tmp"));
 }
 
 TEST_F(ResultList, NoHitShowsTheNotFoundScreenAndAnyKeyTheMainMenu) {
     PermitFileImage().add(ownedBy(1000, "JOHN", "SMITH")).writeTo(dir, 1000);
     const ReplayRun run = search("brown", "<snap>x<snap>");
-    const ScreenSnapshot& notFound = run.screen(1);
-    EXPECT_EQ(row(notFound, 10), std::string(20, ' ') + "NAME NOT FOUND IN PERMIT RANGE SEARCHED." +
-                                     std::string(20, ' '));
-    EXPECT_EQ(row(notFound, 11), std::string(22, ' ') + "PRESS ANY KEY TO RETURN TO MAIN MENU." +
-                                     std::string(21, ' '));
+    EXPECT_TRUE(showsScreen(
+        run.screen(1), {.text = numberedRows(
+                            {{10, "                    NAME NOT FOUND IN PERMIT RANGE SEARCHED."},
+                             {11, "                      PRESS ANY KEY TO RETURN TO MAIN MENU."}}),
+                        .cursor = {11, 60}}));
     EXPECT_TRUE(run.logged("beep"));
-    EXPECT_TRUE(showsMainMenu(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
 }
 
 }  // namespace

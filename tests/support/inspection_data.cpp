@@ -28,8 +28,7 @@ std::string historyName(std::string_view fiveDigits) {
 }
 
 void prepareInspections(const DataDir& dir) {
-    dir.write("HINUM.SAV", "1234\r\n");
-    storePermits(dir, {samplePermit()});
+    storeSample(dir);
     writeInspectors(dir);
     makeHistoryFolder(dir);
 }

@@ -68,6 +68,11 @@ void storePermits(const DataDir& dir, std::initializer_list<PermitRecord> record
     for (const PermitRecord& record : records) storeInSlot(dir, ownSlot(record), record);
 }
 
+void storeSample(const DataDir& dir) {
+    storePermits(dir, {samplePermit()});
+    dir.write("HINUM.SAV", "1234\r\n");
+}
+
 PermitRecord storedPermit(const DataDir& dir, std::int32_t slot) {
     const std::string file = dir.read(kPermitFile);
     const std::size_t offset = slotOffset(slot);

@@ -18,6 +18,10 @@ void storeInSlot(const DataDir& dir, std::int32_t slot, const PermitRecord& reco
 // Each record in the slot of its own permitNumber, for the default first permit number 1000.
 void storePermits(const DataDir& dir, std::initializer_list<PermitRecord> records);
 
+// The sample permit 1234 on file and HINUM.SAV at 1234: a data directory with one permit to
+// show.
+void storeSample(const DataDir& dir);
+
 // The record of the slot as it stands in BUILDING.DBF (zero bytes past the end).
 PermitRecord storedPermit(const DataDir& dir, std::int32_t slot);
 

@@ -21,8 +21,4 @@ namespace kv::test {
            << "screen " << screen.number << " differs:" << differences;
 }
 
-::testing::AssertionResult showsMainMenu(const ScreenSnapshot& screen) {
-    return shows(screen, {{3, 33, "BUILDING PERMIT"}, {4, 36, "MAIN MENU"}});
-}
-
 }  // namespace kv::test

@@ -21,7 +21,4 @@ struct ShownText {
 ::testing::AssertionResult shows(const ScreenSnapshot& screen,
                                  std::initializer_list<ShownText> expected);
 
-// The main menu: its heading and title.
-::testing::AssertionResult showsMainMenu(const ScreenSnapshot& screen);
-
 }  // namespace kv::test

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "support/expected_screen.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
-#include "support/screen_checks.h"
 #include "support/screen_rows.h"
 
 namespace kv::test {
@@ -37,42 +41,51 @@ class DeletePermit : public ::testing::Test {
     std::string permitFile;  // BUILDING.DBF as the test begins
 };
 
-::testing::AssertionResult showsDialog(const ScreenSnapshot& s) {
-    return shows(s, {{9, 25, "    DELETE A PERMIT RECORD    "},
-                     {14, 25, "ENTER PERMIT TO DELETE: "},
-                     {25, 30, " Q - QUIT THIS SECTION "}});
+constexpr std::string_view kWayOut = " Q - QUIT THIS SECTION ";
+constexpr std::string_view kDeleteQuestion = " DELETE PERMIT? (Y/N) ";
+constexpr std::string_view kQuitQuestion = "     QUIT?  (Y/N)     ";
+
+// The dialog: the banner in bright white on blue, the answer as typed above the asterisks and
+// before the B, in red on white, the lines below it in blue on white from row 17 on, and the
+// line of row 25 (the way out or a question) in bright white on black.
+ExpectedScreen dialog(std::string_view answer, std::initializer_list<std::string_view> below,
+                      std::string_view bottom, Cursor cursor) {
+    const std::string banner = "                        BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBM";
+    std::vector<std::pair<int, std::string>> text = {
+        {9, line({{29, "DELETE A PERMIT RECORD"}})},
+        {14, line({{25, "ENTER PERMIT TO DELETE: "}, {49, answer}, {54, "B"}})},
+        {15, line({{49, "*****"}})},
+        {25, line({{30, bottom}})}};
+    int row = 17;
+    for (const std::string_view shown : below) text.emplace_back(row++, line({{25, shown}}));
+    return {
+        .text = numberedRows(text),
+        .roles = numberedRows(
+            {{8, banner},
+             {9, banner},
+             {10, banner},
+             {14,
+              line({{25, std::string(24, 'P')}, {49, std::string(answer.size(), 'P')}, {54, "P"}})},
+             {15, line({{49, "PPPPP"}})},
+             // The questions are a cell shorter than the way out
+             // they are written over.
+             {25, line({{30, std::string(kWayOut.size(), 'K')}})}}),
+        .cursor = cursor};
 }
 
-::testing::AssertionResult showsUtilitiesMenu(const ScreenSnapshot& s) {
-    return shows(s, {{5, 36, " UTILITIES"}});
+// The dialog as it asks for a permit number.
+const ExpectedScreen kAsking = dialog("", {}, kWayOut, {14, 49});
+
+// The question about the sample permit under the number.
+ExpectedScreen question(std::string_view typed, std::string_view number, std::string_view bottom) {
+    return dialog(typed,
+                  {"PERMIT NO. " + std::string(number) + "B", "OWNER      JOHN SMITH",
+                   "SITE       415 ELM STREET"},
+                  bottom, {25, 52});
 }
 
 TEST_F(DeletePermit, DialogShowsItsBannerAndAsksAboveTheAsterisks) {
-    const ScreenSnapshot s = run("<snap>").screen(1);
-    const std::string blanks(30, ' ');
-    for (int row = 1; row <= 25; ++row) {
-        std::string expected = line({});
-        if (row == 9) expected = line({{25, "    DELETE A PERMIT RECORD    "}});
-        if (row == 14) expected = line({{25, "ENTER PERMIT TO DELETE: "}, {54, "B"}});
-        if (row == 15) expected = line({{49, "*****"}});
-        if (row == 25) expected = line({{30, " Q - QUIT THIS SECTION "}});
-        EXPECT_EQ(s.bytes(row, 1, 80), expected) << "row " << row;
-    }
-    for (int row = 8; row <= 10; ++row) {
-        for (int column = 25; column <= 54; ++column) {
-            EXPECT_EQ(s.attr(row, column), 0x1F) << row << "," << column;
-        }
-    }
-    EXPECT_EQ(s.attr(8, 24), 0x71);
-    EXPECT_EQ(s.attr(8, 55), 0x71);
-    EXPECT_EQ(s.attr(14, 25), 0x74);
-    EXPECT_EQ(s.attr(14, 54), 0x74);
-    EXPECT_EQ(s.attr(15, 49), 0x74);
-    EXPECT_EQ(s.attr(25, 30), 0x0F);
-    EXPECT_EQ(s.attr(25, 52), 0x0F);
-    EXPECT_EQ(s.border, 1);
-    EXPECT_EQ(s.cursorRow, 14);
-    EXPECT_EQ(s.cursorColumn, 49);
+    EXPECT_TRUE(showsScreen(run("<snap>").screen(1), kAsking));
 }
 
 TEST_F(DeletePermit, RefusedAnswersStartTheDialogAgain) {
@@ -89,9 +102,8 @@ TEST_F(DeletePermit, RefusedAnswersStartTheDialogAgain) {
     for (const auto& c : cases) {
         const ScreenSnapshot s = run(std::string(c.answer) + "<Enter><snap>").screen(1);
         if (c.refused) {
-            EXPECT_TRUE(showsDialog(s)) << "answer " << c.answer;
             // Drawn again over a cleared screen: the answer is gone.
-            EXPECT_EQ(s.bytes(14, 49, 6), "     B") << "answer " << c.answer;
+            EXPECT_TRUE(showsScreen(s, kAsking)) << "answer " << c.answer;
         } else {
             EXPECT_EQ(s.bytes(25, 30, 22), " DELETE PERMIT? (Y/N) ") << "answer " << c.answer;
         }
@@ -102,19 +114,17 @@ TEST_F(DeletePermit, RefusedAnswersStartTheDialogAgain) {
 TEST_F(DeletePermit, QLeavesForTheUtilitiesMenu) {
     for (const std::string_view answer : {"q", "Q", "  q  "}) {
         const ReplayRun r = run(std::string(answer) + "<Enter><snap>");
-        EXPECT_TRUE(showsUtilitiesMenu(r.screen(1))) << "answer " << answer;
+        EXPECT_TRUE(showsScreen(r.screen(1), utilitiesMenuScreen())) << "answer " << answer;
     }
 }
 
 TEST_F(DeletePermit, YesBlanksThePermitAndDeletesItsHistory) {
     const ReplayRun r = run("1001<Enter><snap>x<snap>y<snap>x<snap>Y<snap>");
-    EXPECT_EQ(r.screen(1).bytes(25, 30, 22), " DELETE PERMIT? (Y/N) ");
-    EXPECT_EQ(r.screen(1).attr(25, 30), 0x0F);
+    EXPECT_TRUE(showsScreen(r.screen(1), question("1001", "01001", kDeleteQuestion)));
     EXPECT_EQ(r.screen(2).text, r.screen(1).text);  // other keys are ignored
-    EXPECT_EQ(r.screen(3).bytes(25, 30, 22), "     QUIT?  (Y/N)     ");
-    EXPECT_EQ(r.screen(3).attr(25, 30), 0x0F);
+    EXPECT_TRUE(showsScreen(r.screen(3), question("1001", "01001", kQuitQuestion)));
     EXPECT_EQ(r.screen(4).text, r.screen(3).text);
-    EXPECT_TRUE(showsMainMenu(r.screen(5)));
+    EXPECT_TRUE(showsScreen(r.screen(5), mainMenuScreen()));
 
     EXPECT_EQ(slot(2), kBlankRecord);
     EXPECT_EQ(slot(1), permit("01000").bytes());
@@ -125,16 +135,15 @@ TEST_F(DeletePermit, YesBlanksThePermitAndDeletesItsHistory) {
 
 TEST_F(DeletePermit, NoKeepsThePermitAndAsksWhetherToQuit) {
     const ReplayRun r = run("1001<Enter>n<snap>");
-    EXPECT_EQ(r.screen(1).bytes(25, 30, 22), "     QUIT?  (Y/N)     ");
+    EXPECT_TRUE(showsScreen(r.screen(1), question("1001", "01001", kQuitQuestion)));
     EXPECT_EQ(dir.read("BUILDING.DBF"), permitFile);
     EXPECT_TRUE(dir.exists("inspect.fil/01001"));
 }
 
 TEST_F(DeletePermit, NoToQuitStartsTheDialogForAnotherPermit) {
     const ReplayRun r = run("1001<Enter>YN<snap>1000<Enter>YY<snap>");
-    EXPECT_TRUE(showsDialog(r.screen(1)));
-    EXPECT_EQ(r.screen(1).bytes(14, 49, 5), "     ");
-    EXPECT_TRUE(showsMainMenu(r.screen(2)));
+    EXPECT_TRUE(showsScreen(r.screen(1), kAsking));
+    EXPECT_TRUE(showsScreen(r.screen(2), mainMenuScreen()));
     EXPECT_EQ(slot(1), kBlankRecord);
     EXPECT_EQ(slot(2), kBlankRecord);
     EXPECT_EQ(slot(3), permit("01002").bytes());
@@ -143,14 +152,12 @@ TEST_F(DeletePermit, NoToQuitStartsTheDialogForAnotherPermit) {
 TEST_F(DeletePermit, APermitWithoutAHistoryGoesWithoutAWord) {
     // 1000 has no history file; in the second data directory there is no history folder at all.
     const ReplayRun r = run("1000<Enter>Y<snap>");
-    EXPECT_EQ(r.screen(1).bytes(25, 30, 22), "     QUIT?  (Y/N)     ");
-    EXPECT_EQ(r.screen(1).bytes(14, 25, 24), "ENTER PERMIT TO DELETE: ");
+    EXPECT_TRUE(showsScreen(r.screen(1), question("1000", "01000", kQuitQuestion)));
     EXPECT_EQ(slot(1), kBlankRecord);
 
     std::filesystem::remove_all(dir.path() / "inspect.fil");
     const ReplayRun noFolder = run("1002<Enter>Y<snap>");
-    EXPECT_EQ(noFolder.screen(1).bytes(25, 30, 22), "     QUIT?  (Y/N)     ");
-    EXPECT_EQ(noFolder.screen(1).bytes(14, 25, 24), "ENTER PERMIT TO DELETE: ");
+    EXPECT_TRUE(showsScreen(noFolder.screen(1), question("1002", "01002", kQuitQuestion)));
     EXPECT_EQ(slot(3), kBlankRecord);
 }
 
@@ -169,20 +176,11 @@ TEST_F(DeletePermit, TheQuestionShowsWhichPermitIsAboutToGo) {
     other.streetNumber.set("1234567890");
     other.streetName.set("A VERY LONG STREET NAME X");
     storeInSlot(dir, 2, other);
-    const ScreenSnapshot s = run("1001<Enter><snap>").screen(1);
-    for (int row = 1; row <= 25; ++row) {
-        std::string expected = line({});
-        if (row == 9) expected = line({{25, "    DELETE A PERMIT RECORD    "}});
-        if (row == 14) expected = line({{25, "ENTER PERMIT TO DELETE: 1001 B"}});
-        if (row == 15) expected = line({{49, "*****"}});
-        if (row == 17) expected = line({{25, "PERMIT NO. 01001B"}});
-        if (row == 18) expected = line({{25, "OWNER      ANN MONTGOMERY-WALL"}});
-        if (row == 19) expected = line({{25, "SITE       1234567890 A VERY LONG STREET NAME X"}});
-        if (row == 25) expected = line({{30, " DELETE PERMIT? (Y/N) "}});
-        EXPECT_EQ(s.bytes(row, 1, 80), expected) << "row " << row;
-    }
-    EXPECT_EQ(s.attr(17, 25), 0x71);
-    EXPECT_EQ(s.attr(19, 71), 0x71);
+    EXPECT_TRUE(showsScreen(run("1001<Enter><snap>").screen(1),
+                            dialog("1001",
+                                   {"PERMIT NO. 01001B", "OWNER      ANN MONTGOMERY-WALL",
+                                    "SITE       1234567890 A VERY LONG STREET NAME X"},
+                                   kDeleteQuestion, {25, 52})));
 }
 
 // A slot past the end of the file, never written inside it, or deleted holds no permit: the
@@ -195,19 +193,13 @@ TEST_F(DeletePermit, ANumberWithoutAPermitIsNotOnFile) {
     for (const std::string_view answer : {"1003", "1005", "1006", "1500", "99999"}) {
         const ReplayRun r =
             run(std::string(answer) + "<Enter><snap>Y<snap><Backspace>1002<Enter><snap>");
-        const ScreenSnapshot& refused = r.screen(1);
-        EXPECT_TRUE(showsDialog(refused)) << answer;
-        EXPECT_EQ(refused.bytes(17, 1, 80), line({{25, "NUMBER NOT ON FILE - TRY AGAIN   "}}))
-            << answer;
-        EXPECT_EQ(refused.attr(17, 25), 0x71) << answer;
-        EXPECT_EQ(refused.bytes(14, 49, 6), "     B") << answer;
-        EXPECT_EQ(refused.cursorRow, 14) << answer;
-        EXPECT_EQ(refused.cursorColumn, 49) << answer;
+        const std::string_view notOnFile = "NUMBER NOT ON FILE - TRY AGAIN   ";
+        EXPECT_TRUE(showsScreen(r.screen(1), dialog("", {notOnFile}, kWayOut, {14, 49}))) << answer;
         // No question was asked: the Y is typed into the next answer.
-        EXPECT_TRUE(showsDialog(r.screen(2))) << answer;
-        EXPECT_EQ(r.screen(2).bytes(14, 49, 2), "Y ") << answer;
+        EXPECT_TRUE(showsScreen(r.screen(2), dialog("Y", {notOnFile}, kWayOut, {14, 50})))
+            << answer;
         // A permit on file puts its own lines over the message.
-        EXPECT_EQ(r.screen(3).bytes(17, 1, 80), line({{25, "PERMIT NO. 01002B"}})) << answer;
+        EXPECT_TRUE(showsScreen(r.screen(3), question("1002", "01002", kDeleteQuestion))) << answer;
         EXPECT_EQ(dir.read("BUILDING.DBF"), permitFile) << answer;
         EXPECT_TRUE(dir.exists("inspect.fil/01003")) << answer;
     }

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/start_up.h"
+#include "support/fault_screens.h"
 #include "support/flow_run.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
-#include "support/screen_checks.h"
 #include "support/screen_rows.h"
 #include "utilities/utilities_menu.h"
 
@@ -30,35 +32,45 @@ std::string listOf(int count) {
     return list;
 }
 
-::testing::AssertionResult showsUtilitiesMenu(const ScreenSnapshot& s) {
-    return shows(s, {{5, 36, " UTILITIES"}});
+// The add screen: its heading in bright white on blue, the next number in blue on white, the
+// prompt and the asterisks in red on white; below them what the rows say.
+ExpectedScreen addScreen(std::string_view heading, std::string_view line8,
+                         const std::vector<std::pair<int, std::string>>& below,
+                         const std::vector<std::pair<int, std::string>>& belowRoles,
+                         Cursor cursor) {
+    std::vector<std::pair<int, std::string>> text = {{5, line({{28, heading}})},
+                                                     {8, line({{28, line8}})}};
+    std::vector<std::pair<int, std::string>> roles = {{5, line({{28, std::string(27, 'B')}})}};
+    text.insert(text.end(), below.begin(), below.end());
+    roles.insert(roles.end(), belowRoles.begin(), belowRoles.end());
+    return {.text = numberedRows(text), .roles = numberedRows(roles), .cursor = cursor};
 }
+
+constexpr std::string_view kHeading = "ENTER NAME OF NEW INSPECTOR";
+constexpr std::string_view kPrompt = " Enter name for inspector (max. 20 characters) ? ";
+const std::string kAsterisks(20, '*');
+const std::string kPromptRoles(kPrompt.size(), 'P');
+const std::string kAsteriskRoles(20, 'P');
 
 TEST(AddInspector, ScreenOffersTheNextNumberAndAsksForTheName) {
     DataDir dir;
     const ReplayRun run = replay(dir, "UA<snap>smith<Enter><snap>");
-    const ScreenSnapshot& ask = run.screen(1);
-    for (int row = 1; row <= 25; ++row) {
-        std::string expected = line({});
-        if (row == 5) expected = line({{28, "ENTER NAME OF NEW INSPECTOR"}});
-        if (row == 8) expected = line({{28, "Next available number is 01."}});
-        if (row == 14) expected = line({{8, " Enter name for inspector (max. 20 characters) ? "}});
-        if (row == 15) expected = line({{57, std::string(20, '*')}});
-        EXPECT_EQ(ask.bytes(row, 1, 80), expected) << "row " << row;
-    }
-    EXPECT_EQ(ask.attr(5, 28), 0x1F);
-    EXPECT_EQ(ask.attr(5, 54), 0x1F);
-    EXPECT_EQ(ask.attr(5, 27), 0x71);
-    EXPECT_EQ(ask.attr(8, 28), 0x71);
-    EXPECT_EQ(ask.attr(14, 8), 0x74);
-    EXPECT_EQ(ask.attr(15, 57), 0x74);
-    EXPECT_EQ(ask.cursorRow, 14);
-    EXPECT_EQ(ask.cursorColumn, 57);
-
-    const ScreenSnapshot& question = run.screen(2);
-    EXPECT_EQ(question.bytes(25, 1, 80), line({{29, "  OK TO ADD?   (Y/N)  "}}));
-    EXPECT_EQ(question.attr(25, 29), 0x8F);  // blinking bright white on black
-    EXPECT_EQ(question.bytes(14, 57, 5), "smith");
+    EXPECT_TRUE(
+        showsScreen(run.screen(1),
+                    addScreen(kHeading, "Next available number is 01.",
+                              {{14, line({{8, kPrompt}})}, {15, line({{57, kAsterisks}})}},
+                              {{14, line({{8, kPromptRoles}})}, {15, line({{57, kAsteriskRoles}})}},
+                              {14, 57})));
+    // The question blinks in bright white on black.
+    EXPECT_TRUE(
+        showsScreen(run.screen(2), addScreen(kHeading, "Next available number is 01.",
+                                             {{14, line({{8, kPrompt}, {57, "smith"}})},
+                                              {15, line({{57, kAsterisks}})},
+                                              {25, line({{29, "  OK TO ADD?   (Y/N)  "}})}},
+                                             {{14, line({{8, kPromptRoles}, {57, "PPPPP"}})},
+                                              {15, line({{57, kAsteriskRoles}})},
+                                              {25, line({{29, std::string(22, 'A')}})}},
+                                             {25, 51})));
 }
 
 TEST(AddInspector, AnythingButNAddsTheLineThatNumbersTheInspectorNext) {
@@ -71,7 +83,7 @@ TEST(AddInspector, AnythingButNAddsTheLineThatNumbersTheInspectorNext) {
         DataDir dir;
         const ReplayRun run = replay(dir, "UAJOHN SMITH<Enter>" + std::string(c.key) + "<snap>");
         EXPECT_EQ(dir.read("inspectr.lst"), c.adds ? listLine("01", "JOHN SMITH") : "") << c.key;
-        EXPECT_TRUE(showsUtilitiesMenu(run.screen(1))) << c.key;
+        EXPECT_TRUE(showsScreen(run.screen(1), utilitiesMenuScreen())) << c.key;
     }
 }
 
@@ -112,9 +124,17 @@ TEST(AddInspector, ANameWithACommaIsAskedAgainEvenInQuotes) {
         DataDir dir;
         const ReplayRun run =
             replay(dir, "UA" + std::string(typed) + "<Enter><snap>JOHN SMITH<Enter>Y");
-        const ScreenSnapshot& again = run.screen(1);
-        EXPECT_EQ(again.bytes(15, 1, 15), "Redo from start") << typed;
-        EXPECT_EQ(again.bytes(16, 1, 49), " Enter name for inspector (max. 20 characters) ? ")
+        // The reader says so below the answer and asks again on the next row.
+        const std::string typedRoles(typed.size(), 'P');
+        EXPECT_TRUE(showsScreen(
+            run.screen(1), addScreen(kHeading, "Next available number is 01.",
+                                     {{14, line({{8, kPrompt}, {57, typed}})},
+                                      {15, line({{1, "Redo from start"}, {57, kAsterisks}})},
+                                      {16, line({{1, kPrompt}})}},
+                                     {{14, line({{8, kPromptRoles}, {57, typedRoles}})},
+                                      {15, line({{1, "PPPPPPPPPPPPPPP"}, {57, kAsteriskRoles}})},
+                                      {16, line({{1, kPromptRoles}})}},
+                                     {16, 50})))
             << typed;
         EXPECT_EQ(dir.read("inspectr.lst"), listLine("01", "JOHN SMITH")) << typed;
     }
@@ -124,12 +144,13 @@ TEST(AddInspector, AFullListRefusesAndWritesNothing) {
     DataDir dir;
     dir.write("inspectr.lst", listOf(99));
     const ReplayRun run = replay(dir, "UA<snap> <snap>");
-    const ScreenSnapshot& full = run.screen(1);
-    EXPECT_EQ(full.bytes(5, 28, 27), "ENTER NAME OF NEW INSPECTOR");
-    EXPECT_EQ(full.bytes(8, 28, 43), "The list is full: it numbers 99 inspectors.");
-    EXPECT_EQ(full.bytes(24, 50, 16), "press any key...");
-    EXPECT_EQ(full.bytes(14, 1, 80), line({}));  // no name is asked for
-    EXPECT_TRUE(showsUtilitiesMenu(run.screen(2)));
+    // No name is asked for.
+    EXPECT_TRUE(showsScreen(run.screen(1),
+                            addScreen(kHeading, "The list is full: it numbers 99 inspectors.",
+                                      {{10, line({{28, "No inspector can be added."}})},
+                                       {24, line({{50, "press any key..."}})}},
+                                      {}, {24, 66})));
+    EXPECT_TRUE(showsScreen(run.screen(2), utilitiesMenuScreen()));
     EXPECT_EQ(dir.read("inspectr.lst"), listOf(99));
 }
 
@@ -138,9 +159,8 @@ TEST(AddInspector, AListRemovedSinceStartUpGivesTheErrorScreen) {
     const ReplayRun run = replay(dir, "U<snap>A<snap> <snap>", {}, [&](const ScreenSnapshot& snap) {
         if (snap.number == 1) dir.remove("inspectr.lst");
     });
-    EXPECT_EQ(run.screen(2).bytes(10, 10, 62),
-              "ERROR 53 HAS OCCURRED IN LINE 1380 . HIT ANY KEY TO TRY AGAIN.");
-    EXPECT_TRUE(showsMainMenu(run.screen(3)));
+    EXPECT_TRUE(showsScreen(run.screen(2), errorScreen(53, 1380, "FILE NOT FOUND")));
+    EXPECT_TRUE(showsScreen(run.screen(3), mainMenuScreen()));
 }
 
 TEST(AddInspector, TheNewNameIsKnownAfterTheNextMainLoopEntry) {
@@ -163,23 +183,75 @@ TEST(AddInspector, TheNewNameIsKnownAfterTheNextMainLoopEntry) {
 TEST(AddInspector, TheNewNameSignsTheNextInspectionReport) {
     DataDir dir;
     dir.write("inspectr.lst", listLine("01", "JONES"));
-    dir.write("HINUM.SAV", "1234\r\n");
-    storePermits(dir, {samplePermit()});
+    storeSample(dir);
     const ReplayRun run = replay(dir, "UAsmith<Enter>YQIR0123412222610000102<Enter><snap>");
     EXPECT_EQ(run.last().bytes(11, 1, 80), line({{1, " ACTION: PERMIT OPEN   INSP. BY smith"}}));
 }
+
+// The list of two in the viewer, in the colours of the menu it was opened from, the prompt in
+// red on white.
+const ExpectedScreen kTwoInspectors{
+    .text = R"(
+                              01-----I1
+                              02-----I2
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                            ... press any key)",
+    .roles = R"(
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                            PPPPPPPPPPPPPPPPPM)",
+    .cursor = {25, 62},
+};
 
 TEST(InspectorList, ViewerShowsTheLinesWithTheirLeadingBlanks) {
     DataDir dir;
     dir.write("inspectr.lst", listOf(2));
     const ReplayRun run = replay(dir, "UV<snap> <snap>");
-    const ScreenSnapshot& view = run.screen(1);
-    EXPECT_EQ(view.bytes(1, 1, 80), line({{31, "01-----I1"}}));
-    EXPECT_EQ(view.bytes(2, 1, 80), line({{31, "02-----I2"}}));
-    EXPECT_EQ(view.bytes(3, 1, 80), line({}));
-    EXPECT_EQ(view.bytes(25, 45, 17), "... press any key");
-    EXPECT_EQ(view.attr(1, 31), 0x71);
-    EXPECT_TRUE(showsUtilitiesMenu(run.screen(2)));
+    EXPECT_TRUE(showsScreen(run.screen(1), kTwoInspectors));
+    EXPECT_TRUE(showsScreen(run.screen(2), utilitiesMenuScreen()));
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <string>
 
+#include "support/expected_screen.h"
+#include "support/fault_screens.h"
+#include "support/menu_screens.h"
 #include "support/replay_run.h"
-#include "support/screen_checks.h"
-#include "support/screen_rows.h"
 
 namespace kv::test {
 namespace {
@@ -32,53 +33,92 @@ class PermitNotes : public ::testing::Test {
     const bool folder = std::filesystem::create_directory(dir.path() / "inspect.fil");
 };
 
-::testing::AssertionResult asksForPermit(const ScreenSnapshot& s) {
-    return shows(s, {{9, 31, "WRITE NOTE ON PERMIT"},
-                     {10, 22, "\xC9"},
-                     {12, 27, "    PERMIT NUMBER ? "},
-                     {13, 47, "*****"}});
-}
+// The dialog asks for the permit number inside its title box, the way out in bright white on
+// black below.
+const ExpectedScreen kAsksForPermit{
+    .text = R"(
 
-::testing::AssertionResult asksForNote(const ScreenSnapshot& s) {
-    return shows(s, {{16, 28, "COMMENT (MAX. THREE LINES)"}});
-}
 
-::testing::AssertionResult showsInspectionMenu(const ScreenSnapshot& s) {
-    return shows(s, {{9, 30, "N - NOTE IN RECORD"}});
-}
+
+
+
+
+
+
+                              WRITE NOTE ON PERMIT
+                     ╔═════════════════════════════════════╗
+                     ║                                     ║
+                     ║        PERMIT NUMBER ?              ║
+                     ║                        *****        ║
+                     ╚═════════════════════════════════════╝
+
+
+
+
+
+
+
+
+
+
+                              Q - QUIT THIS SECTION
+)",
+    .roles = R"(
+
+
+
+
+
+
+
+
+
+
+
+                          PPPPPPPPPPPPPPPPPPPP.
+                                              PPPPP.
+
+
+
+
+
+
+
+
+
+
+
+                             KKKKKKKKKKKKKKKKKKKKKKK.
+)",
+    .cursor = {12, 47},
+};
+
+// Permit 7 accepted: the note is asked for below the box.
+const ExpectedScreen kAsksForNote = over(kAsksForPermit,
+                                         {{12, 47, "7", 'P'},
+                                          {16, 28, "COMMENT (MAX. THREE LINES)", 'P'},
+                                          {17, 28, std::string(26, '*'), 'P'},
+                                          {25, 30, "PRESS ENTER WHEN DONE ", 'K'}},
+                                         {18, 1});
 
 TEST_F(PermitNotes, ScreensOfTheDialog) {
     const ReplayRun r = run("<snap>7<Enter><snap>He said hello<Enter><snap>Y<snap>");
-    const ScreenSnapshot& permit = r.screen(1);
-    EXPECT_TRUE(asksForPermit(permit));
-    EXPECT_EQ(permit.bytes(14, 22, 39), "\xC8" + std::string(37, '\xCD') + "\xBC");
-    EXPECT_EQ(permit.bytes(25, 1, 80), line({{30, " Q - QUIT THIS SECTION "}}));
-    EXPECT_EQ(permit.attr(9, 31), 0x71);
-    EXPECT_EQ(permit.attr(25, 30), 0x0F);
-    EXPECT_EQ(permit.attr(12, 27), 0x74);
-    EXPECT_EQ(permit.attr(13, 47), 0x74);
-    EXPECT_EQ(permit.border, 1);
-    EXPECT_EQ(permit.cursorRow, 12);
-    EXPECT_EQ(permit.cursorColumn, 47);
-
-    const ScreenSnapshot& note = r.screen(2);
-    EXPECT_EQ(note.bytes(12, 47, 1), "7");
-    EXPECT_EQ(note.bytes(17, 28, 26), std::string(26, '*'));
-    EXPECT_EQ(note.bytes(25, 30, 23), "PRESS ENTER WHEN DONE  ");
-    EXPECT_EQ(note.attr(16, 28), 0x74);
-    EXPECT_EQ(note.attr(25, 30), 0x0F);
-    EXPECT_EQ(note.cursorRow, 18);
-    EXPECT_EQ(note.cursorColumn, 1);
-    EXPECT_TRUE(asksForNote(note));
-
-    EXPECT_EQ(r.screen(3).bytes(25, 30, 21), "     SAVE (Y/N)      ");
-    EXPECT_EQ(r.screen(3).attr(25, 30), 0x8F);
-    EXPECT_EQ(r.screen(3).bytes(18, 1, 13), "He said hello");
-    EXPECT_EQ(r.screen(4).bytes(25, 33, 14), "  QUIT (Y/N)  ");
-    EXPECT_EQ(r.screen(4).attr(25, 33), 0x8F);
+    EXPECT_TRUE(showsScreen(r.screen(1), kAsksForPermit));
+    EXPECT_TRUE(showsScreen(r.screen(2), kAsksForNote));
+    // The questions blink in bright white on black over the key line.
+    const ExpectedScreen save =
+        over(kAsksForNote, {{18, 1, "He said hello", 'P'}, {25, 30, "     SAVE (Y/N)      ", 'A'}},
+             {25, 51});
+    EXPECT_TRUE(showsScreen(r.screen(3), save));
+    EXPECT_TRUE(showsScreen(r.screen(4), over(save, {{25, 33, "  QUIT (Y/N)  ", 'A'}}, {25, 47})));
 }
 
 TEST_F(PermitNotes, PermitNumbersOutsideTheRangeAreAskedAgain) {
+    // The screen cleared in red on white, the message above the box drawn again in it, the
+    // answer gone.
+    ExpectedScreen again =
+        over(kAsksForPermit, {{8, 26, "NUMBER OUT OF RANGE - TRY AGAIN", 'P'}}, {12, 47});
+    again.role = 'P';
     const struct {
         std::string_view typed;
         bool inRange;
@@ -89,21 +129,19 @@ TEST_F(PermitNotes, PermitNumbersOutsideTheRangeAreAskedAgain) {
     for (const auto& c : cases) {
         const ReplayRun r = run(std::string(c.typed) + "<Enter><snap>");
         const ScreenSnapshot& s = r.screen(1);
-        EXPECT_EQ(static_cast<bool>(asksForNote(s)), c.inRange) << c.typed;
         EXPECT_EQ(r.logged("beep"), !c.inRange) << c.typed;
-        if (c.inRange) continue;
-        EXPECT_EQ(s.bytes(8, 1, 80), line({{26, "NUMBER OUT OF RANGE - TRY AGAIN"}})) << c.typed;
-        EXPECT_EQ(s.attr(8, 26), 0x74) << c.typed;
-        EXPECT_EQ(s.attr(9, 31), 0x74) << c.typed;  // the box drawn again in red on white
-        EXPECT_TRUE(asksForPermit(s)) << c.typed;
-        EXPECT_EQ(s.bytes(12, 47, 6), "      ") << c.typed;  // what was typed is gone
+        if (c.inRange) {
+            EXPECT_EQ(s.bytes(16, 28, 26), "COMMENT (MAX. THREE LINES)") << c.typed;
+        } else {
+            EXPECT_TRUE(showsScreen(s, again)) << c.typed;
+        }
     }
 }
 
 TEST_F(PermitNotes, QOrAnEmptyAnswerQuitsToTheInspectionMenu) {
     for (const std::string_view typed : {"q", "Q", ""}) {
         const ReplayRun r = run(std::string(typed) + "<Enter><snap>");
-        EXPECT_TRUE(showsInspectionMenu(r.screen(1))) << typed;
+        EXPECT_TRUE(showsScreen(r.screen(1), inspectionMenuScreen())) << typed;
         EXPECT_FALSE(r.logged("beep")) << typed;
     }
 }
@@ -152,13 +190,9 @@ TEST_F(PermitNotes, OnlyYesAtTheSaveQuestionWrites) {
 TEST_F(PermitNotes, NoAtTheQuitQuestionAsksForAnotherPermit) {
     dir.write("inspect.fil/00007", "\"00007010126*\",\"Inspection call. \"\r\n");
     const ReplayRun r = run("7<Enter>first<Enter>YN<snap>7<Enter>second<Enter>Yx<snap>Y<snap>");
-    const ScreenSnapshot& again = r.screen(1);
-    EXPECT_TRUE(asksForPermit(again));
-    EXPECT_EQ(again.bytes(16, 1, 80), line({}));  // the screen was cleared
-    EXPECT_EQ(again.bytes(8, 1, 80), line({}));
-    EXPECT_EQ(again.attr(9, 31), 0x71);
+    EXPECT_TRUE(showsScreen(r.screen(1), kAsksForPermit));       // the screen was cleared
     EXPECT_EQ(r.screen(2).bytes(25, 33, 14), "  QUIT (Y/N)  ");  // other keys are ignored
-    EXPECT_TRUE(showsInspectionMenu(r.screen(3)));
+    EXPECT_TRUE(showsScreen(r.screen(3), inspectionMenuScreen()));
     EXPECT_EQ(history("00007"),
               "\"00007010126*\",\"Inspection call. \"\r\n"
               "\"00007122226*\",\"first\"\r\n"
@@ -168,9 +202,8 @@ TEST_F(PermitNotes, NoAtTheQuitQuestionAsksForAnotherPermit) {
 TEST_F(PermitNotes, AMissingHistoryFolderGivesTheErrorScreen) {
     std::filesystem::remove(dir.path() / "inspect.fil");
     const ReplayRun r = run("7<Enter>lost<Enter>Y<snap> <snap>");
-    EXPECT_EQ(r.screen(1).bytes(10, 10, 62),
-              "ERROR 76 HAS OCCURRED IN LINE 3510 . HIT ANY KEY TO TRY AGAIN.");
-    EXPECT_TRUE(showsMainMenu(r.screen(2)));
+    EXPECT_TRUE(showsScreen(r.screen(1), errorScreen(76, 3510, "PATH NOT FOUND")));
+    EXPECT_TRUE(showsScreen(r.screen(2), mainMenuScreen()));
 }
 
 }  // namespace
