@@ -8,6 +8,7 @@
 
 #include "common/permit_numbers.h"
 #include "platform/files.h"
+#include "platform/posix_file_io.h"
 #include "records/permit_file.h"
 
 namespace kv::bench {
@@ -37,7 +38,8 @@ GeneratedPermitFile::GeneratedPermitFile(std::int32_t count) : count_(count) {
         (std::filesystem::temp_directory_path() / "kivaro61-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     directory_ = pattern;
-    FileSystem files(directory_, DriveMap{});
+    PosixFileIo io;
+    FileSystem files(io, directory_, DriveMap{});
     PermitFile file(files, std::string(kPermitFile));
     file.open();
     for (std::int32_t number = 1; number <= count; ++number) file.write(number, permit(number));

@@ -17,6 +17,7 @@
 #include "common/permit_numbers.h"
 #include "generated_permit_file.h"
 #include "platform/files.h"
+#include "platform/posix_file_io.h"
 #include "records/permit_file.h"
 
 namespace {
@@ -45,7 +46,8 @@ void SequentialRead(benchmark::State& state) {
 BENCHMARK(SequentialRead)->Unit(benchmark::kMillisecond);
 
 void ScanEverySlot(benchmark::State& state) {
-    kv::FileSystem files(permitFile().directory(), kv::DriveMap{});
+    kv::PosixFileIo io;
+    kv::FileSystem files(io, permitFile().directory(), kv::DriveMap{});
     for (auto _ : state) {
         kv::PermitFile file(files, std::string(kv::kPermitFile));
         file.open();
@@ -72,7 +74,8 @@ void ReadThroughTheDataPath(benchmark::State& state) {
     for (int n = 1; n <= 50; ++n) std::ofstream(history / kv::fiveDigits(n)) << "\"line\"\r\n";
     kv::DriveMap drives;
     drives.map('C', drive.directory());
-    kv::FileSystem files("/", drives);
+    kv::PosixFileIo io;
+    kv::FileSystem files(io, "/", drives);
     const bool afresh = state.range(0) == 1;
     int n = 0;
     for (auto _ : state) {

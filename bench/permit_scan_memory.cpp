@@ -11,6 +11,7 @@
 #include "generated_permit_file.h"
 #include "platform/child_process.h"
 #include "platform/files.h"
+#include "platform/posix_file_io.h"
 #include "records/permit_file.h"
 
 namespace {
@@ -29,7 +30,8 @@ long statusKiB(const std::string& key) {
 
 int scanAndReport(std::int32_t permits) {
     const kv::bench::GeneratedPermitFile generated(permits);
-    kv::FileSystem files(generated.directory(), kv::DriveMap{});
+    kv::PosixFileIo io;
+    kv::FileSystem files(io, generated.directory(), kv::DriveMap{});
     kv::PermitFile file(files, std::string(kv::kPermitFile));
     file.open();
 

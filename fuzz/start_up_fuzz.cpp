@@ -23,6 +23,7 @@
 #include "platform/headless/scripted_keys.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/posix_file_io.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "runtime/configuration.h"
@@ -101,8 +102,9 @@ void run(const fs::path& dir, std::deque<kv::ScriptItem> keys) {
     kv::RecordingSpeaker speaker(log);
     kv::Keyboard keyboard(source, screen, speaker);
     NoPrinter port;
-    kv::Printer printer(port);
-    kv::FileSystem files(dir, drives);
+    kv::PosixFileIo io;
+    kv::Printer printer(port, io);
+    kv::FileSystem files(io, dir, drives);
     kv::FixedClock clock(kv::Date{12, 22, 2026});
     kv::RecordingProcesses processes(log);
     kv::Machine machine{screen, keyboard, printer, files, clock, speaker, processes};

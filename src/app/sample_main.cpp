@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/sample/sample_arguments.h"
 #include "app/sample/sample_directory.h"
+#include "platform/posix_file_io.h"
 
 int main(int argc, char** argv) {
     using namespace kv;
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        sample::writeSampleDirectory(options);
+        PosixFileIo io;
+        sample::writeSampleDirectory(io, options);
     } catch (const std::exception& error) {
         std::cerr << "kivaro61-sample: " << error.what() << "\n";
         return 1;

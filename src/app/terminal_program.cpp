@@ -21,6 +21,7 @@
 #include "platform/escaped_exception.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/posix_file_io.h"
 #include "platform/printer.h"
 #include "platform/printer_setting.h"
 #include "platform/screen.h"
@@ -50,7 +51,7 @@ ProgramEnd runProgramOnTerminal(const Program& program, FileSystem& files, Print
     TerminalKeySource keys(terminal, screen);
     TerminalSpeaker speaker(terminal);
     Keyboard keyboard(keys, screen, speaker);
-    Printer printer(port);
+    Printer printer(port, files.io());
     SystemClock clock;
     PosixProcesses processes(terminal);
     Machine machine{screen, keyboard, printer, files, clock, speaker, processes};
@@ -93,10 +94,11 @@ int runOnTerminal(const char* name, int argc, char** argv, const Program& progra
     useUtf8Locale();
     const std::string argv0 = argc > 0 ? argv[0] : name;
 
+    PosixFileIo io;
     std::optional<FileSystem> files;
     std::unique_ptr<PrinterPort> port;
     try {
-        files.emplace(std::filesystem::current_path(), DriveMap::fromEnvironment());
+        files.emplace(io, std::filesystem::current_path(), DriveMap::fromEnvironment());
         const char* setting = std::getenv("KIVARO61_PRINTER");
         port = printerPortFromSetting(setting ? setting : "", *files);
     } catch (const std::invalid_argument& error) {

@@ -16,11 +16,7 @@ constexpr std::string_view kEarliestDueDate = "01-01-1995";
 }  // namespace
 
 void duePass(Context& ctx) {
-    MachineCallFiles files(ctx.files());
-    duePass(ctx, files);
-}
-
-void duePass(Context& ctx, CallFiles& files) {
+    FileSystem& files = ctx.files();
     const std::string scheduleFile = ctx.state.dataFile(kScheduleFile);
     std::vector<std::string> lines;
     ctx.recovery.run(Step::DueReadSchedule, [&] { lines = files.readLines(scheduleFile); });
@@ -39,8 +35,14 @@ void duePass(Context& ctx, CallFiles& files) {
         }
     }
     if (moved.empty()) return;
-    ctx.recovery.run(Step::DueAppendCalls,
-                     [&] { files.append(ctx.state.dataFile(kCallListFile), moved); });
+    // The moved calls are on the disk before schedule.fil lets them go: a power loss after the
+    // replace would otherwise take them from both files.
+    ctx.recovery.run(Step::DueAppendCalls, [&] {
+        OpenFile callList = files.open(ctx.state.dataFile(kCallListFile), OpenMode::Append);
+        callList.append(moved);
+        callList.flush();
+        callList.close();
+    });
     ctx.recovery.run(Step::DueReplaceSchedule, [&] { files.replace(scheduleFile, staying); });
 }
 

@@ -26,10 +26,10 @@ constexpr std::string_view kPageTop = "\n\n\n\n\n\n";
 
 class FieldForms {
   public:
-    FieldForms(Context& ctx, std::string_view margin, CallFiles& files)
+    FieldForms(Context& ctx, std::string_view margin)
         : ctx_(ctx),
           margin_(margin),
-          files_(files),
+          files_(ctx.files()),
           callList_(ctx.state.dataFile(kCallListFile)),
           permits_(ctx.files(), ctx.state.dataFile(kPermitFile)) {}
 
@@ -107,7 +107,7 @@ class FieldForms {
 
     Context& ctx_;
     std::string margin_;
-    CallFiles& files_;
+    FileSystem& files_;
     std::string callList_;
     PermitFile permits_;
 };
@@ -115,13 +115,8 @@ class FieldForms {
 }  // namespace
 
 void printCallList(Context& ctx, std::string_view margin) {
-    MachineCallFiles files(ctx.files());
-    printCallList(ctx, margin, files);
-}
-
-void printCallList(Context& ctx, std::string_view margin, CallFiles& files) {
     const RecoveryScope printing(ctx.recovery, inspectionPrintingRoutine(ctx));
-    FieldForms(ctx, margin, files).run();
+    FieldForms(ctx, margin).run();
 }
 
 }  // namespace kv

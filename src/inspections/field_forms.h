@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "inspections/call_files.h"
 #include "runtime/context.h"
 
 namespace kv {
@@ -17,6 +16,5 @@ inline constexpr std::size_t kFormsPerRun = 1000;
 // replaced at once by the calls beyond the run's last form; a printout given up at a printer
 // fault leaves the call list whole.
 void printCallList(Context& ctx, std::string_view margin);
-void printCallList(Context& ctx, std::string_view margin, CallFiles& files);
 
 }  // namespace kv

@@ -1,69 +1,96 @@
 #include "platform/directory_lock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "platform/failure.h"
-#include "platform/files.h"
 
 namespace kv {
 
 DirectoryLock::~DirectoryLock() {
-    release();
+    try {
+        release();
+    } catch (...) {
+        // A program stopped dead (a test's simulated crash) holds nothing any longer either.
+    }
 }
 
 namespace {
 
-// The errors of a directory where this program may not create the lock file, or of a lock file
-// it may not open: there is nothing to lock with.
-bool nothingToLockWith(int error) {
-    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC ||
-           error == EDQUOT || error == ENOENT;
+// The failures of a directory where this program may not create the lock file, or of a lock
+// file it may not open for writing: permission denied (a read-only disk too), a full disk, a
+// file gone meanwhile.
+bool nothingToLockWith(const Failure& failure) {
+    return failure.code == failure::kPermissionDenied || failure.code == failure::kDiskFull ||
+           failure.code == failure::kFileNotFound;
 }
 
-// The descriptor of the lock file, or -1 when there is nothing to lock with; Failure for
-// another error, such as a disk that fails.
-int openLockFile(const std::filesystem::path& file) {
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    // flock works on a descriptor opened for reading as well: a lock file that another user
-    // created can still be locked.
-    if (fd < 0 && nothingToLockWith(errno)) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && !nothingToLockWith(errno)) throw Failure{failureFromErrno(errno)};
-    return fd;
+struct LockFile {
+    FileHandle handle;
+    bool writable = false;
+};
+
+// The lock file opened, or nothing when there is nothing to lock with; Failure for another
+// error, such as a disk that fails.
+std::optional<LockFile> openLockFile(FileIo& io, const std::filesystem::path& file) {
+    try {
+        return LockFile{io.open(file, OpenFlags{.write = true, .create = true}), true};
+    } catch (const Failure& failure) {
+        if (!nothingToLockWith(failure)) throw;
+    }
+    try {
+        return LockFile{io.open(file, OpenFlags{}), false};
+    } catch (const Failure& failure) {
+        if (!nothingToLockWith(failure)) throw;
+    }
+    return std::nullopt;
+}
+
+// Whether this open of the lock file now holds the directory alone. A file opened for reading
+// only takes a shared lock, which any other lock on the byte rules out.
+bool holdAlone(FileIo& io, const LockFile& file) {
+    if (file.writable) {
+        return io.lock(file.handle, kDirectoryLockByte, 1, LockKind::Exclusive, LockWait::Try);
+    }
+    if (!io.lock(file.handle, kDirectoryLockByte, 1, LockKind::Shared, LockWait::Try)) return false;
+    return !io.lockedByOther(file.handle, kDirectoryLockByte, 1);
+}
+
+void closeQuietly(FileIo& io, FileHandle handle) {
+    try {
+        io.close(handle);
+    } catch (const Failure&) {
+    }
 }
 
 }  // namespace
 
 DirectoryLock::Result DirectoryLock::take(const std::filesystem::path& file) {
-    if (fd_ >= 0 && file == file_) return Result::Held;
-    const int fd = openLockFile(file);
-    if (fd < 0) {
+    if (held_ && file == file_) return Result::Held;
+    const std::optional<LockFile> opened = openLockFile(io_, file);
+    if (!opened) {
         release();
         return Result::Held;
     }
-    int locked;
-    do {
-        locked = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        const bool inUse = errno == EWOULDBLOCK;
-        ::close(fd);
-        if (inUse) return Result::InUse;
-        release();  // a file system without locks: as before, one user is assumed
+    bool alone = false;
+    try {
+        alone = holdAlone(io_, *opened);
+    } catch (const Failure&) {
+        // A file system without record locks: as before, one user is assumed.
+        closeQuietly(io_, opened->handle);
+        release();
         return Result::Held;
     }
+    if (!alone) {
+        closeQuietly(io_, opened->handle);
+        return Result::InUse;
+    }
     release();
-    fd_ = fd;
+    held_ = opened->handle;
     file_ = file;
     return Result::Held;
 }
 
 void DirectoryLock::release() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    if (held_) closeQuietly(io_, *held_);
+    held_.reset();
     file_.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // A failed file, printer or process operation. The code is the system's failure code, shown
@@ -8,7 +9,16 @@ namespace kv {
 
 struct Failure {
     int code;
+    // The errno it stands for, when a system call failed: for the words of a message.
+    int error = 0;
 };
+
+// The failure code for an errno value.
+int failureFromErrno(int error);
+
+// What went wrong, in the system's own words for its errno ("No space left on device"), or in
+// this system's for its code when it has no errno.
+std::string failureCause(const Failure& failure);
 
 namespace failure {
 inline constexpr int kCommandProcessor = 5;  // the shell or another program could not start

@@ -32,6 +32,7 @@ struct OpenFlags {
     bool create = false;     // a missing file is created empty, as named (rw for all less umask)
     bool exclusive = false;  // with create: Failure when the name is taken already
     bool append = false;     // every write goes to the end of the file, whatever is there
+    std::uint32_t permissions = 0666;  // of a file created, less the umask
 };
 
 enum class FileKind { File, Directory, Link, Other };
@@ -45,6 +46,11 @@ struct FileStatus {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
 };
+
+// Whether two statuses are of one file, whatever names led to them.
+inline bool sameFile(const FileStatus& a, const FileStatus& b) {
+    return a.device == b.device && a.inode == b.inode;
+}
 
 // Whether a status looks through a symbolic link at what it names, or reports the link itself.
 enum class Links { Follow, Own };

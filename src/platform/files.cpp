@@ -1,17 +1,11 @@
 #include "platform/files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <fnmatch.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
 #include <optional>
-#include <system_error>
 #include <type_traits>
 
 #include "platform/cp437.h"
@@ -43,22 +37,9 @@ void appendName(std::string& path, std::string_view name) {
     path += name;
 }
 
-bool isDirectory(const fs::path& path) {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
-}
-
-// The failure for an error met on a directory: 76 when it is not there, else what the error is
-// (70 when it may not be used, 57 for a disk that fails).
-int directoryFailure(int error) {
-    return error == ENOENT || error == ENOTDIR ? failure::kPathNotFound : failureFromErrno(error);
-}
-
-// Throws unless path is a directory: Failure 76 when it is not there or is something else.
-void requireDirectory(const fs::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) throw Failure{directoryFailure(errno)};
-    if (!S_ISDIR(status.st_mode)) throw Failure{failure::kPathNotFound};
+// A failure met on a directory that is not there (53 for its name, 76 for one on the way).
+bool missing(const Failure& failure) {
+    return failure.code == failure::kFileNotFound || failure.code == failure::kPathNotFound;
 }
 
 // "/srv/permits/" and "/srv/permits" name one directory; keep the form without the separator.
@@ -92,146 +73,105 @@ bool hasLetters(std::string_view name) {
                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
 }
 
-// The directory's modification time; false, with errno telling why, when it cannot be looked
-// at.
-bool modifiedTime(const std::string& dir, timespec& modified) {
-    struct stat status {};
-    if (::stat(dir.c_str(), &status) != 0) return false;
-    modified = status.st_mtim;
-    return true;
-}
-
 bool sameTime(const timespec& a, const timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-[[noreturn]] void failFromErrno() {
-    throw Failure{failureFromErrno(errno)};
-}
-
-int openFlags(OpenMode mode) {
+OpenFlags openFlags(OpenMode mode) {
     switch (mode) {
         case OpenMode::Read:
-            return O_RDONLY;
+            break;
         case OpenMode::ReadWrite:
-            return O_RDWR | O_CREAT;
+            return OpenFlags{.write = true, .create = true};
         case OpenMode::Append:
-            return O_WRONLY | O_CREAT | O_APPEND;
+            return OpenFlags{.read = false, .write = true, .create = true, .append = true};
     }
-    return O_RDONLY;
+    return OpenFlags{};
 }
 
 }  // namespace
 
-int failureFromErrno(int error) {
-    switch (error) {
-        case ENOENT:
-            return failure::kFileNotFound;
-        case ENOTDIR:
-            return failure::kPathNotFound;
-        case EACCES:
-        case EPERM:
-        case EROFS:
-            return failure::kPermissionDenied;
-        case ENOSPC:
-        case EDQUOT:
-            return failure::kDiskFull;
-        case ENAMETOOLONG:
-            return failure::kBadFileName;
-        case EIO:
-            return failure::kDeviceIo;
-        case ENXIO:
-        case ENODEV:
-            return failure::kNotReady;
-        default:
-            return failure::kPathFileAccess;
-    }
-}
-
-// The descriptor, shared with the file system's list of open files so that closing all files
+// The open file, shared with the file system's list of open files so that closing all files
 // reaches it.
 struct OpenFile::Handle {
-    int fd = -1;
-    explicit Handle(int f) : fd(f) {}
-    ~Handle() {
-        if (fd >= 0) ::close(fd);
+    FileIo& io;
+    FileHandle file;
+    bool open = true;
+    Handle(FileIo& i, FileHandle f) : io(i), file(f) {}
+    ~Handle() { letGo(); }
+    // Closes the file, whatever comes of it: nothing waits for the outcome.
+    void letGo() noexcept {
+        if (!open) return;
+        open = false;
+        try {
+            io.close(file);
+        } catch (...) {
+        }
     }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
 };
 
 bool OpenFile::isOpen() const {
-    return handle_ && handle_->fd >= 0;
+    return handle_ && handle_->open;
 }
 
-int OpenFile::descriptor() const {
+const OpenFile::Handle& OpenFile::open() const {
     if (!isOpen()) throw Failure{failure::kBadFileNumber};
-    return handle_->fd;
+    return *handle_;
 }
 
 std::size_t OpenFile::readAt(std::uint64_t offset, std::span<char> into) const {
-    const int fd = descriptor();
-    std::size_t got = 0;
-    while (got < into.size()) {
-        const ssize_t n =
-            ::pread(fd, into.data() + got, into.size() - got, static_cast<off_t>(offset + got));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno();
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
+    const Handle& handle = open();
+    const std::size_t got = handle.io.readAt(handle.file, offset, into);
     std::fill(into.begin() + static_cast<std::ptrdiff_t>(got), into.end(), '\0');
     return got;
 }
 
 void OpenFile::writeAt(std::uint64_t offset, std::string_view bytes) {
-    const int fd = descriptor();
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                   static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno();
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    const Handle& handle = open();
+    handle.io.writeAt(handle.file, offset, bytes);
 }
 
 void OpenFile::append(std::string_view bytes) {
-    const int fd = descriptor();
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failFromErrno();
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    const Handle& handle = open();
+    handle.io.append(handle.file, bytes);
 }
 
 std::uint64_t OpenFile::size() const {
-    struct stat status {};
-    if (::fstat(descriptor(), &status) != 0) failFromErrno();
-    return static_cast<std::uint64_t>(status.st_size);
+    const Handle& handle = open();
+    return handle.io.size(handle.file);
 }
 
 void OpenFile::truncate(std::uint64_t size) {
-    if (::ftruncate(descriptor(), static_cast<off_t>(size)) != 0) failFromErrno();
+    const Handle& handle = open();
+    handle.io.truncate(handle.file, size);
 }
 
 void OpenFile::flush() {
-    // EINVAL: a device or pipe, which keeps nothing to flush.
-    if (::fsync(descriptor()) != 0 && errno != EINVAL) failFromErrno();
+    const Handle& handle = open();
+    handle.io.flush(handle.file);
 }
 
 void OpenFile::close() {
-    const int fd = descriptor();
-    handle_->fd = -1;
-    // The descriptor is gone whatever close says; EINTR leaves nothing undone on Linux.
-    if (::close(fd) != 0 && errno != EINTR) failFromErrno();
+    open();
+    handle_->open = false;
+    handle_->io.close(handle_->file);
+}
+
+bool OpenFile::lock(std::uint64_t offset, std::uint64_t length, LockKind kind, LockWait wait) {
+    const Handle& handle = open();
+    return handle.io.lock(handle.file, offset, length, kind, wait);
+}
+
+void OpenFile::unlock(std::uint64_t offset, std::uint64_t length) {
+    const Handle& handle = open();
+    handle.io.unlock(handle.file, offset, length);
+}
+
+std::optional<LockKind> OpenFile::lockedByOther(std::uint64_t offset, std::uint64_t length) const {
+    const Handle& handle = open();
+    return handle.io.lockedByOther(handle.file, offset, length);
 }
 
 DriveMap DriveMap::fromEnvironment() {
@@ -262,7 +202,8 @@ struct FileSystem::Resolved {
     bool remembered = false;  // a remembered directory was taken on the way
 };
 
-FileSystem::FileSystem(fs::path currentDirectory, DriveMap drives) : drives_(std::move(drives)) {
+FileSystem::FileSystem(FileIo& io, fs::path currentDirectory, DriveMap drives)
+    : io_(io), drives_(std::move(drives)), lock_(io) {
     const fs::path current = normalDirectory(currentDirectory);
     const fs::path root = drives_.root(currentDrive_);
     if (auto names = namesBelow(current, root)) {
@@ -270,6 +211,26 @@ FileSystem::FileSystem(fs::path currentDirectory, DriveMap drives) : drives_(std
     } else {
         setCurrent(current, {});
     }
+}
+
+void FileSystem::requireDirectory(const fs::path& path) const {
+    const std::optional<FileStatus> status = io_.status(path, Links::Follow);
+    if (!status || status->kind != FileKind::Directory) throw Failure{failure::kPathNotFound};
+}
+
+bool FileSystem::isDirectory(const fs::path& path) const {
+    try {
+        const std::optional<FileStatus> status = io_.status(path, Links::Follow);
+        return status && status->kind == FileKind::Directory;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+std::optional<timespec> FileSystem::modifiedTime(const std::string& dir) const {
+    const std::optional<FileStatus> status = io_.status(dir, Links::Follow);
+    if (!status) return std::nullopt;
+    return status->modified;
 }
 
 void FileSystem::setCurrent(fs::path floor, std::vector<std::string> parts) {
@@ -348,9 +309,9 @@ auto FileSystem::onResolved(std::string_view dosName, Operation operation) const
     try {
         return operation(resolved);
     } catch (const Failure& failure) {
-        const bool missing =
-            failure.code == failure::kFileNotFound || failure.code == failure::kPathNotFound;
-        if (!missing || !resolved.remembered || isDirectory(resolved.path.parent_path())) throw;
+        if (!missing(failure) || !resolved.remembered || isDirectory(resolved.path.parent_path())) {
+            throw;
+        }
         directories_.clear();
         listings_.clear();
         return operation(resolve(dosName));
@@ -362,11 +323,9 @@ std::string FileSystem::matchEntry(const std::string& dir, const std::string& na
     if (!hasLetters(name)) return name;
     std::string exact = dir;
     appendName(exact, name);
-    struct stat status {};
-    if (::lstat(exact.c_str(), &status) == 0) return name;
     // A directory that may not be searched, or a disk that fails: whether the name is there
-    // cannot be told.
-    if (errno != ENOENT) failFromErrno();
+    // cannot be told, and the failure is thrown.
+    if (io_.status(exact, Links::Own)) return name;
     const Listing* listing = currentListing(dir);
     if (listing == nullptr) return name;
     const auto found = listing->names.find(inCapitals(name));
@@ -374,54 +333,50 @@ std::string FileSystem::matchEntry(const std::string& dir, const std::string& na
 }
 
 const FileSystem::Listing* FileSystem::currentListing(const std::string& dir) const {
-    timespec modified{};
-    if (!modifiedTime(dir, modified)) {
-        const int error = errno;
+    std::optional<timespec> modified;
+    try {
+        modified = modifiedTime(dir);
+    } catch (const Failure&) {
         listings_.erase(dir);
-        if (error == ENOENT || error == ENOTDIR) return nullptr;
-        throw Failure{failureFromErrno(error)};
+        throw;
+    }
+    if (!modified) {
+        listings_.erase(dir);
+        return nullptr;
     }
     const auto [at, added] = listings_.try_emplace(dir);
     Listing& listing = at->second;
-    if (!added && sameTime(listing.modified, modified)) return &listing;
+    if (!added && sameTime(listing.modified, *modified)) return &listing;
     // The time is the one from before the reading: a change made meanwhile shows at the next
     // look.
-    listing.modified = modified;
+    listing.modified = *modified;
     listing.names.clear();
-    DIR* stream = ::opendir(dir.c_str());
-    if (stream == nullptr) {
-        const int error = errno;
+    std::vector<std::string> names;
+    try {
+        names = io_.list(dir);
+    } catch (const Failure& failure) {
         listings_.erase(at);
-        if (error == ENOENT || error == ENOTDIR) return nullptr;
+        if (missing(failure)) return nullptr;
         // A directory that may not be listed, or a disk that fails: whether the name is there
         // cannot be told.
-        throw Failure{failureFromErrno(error)};
+        throw;
     }
-    for (;;) {
-        // readdir gives nullptr both at the end and on an error; only an error sets errno.
-        errno = 0;
-        const dirent* entry = ::readdir(stream);
-        if (entry == nullptr) break;
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
+    for (const std::string& name : names) {
         Listing::Entry& spelt = listing.names[inCapitals(name)];
         if (spelt.spellings++ == 0 || name < spelt.stored) spelt.stored = name;
-    }
-    const int error = errno;
-    ::closedir(stream);
-    if (error != 0) {
-        // Half a listing would take a name that is there for one that is not.
-        listings_.erase(at);
-        throw Failure{failureFromErrno(error)};
     }
     return &listing;
 }
 
 bool FileSystem::listingCurrent(const std::string& dir) const {
     const auto found = listings_.find(dir);
-    timespec modified{};
-    return found != listings_.end() && modifiedTime(dir, modified) &&
-           sameTime(found->second.modified, modified);
+    if (found == listings_.end()) return false;
+    try {
+        const std::optional<timespec> modified = modifiedTime(dir);
+        return modified && sameTime(found->second.modified, *modified);
+    } catch (const Failure&) {
+        return false;
+    }
 }
 
 void FileSystem::noteChange(const fs::path& path, Change change, bool wasCurrent) {
@@ -445,12 +400,16 @@ void FileSystem::noteChange(const fs::path& path, Change change, bool wasCurrent
     } else {
         known = false;
     }
-    timespec modified{};
-    if (!known || !modifiedTime(dir, modified)) {
+    std::optional<timespec> modified;
+    try {
+        if (known) modified = modifiedTime(dir);
+    } catch (const Failure&) {
+    }
+    if (!modified) {
         listings_.erase(found);
         return;
     }
-    listing.modified = modified;
+    listing.modified = *modified;
 }
 
 template <class Operation>
@@ -482,25 +441,32 @@ fs::path FileSystem::hostPath(std::string_view dosName) const {
 
 bool FileSystem::exists(std::string_view dosName) const {
     try {
-        return onResolved(dosName, [](const Resolved& resolved) {
-            std::error_code ec;
-            if (!fs::exists(resolved.path, ec)) throw Failure{failure::kFileNotFound};
-            return true;
-        });
+        return status(dosName).has_value();
     } catch (const Failure&) {
         return false;
     }
 }
 
+std::optional<FileStatus> FileSystem::status(std::string_view dosName) const {
+    try {
+        return onResolved(dosName, [this](const Resolved& resolved) {
+            const std::optional<FileStatus> status = io_.status(resolved.path, Links::Follow);
+            // Missing: looked for once more when a directory on the way has gone meanwhile.
+            if (!status) throw Failure{failure::kFileNotFound};
+            return status;
+        });
+    } catch (const Failure& failure) {
+        if (failure.code == failure::kFileNotFound) return std::nullopt;
+        throw;
+    }
+}
+
 DirectoryAccess FileSystem::directoryAccess(std::string_view dosName) const {
     try {
-        return onResolved(dosName, [](const Resolved& resolved) {
+        return onResolved(dosName, [this](const Resolved& resolved) {
             requireDirectory(resolved.path);
-            if (::access(resolved.path.c_str(), W_OK | X_OK) == 0) return DirectoryAccess::Writable;
-            if (errno == EACCES || errno == EPERM || errno == EROFS) {
-                return DirectoryAccess::NotWritable;
-            }
-            failFromErrno();
+            return io_.writableDirectory(resolved.path) ? DirectoryAccess::Writable
+                                                        : DirectoryAccess::NotWritable;
         });
     } catch (const Failure& failure) {
         if (failure.code == failure::kPathNotFound) return DirectoryAccess::Missing;
@@ -509,10 +475,8 @@ DirectoryAccess FileSystem::directoryAccess(std::string_view dosName) const {
     }
 }
 
-OpenFile FileSystem::openFile(const fs::path& path, OpenMode mode) {
-    const int fd = ::open(path.c_str(), openFlags(mode) | O_CLOEXEC, 0666);
-    if (fd < 0) failFromErrno();
-    return OpenFile(std::make_shared<OpenFile::Handle>(fd));
+OpenFile FileSystem::openFile(const fs::path& path, OpenMode mode) const {
+    return OpenFile(std::make_shared<OpenFile::Handle>(io_, io_.open(path, openFlags(mode))));
 }
 
 OpenFile FileSystem::openHostPath(const fs::path& path, OpenMode mode) {
@@ -531,11 +495,7 @@ OpenFile FileSystem::open(std::string_view dosName, OpenMode mode) {
 
 void FileSystem::closeAll() {
     for (const auto& weak : openFiles_) {
-        // Nothing waits for the outcome of these closes: every file is let go regardless.
-        if (const auto handle = weak.lock(); handle && handle->fd >= 0) {
-            ::close(handle->fd);
-            handle->fd = -1;
-        }
+        if (const auto handle = weak.lock()) handle->letGo();
     }
     openFiles_.clear();
     directories_.clear();
@@ -543,8 +503,9 @@ void FileSystem::closeAll() {
 }
 
 std::string FileSystem::readAll(std::string_view dosName) const {
-    const OpenFile file = onResolved(
-        dosName, [](const Resolved& resolved) { return openFile(resolved.path, OpenMode::Read); });
+    const OpenFile file = onResolved(dosName, [this](const Resolved& resolved) {
+        return openFile(resolved.path, OpenMode::Read);
+    });
     // One read of the size the file has, and one byte more to see that it ends there.
     std::string data(file.size() + 1, '\0');
     std::size_t got = file.readAt(0, data);
@@ -598,27 +559,27 @@ void FileSystem::replace(std::string_view dosName, std::string_view bytes) {
                 file.writeAt(0, bytes);
                 file.flush();
                 file.close();
-                if (::rename(temporary.c_str(), target.c_str()) != 0) failFromErrno();
+                io_.rename(temporary, target);
             } catch (const Failure&) {
                 // A replace that fails leaves the old file, and nothing of the new one.
-                ::unlink(temporary.c_str());
+                try {
+                    io_.remove(temporary);
+                } catch (const Failure&) {
+                }
                 throw;
             }
         });
         // The rename itself is made to last; a directory that cannot be flushed keeps it anyway.
-        const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
+        try {
+            io_.flushDirectory(target.parent_path());
+        } catch (const Failure&) {
         }
     });
 }
 
 void FileSystem::remove(std::string_view dosName) {
     onResolved(dosName, [this](const Resolved& resolved) {
-        changing(resolved.path, Change::Removed, [&] {
-            if (::unlink(resolved.path.c_str()) != 0) failFromErrno();
-        });
+        changing(resolved.path, Change::Removed, [&] { io_.remove(resolved.path); });
     });
 }
 
@@ -628,33 +589,41 @@ void FileSystem::removeMatching(std::string_view dosPattern) {
         // Read afresh when next needed.
         listings_.erase(dir.native());
         const std::string glob = resolved.path.filename().string();
-        std::error_code ec;
+        std::vector<std::string> names;
+        try {
+            names = io_.list(dir);
+        } catch (const Failure& failure) {
+            if (missing(failure)) throw Failure{failure::kPathNotFound};
+            throw;
+        }
         bool any = false;
-        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            std::error_code typeError;
-            if (!it->is_regular_file(typeError)) continue;
+        for (const std::string& name : names) {
             if (::fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) != 0) continue;
-            if (::unlink(it->path().c_str()) != 0) failFromErrno();
+            const fs::path path = dir / name;
+            try {
+                const std::optional<FileStatus> status = io_.status(path, Links::Follow);
+                if (!status || status->kind != FileKind::File) continue;
+            } catch (const Failure&) {
+                continue;  // what it is cannot be told: it is let be
+            }
+            io_.remove(path);
             any = true;
         }
-        if (ec) throw Failure{directoryFailure(ec.value())};
         if (!any) throw Failure{failure::kFileNotFound};
     });
 }
 
 void FileSystem::makeDirectory(std::string_view dosName) {
     onResolved(dosName, [this](const Resolved& resolved) {
-        changing(resolved.path, Change::Added, [&] {
-            if (::mkdir(resolved.path.c_str(), 0777) != 0) failFromErrno();
-        });
+        changing(resolved.path, Change::Added, [&] { io_.makeDirectory(resolved.path); });
     });
 }
 
 std::string FileSystem::readAt(std::string_view dosName, std::uint64_t offset,
                                std::size_t length) const {
-    const OpenFile file = onResolved(
-        dosName, [](const Resolved& resolved) { return openFile(resolved.path, OpenMode::Read); });
+    const OpenFile file = onResolved(dosName, [this](const Resolved& resolved) {
+        return openFile(resolved.path, OpenMode::Read);
+    });
     std::string data(length, '\0');
     file.readAt(offset, data);
     return data;
@@ -670,7 +639,7 @@ void FileSystem::writeAt(std::string_view dosName, std::uint64_t offset, std::st
 }
 
 void FileSystem::changeDirectory(std::string_view dosPath) {
-    Resolved target = onResolved(dosPath, [](const Resolved& resolved) {
+    Resolved target = onResolved(dosPath, [this](const Resolved& resolved) {
         requireDirectory(resolved.path);
         return resolved;
     });

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/directory_lock.h"
+#include "platform/file_io.h"
 
 // DOS file names on a POSIX file system. A name such as "C:\DATA\BUILDING.DBF" becomes a host
 // path: the drive letter maps to a directory (the file system root unless a setting says
@@ -24,6 +26,9 @@
 // remembered until closeAll(): the creates, removes and renames made here keep it true, and a
 // directory whose modification time has moved since (another program changed it) is read
 // again. A name without letters has one spelling only and needs no listing.
+//
+// Every operation on the disk goes through the FileIo the program hands it; nothing here calls
+// the system itself.
 namespace kv {
 
 enum class OpenMode {
@@ -58,11 +63,18 @@ class OpenFile {
     // Closes the file now, reporting a failed close.
     void close();
 
+    // Record locks of this open of the file, as FileIo has them: with Try, lock is false when
+    // another open holds a lock there that conflicts.
+    bool lock(std::uint64_t offset, std::uint64_t length, LockKind kind, LockWait wait);
+    void unlock(std::uint64_t offset, std::uint64_t length);
+    std::optional<LockKind> lockedByOther(std::uint64_t offset, std::uint64_t length) const;
+
   private:
     friend class FileSystem;
     struct Handle;
     explicit OpenFile(std::shared_ptr<Handle> handle) : handle_(std::move(handle)) {}
-    int descriptor() const;
+    // The open handle; Failure 52 when the file was closed.
+    const Handle& open() const;
 
     std::shared_ptr<Handle> handle_;
 };
@@ -92,12 +104,17 @@ inline constexpr std::string_view kReplaceLeftovers = "~*.new";
 
 class FileSystem {
   public:
-    FileSystem(std::filesystem::path currentDirectory, DriveMap drives);
+    FileSystem(FileIo& io, std::filesystem::path currentDirectory, DriveMap drives);
+
+    // The operations beneath: for what is named by a host path rather than a DOS name.
+    FileIo& io() const { return io_; }
 
     // The host path for a DOS name; Failure 76 when a directory on the way is missing. The
     // directories on the way are resolved once and remembered until closeAll().
     std::filesystem::path hostPath(std::string_view dosName) const;
     bool exists(std::string_view dosName) const;
+    // What the name stands for (links followed); nothing when it is not there.
+    std::optional<FileStatus> status(std::string_view dosName) const;
     // Whether the directory is there and this program may write in it, as the file system
     // itself judges (it knows a read-only mount, and the rights of root). Other failures, such
     // as a disk that fails, are thrown.
@@ -176,9 +193,15 @@ class FileSystem {
     // afresh.
     template <class Operation>
     auto onResolved(std::string_view dosName, Operation operation) const;
-    static OpenFile openFile(const std::filesystem::path& path, OpenMode mode);
+    OpenFile openFile(const std::filesystem::path& path, OpenMode mode) const;
     void setCurrent(std::filesystem::path floor, std::vector<std::string> parts);
+    // Throws unless path is a directory: Failure 76 when it is not there or is something else.
+    void requireDirectory(const std::filesystem::path& path) const;
+    bool isDirectory(const std::filesystem::path& path) const;
+    // The directory's modification time; nothing when it is not there.
+    std::optional<timespec> modifiedTime(const std::string& dir) const;
 
+    FileIo& io_;
     DriveMap drives_;
     char currentDrive_ = 'C';
     // The current directory, and the directory ".." stops at: the drive's root, or the
@@ -193,8 +216,5 @@ class FileSystem {
     std::vector<std::weak_ptr<OpenFile::Handle>> openFiles_;
     DirectoryLock lock_;
 };
-
-// The failure code for an errno value.
-int failureFromErrno(int error);
 
 }  // namespace kv

@@ -1,9 +1,6 @@
 #include "platform/printer.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -16,28 +13,35 @@ namespace kv {
 class Printer::HeldJob final : public PrintJob {
   public:
     // Nothing when no temporary file can be had.
-    static std::unique_ptr<HeldJob> create() {
-        std::FILE* file = std::tmpfile();
-        return file == nullptr ? nullptr : std::unique_ptr<HeldJob>(new HeldJob(file));
+    static std::unique_ptr<HeldJob> create(FileIo& io) {
+        try {
+            return std::unique_ptr<HeldJob>(new HeldJob(io, io.openTemporary(P_tmpdir)));
+        } catch (const Failure&) {
+            return nullptr;
+        }
     }
-    ~HeldJob() override { std::fclose(file_); }
+    ~HeldJob() override {
+        try {
+            io_.close(file_);
+        } catch (...) {
+            // Nothing of an unnamed file outlives its close, whatever the close says.
+        }
+    }
     HeldJob(const HeldJob&) = delete;
     HeldJob& operator=(const HeldJob&) = delete;
 
     // False, and the file as it was, when the bytes cannot all be written.
     bool append(std::string_view bytes) {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::pwrite(fd(), bytes.data() + done, bytes.size() - done,
-                                       static_cast<off_t>(written_ + done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                static_cast<void>(::ftruncate(fd(), static_cast<off_t>(written_)));
-                return false;
+        try {
+            io_.writeAt(file_, written_, bytes);
+        } catch (const Failure&) {
+            try {
+                io_.truncate(file_, written_);
+            } catch (const Failure&) {
             }
-            done += static_cast<std::size_t>(n);
+            return false;
         }
-        written_ += done;
+        written_ += bytes.size();
         return true;
     }
     // The bytes in memory that follow those of the file.
@@ -48,28 +52,29 @@ class Printer::HeldJob final : public PrintJob {
     std::string_view from(std::size_t offset) const override {
         if (offset >= written_) return tail_.substr(offset - written_);
         block_.resize(std::min(kBlock, written_ - offset));
-        for (;;) {
-            const ssize_t n =
-                ::pread(fd(), block_.data(), block_.size(), static_cast<off_t>(offset));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) throw Failure{failure::kDeviceFault};
-            return std::string_view(block_).substr(0, static_cast<std::size_t>(n));
+        std::size_t got = 0;
+        try {
+            got = io_.readAt(file_, offset, block_);
+        } catch (const Failure&) {
+            throw Failure{failure::kDeviceFault};
         }
+        if (got == 0) throw Failure{failure::kDeviceFault};
+        return std::string_view(block_).substr(0, got);
     }
 
   private:
     static constexpr std::size_t kBlock = 64 * 1024;
 
-    explicit HeldJob(std::FILE* file) : file_(file) {}
-    int fd() const { return ::fileno(file_); }
+    HeldJob(FileIo& io, FileHandle file) : io_(io), file_(file) {}
 
-    std::FILE* file_;
+    FileIo& io_;
+    FileHandle file_;
     std::size_t written_ = 0;
     std::string_view tail_;
     mutable std::string block_;
 };
 
-Printer::Printer(PrinterPort& port) : port_(port) {}
+Printer::Printer(PrinterPort& port, FileIo& io) : port_(port), io_(io) {}
 
 Printer::~Printer() = default;
 
@@ -119,7 +124,7 @@ void Printer::send(std::string_view bytes) {
 }
 
 void Printer::moveToFile() {
-    if (!held_) held_ = HeldJob::create();
+    if (!held_) held_ = HeldJob::create(io_);
     // Without a temporary file the printout stays in memory, as short ones do.
     if (held_ && held_->append(job_)) {
         job_.clear();

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_io.h"
+
 // The printer: a byte sink with job boundaries and a line width. A printout is one job; its
 // bytes are collected and handed to the destination (the port) as a whole when the job ends,
 // so that a printout abandoned half way never reaches the paper.
@@ -49,7 +51,8 @@ class Printer {
     // A printout longer than this waits in a temporary file until its job ends.
     static constexpr std::size_t kHeldInMemory = 256 * 1024;
 
-    explicit Printer(PrinterPort& port);
+    // A long printout waits in an unnamed file of the system's temporary directory, through io.
+    Printer(PrinterPort& port, FileIo& io);
     ~Printer();
     Printer(const Printer&) = delete;
     Printer& operator=(const Printer&) = delete;
@@ -73,6 +76,7 @@ class Printer {
     void moveToFile();
 
     PrinterPort& port_;
+    FileIo& io_;
     std::unique_ptr<HeldJob> held_;  // the printout's bytes before job_, when it has grown long
     std::string job_;                // the printout's latest bytes
     std::size_t delivered_ = 0;

@@ -10,6 +10,7 @@
 
 #include "app/backup/backup_program.h"
 #include "platform/child_process.h"
+#include "platform/posix_file_io.h"
 #include "support/data_dir.h"
 
 namespace kv::test {
@@ -32,6 +33,7 @@ constexpr const char* kArchive = "KIVARO61-20261222-143005.tar.gz";
 
 // A data directory with a permit file, its highest number and two history files.
 struct Backup : ::testing::Test {
+    PosixFileIo io;
     DataDir dir;
     fs::path drive = dir.outside("drive-a");
     BackupSettings settings{std::nullopt, [this](char letter) -> std::optional<fs::path> {
@@ -50,7 +52,7 @@ struct Backup : ::testing::Test {
 
     int run(const std::vector<std::string>& args, std::string* output = nullptr) {
         std::ostringstream out;
-        const int status = runBackup(args, settings, dir.path(), kNow, out);
+        const int status = runBackup(io, args, settings, dir.path(), kNow, out);
         if (output) *output = out.str();
         return status;
     }

@@ -15,6 +15,7 @@
 #include "common/quoted_lines.h"
 #include "common/text.h"
 #include "history/history_file.h"
+#include "platform/posix_file_io.h"
 #include "records/permit_record.h"
 #include "runtime/configuration.h"
 #include "support/data_dir.h"
@@ -38,11 +39,13 @@ const std::set<std::string> kCensusLines = {"100", "101", "102", "103", "104", "
                                             "324", "325", "326", "327", "328", "329", "434",
                                             "437", "438", "645", "646", "647", "648", "649"};
 
+PosixFileIo hostFiles;
+
 // The sample written into the data directory in place of its configuration file.
 void generate(const DataDir& dir, SampleOptions options) {
     dir.remove("KIVARO61.cfg");
     options.directory = dir.path();
-    sample::writeSampleDirectory(options);
+    sample::writeSampleDirectory(hostFiles, options);
 }
 
 SampleOptions options(std::uint64_t seed) {
@@ -445,7 +448,7 @@ TEST(SampleDirectory, RefusesADirectoryThatHoldsDataAndWritesNothingThere) {
         }
         SampleOptions o = options(1);
         o.directory = dir.path();
-        EXPECT_THROW(sample::writeSampleDirectory(o), sample::SampleError) << c.name;
+        EXPECT_THROW(sample::writeSampleDirectory(hostFiles, o), sample::SampleError) << c.name;
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
             << c.name;
         if (!c.folder) {
@@ -541,7 +544,7 @@ TEST(SampleDirectory, NumbersThePermitsUpTo99999AndNoFurther) {
     o.permits = 51;
     o.directory = other.path();
     EXPECT_FALSE(sample::permitNumbersFit(o));
-    EXPECT_THROW(sample::writeSampleDirectory(o), sample::SampleError);
+    EXPECT_THROW(sample::writeSampleDirectory(hostFiles, o), sample::SampleError);
     EXPECT_FALSE(other.exists("BUILDING.DBF"));
 }
 

@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +7,7 @@
 #include <vector>
 
 #include "support/data_dir.h"
+#include "support/other_copy.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 #include "support/screen_rows.h"
@@ -290,10 +288,9 @@ TEST(SettingsProgram, TheFirstPermitNumberStaysWhileThePermitFileHoldsPermits) {
 TEST(SettingsProgram, SavesNothingWhileAnotherTerminalHoldsThePermitFiles) {
     Installed dir;
     const std::string before = dir.read("KIVARO61.cfg");
-    const int other = ::open((dir.path() / "KIVARO61.LCK").c_str(), O_RDWR | O_CREAT, 0666);
-    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    OtherCopy other(dir.path());
     const ReplayRun run = runConfig(dir, "D5<Enter>SY<snap>");
-    ::close(other);
+    other.end();
     EXPECT_EQ(run.screen(1).text[23],
               rowAt(2, "THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL: NOTHING WAS SAVED."));
     EXPECT_EQ(dir.read("KIVARO61.cfg"), before);

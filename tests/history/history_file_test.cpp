@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/posix_file_io.h"
 #include "support/data_dir.h"
 
 namespace kv::test {
@@ -14,7 +15,8 @@ TEST(HistoryFile, EntryKeyIsFiveDigitsThenMmDdYyAndAStar) {
 
 TEST(HistoryFile, AppendedLinesAreQuotedWithTypedQuotesAsTilde) {
     DataDir dir;
-    FileSystem files(dir.path(), DriveMap{});
+    PosixFileIo io;
+    FileSystem files(io, dir.path(), DriveMap{});
     appendHistoryLine(files, "00123", "00123050927*", "He said \"OK\", then left");
     appendHistoryLine(files, "00123", "0012305092710200000", "No comment.");
     EXPECT_EQ(dir.read("00123"),

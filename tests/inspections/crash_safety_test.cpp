@@ -1,82 +1,65 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "inspections/call_files.h"
 #include "inspections/due_pass.h"
 #include "inspections/field_forms.h"
+#include "platform/headless/test_file_io.h"
+#include "platform/posix_file_io.h"
 #include "support/flow_run.h"
 #include "support/inspection_data.h"
 
+// The due pass and the field forms are cut short at each of their file operations in turn, by
+// a kill, a power loss and an I/O error, and no call is lost.
 namespace kv::test {
 namespace {
 
-// The program stops dead: no recovery routine sees it.
-struct Crash {};
+enum class Cut { Kill, PowerLoss, TornPowerLoss, IoError };
 
-// The machine's files, stopped at the n-th of their points: before and after each operation,
-// and half way through an append (half of its bytes written). A replace is atomic: stopped
-// within it, the old file stands.
-class CrashingCallFiles final : public CallFiles {
-  public:
-    CrashingCallFiles(FileSystem& files, int crashAt) : files_(files), crashAt_(crashAt) {}
-
-    std::vector<std::string> readLines(std::string_view dosName) override {
-        point();
-        std::vector<std::string> lines = files_.readLines(dosName);
-        point();
-        return lines;
-    }
-    void append(std::string_view dosName, std::string_view bytes) override {
-        point();
-        if (reached()) {
-            files_.append(dosName, bytes.substr(0, bytes.size() / 2));
-            throw Crash{};
-        }
-        files_.append(dosName, bytes);
-        point();
-    }
-    void replace(std::string_view dosName, std::string_view bytes) override {
-        point();
-        files_.replace(dosName, bytes);
-        point();
-    }
-
-    int points() const { return points_; }
-
-  private:
-    bool reached() { return ++points_ == crashAt_; }
-    void point() {
-        if (reached()) throw Crash{};
-    }
-
-    MachineCallFiles files_;
-    int crashAt_;
-    int points_ = 0;
+struct CutCase {
+    Cut cut;
+    const char* name;
+};
+const CutCase kCuts[] = {
+    {Cut::Kill, "a kill"},
+    {Cut::PowerLoss, "a power loss"},
+    {Cut::TornPowerLoss, "a power loss tearing what was not flushed"},
+    {Cut::IoError, "an I/O error"},
 };
 
-struct CrashingRun {
-    int points = 0;  // the points the files passed
+struct CutRun {
+    bool reached = false;  // the flow came to the operation that was cut
     std::string printed;
 };
 
-// Runs flow on files that stop at crashAt.
-CrashingRun runCrashing(const DataDir& dir, std::string_view keys, int crashAt,
-                        const std::function<void(Context&, CallFiles&)>& flow) {
-    CrashingRun result;
-    const FlowRun run = runFlow(dir, keys, [&](Context& ctx) {
-        CrashingCallFiles files(ctx.files(), crashAt);
-        try {
-            flow(ctx, files);
-        } catch (const Crash&) {
+// Runs flow after the start-up, its n-th file operation cut short as cut says.
+CutRun runCut(const DataDir& dir, std::string_view keys, Cut cut, std::uint64_t n,
+              const std::function<void(Context&)>& flow) {
+    PosixFileIo host;
+    TestFileIo io(host);
+    ReplayOptions options;
+    options.fileIo = &io;
+    std::uint64_t start = 0;
+    const auto arm = [&](RunState&) {
+        start = io.count();
+        switch (cut) {
+            case Cut::Kill:
+                return io.killAt(start + n);
+            case Cut::PowerLoss:
+                return io.powerLossAt(start + n);
+            case Cut::TornPowerLoss:
+                return io.powerLossAt(start + n, 0.5);
+            case Cut::IoError:
+                return io.failAt(start + n, EIO);
         }
-        result.points = files.points();
-    });
-    result.printed = run.printed;
-    return result;
+    };
+    const FlowRun run = runFlow(dir, keys, flow, arm, options);
+    return CutRun{io.count() >= start + n, run.printed};
 }
 
 bool contains(const std::string& file, const std::string& line) {
@@ -98,54 +81,58 @@ std::string callLine(std::size_t n) {
 }
 
 TEST(CrashSafety, TheDuePassLosesNoCallWhereverItStops) {
-    for (int crashAt = 1;; ++crashAt) {
-        DataDir dir;
-        prepareInspections(dir);
-        const std::string earlier = callLine(9);
-        dir.write("INSPCALL.FIL", earlier);
-        std::string schedule;
-        for (std::size_t n = 0; n < kDue.size(); ++n) schedule += scheduledLine(n);
-        dir.write("schedule.fil", schedule);
+    for (const CutCase& c : kCuts) {
+        for (std::uint64_t n = 1;; ++n) {
+            DataDir dir;
+            prepareInspections(dir);
+            const std::string earlier = callLine(9);
+            dir.write("INSPCALL.FIL", earlier);
+            std::string schedule;
+            for (std::size_t i = 0; i < kDue.size(); ++i) schedule += scheduledLine(i);
+            dir.write("schedule.fil", schedule);
 
-        const CrashingRun run = runCrashing(
-            dir, "", crashAt, [](Context& ctx, CallFiles& files) { duePass(ctx, files); });
-        const std::string callList = readOrEmpty(dir, "INSPCALL.FIL");
-        const std::string kept = readOrEmpty(dir, "schedule.fil");
-        EXPECT_TRUE(contains(callList, earlier)) << "stopped at " << crashAt;
-        for (std::size_t n = 0; n < kDue.size(); ++n) {
-            EXPECT_TRUE(contains(kept, scheduledLine(n)) || contains(callList, callLine(n)))
-                << "call " << n << " stopped at " << crashAt;
+            const CutRun run = runCut(dir, "", c.cut, n, [](Context& ctx) { duePass(ctx); });
+            const std::string callList = readOrEmpty(dir, "INSPCALL.FIL");
+            const std::string kept = readOrEmpty(dir, "schedule.fil");
+            EXPECT_TRUE(contains(callList, earlier)) << c.name << " at " << n;
+            for (std::size_t i = 0; i < kDue.size(); ++i) {
+                EXPECT_TRUE(contains(kept, scheduledLine(i)) || contains(callList, callLine(i)))
+                    << "call " << i << ", " << c.name << " at " << n;
+            }
+            // The next pass, uninterrupted, leaves every due call in the call list and the
+            // others in schedule.fil.
+            runFlow(dir, "", [](Context& ctx) { duePass(ctx); });
+            const std::string after = dir.read("INSPCALL.FIL");
+            EXPECT_TRUE(contains(after, callLine(0)) && contains(after, callLine(2)))
+                << c.name << " at " << n;
+            EXPECT_EQ(dir.read("schedule.fil"), scheduledLine(1) + scheduledLine(3))
+                << c.name << " at " << n;
+            if (!run.reached) break;  // the pass went through without being cut
         }
-        // The next pass, uninterrupted, leaves every due call in the call list and the others
-        // in schedule.fil.
-        runFlow(dir, "", [](Context& ctx) { duePass(ctx); });
-        const std::string after = dir.read("INSPCALL.FIL");
-        EXPECT_TRUE(contains(after, callLine(0)) && contains(after, callLine(2))) << crashAt;
-        EXPECT_EQ(dir.read("schedule.fil"), scheduledLine(1) + scheduledLine(3)) << crashAt;
-        if (run.points < crashAt) break;  // the pass went through without stopping
     }
 }
 
 TEST(CrashSafety, EmptyingTheCallListLosesNoCallWhereverItStops) {
     std::string calls;
-    for (std::size_t n = 0; n < 3; ++n) calls += callLine(n);
-    for (int crashAt = 1;; ++crashAt) {
-        DataDir dir;
-        prepareInspections(dir);
-        dir.write("INSPCALL.FIL", calls);
-        const CrashingRun run = runCrashing(dir, "x", crashAt, [](Context& ctx, CallFiles& files) {
-            printCallList(ctx, ctx.state.leftMargin, files);
-        });
-        // The call list stays whole until the forms have been handed to the printer.
-        const std::string after = dir.read("INSPCALL.FIL");
-        if (after != calls) {
-            EXPECT_EQ(after, "") << "stopped at " << crashAt;
-            EXPECT_EQ(std::count(run.printed.begin(), run.printed.end(), '\f'), 3)
-                << "stopped at " << crashAt;
-        }
-        if (run.points < crashAt) {  // went through without stopping
-            EXPECT_EQ(after, "");
-            break;
+    for (std::size_t i = 0; i < 3; ++i) calls += callLine(i);
+    for (const CutCase& c : kCuts) {
+        for (std::uint64_t n = 1;; ++n) {
+            DataDir dir;
+            prepareInspections(dir);
+            dir.write("INSPCALL.FIL", calls);
+            const CutRun run = runCut(
+                dir, "x", c.cut, n, [](Context& ctx) { printCallList(ctx, ctx.state.leftMargin); });
+            // The call list stays whole until the forms have been handed to the printer.
+            const std::string after = dir.read("INSPCALL.FIL");
+            if (after != calls) {
+                EXPECT_EQ(after, "") << c.name << " at " << n;
+                EXPECT_EQ(std::count(run.printed.begin(), run.printed.end(), '\f'), 3)
+                    << c.name << " at " << n;
+            }
+            if (!run.reached) {  // went through without being cut
+                EXPECT_EQ(after, "") << c.name;
+                break;
+            }
         }
     }
 }

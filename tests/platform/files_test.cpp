@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/failure.h"
+#include "platform/posix_file_io.h"
 #include "support/data_dir.h"
 #include "support/open_descriptors.h"
 
@@ -29,7 +30,8 @@ int failureOf(const std::function<void()>& operation) {
 
 struct FilesTest : ::testing::Test {
     test::DataDir dir;
-    FileSystem files{dir.path(), DriveMap{}};
+    PosixFileIo io;
+    FileSystem files{io, dir.path(), DriveMap{}};
 };
 
 TEST_F(FilesTest, FindsExistingNamesWhateverTheirCaseAndCreatesNewOnesAsNamed) {
@@ -52,7 +54,7 @@ TEST_F(FilesTest, MapsDosNamesWithDriveAndBackslashes) {
 
     DriveMap drives;
     drives.map('d', dir.path());
-    FileSystem onD(fs::path("/"), drives);
+    FileSystem onD(io, fs::path("/"), drives);
     EXPECT_EQ(onD.readAll("D:\\INSPECT.FIL\\00124"), "history");
 }
 
@@ -110,7 +112,7 @@ struct DrivePathsTest : FilesTest {
         DriveMap drives;
         drives.map('C', dir.path());
         drives.map('D', dir.outside("D"));
-        onC.emplace(dir.path(), drives);
+        onC.emplace(io, dir.path(), drives);
         onC->changeDirectory("C:\\DATA");
     }
     std::optional<FileSystem> onC;
@@ -155,7 +157,7 @@ TEST_F(DrivePathsTest, AFileBesideTheDriveIsOutOfReach) {
     // Started in a directory off the drive, ".." stops there.
     DriveMap drives;
     drives.map('C', dir.path() / "Data");
-    FileSystem offDrive(dir.path(), drives);
+    FileSystem offDrive(io, dir.path(), drives);
     EXPECT_EQ(offDrive.hostPath("..\\secret.txt"), dir.path() / "secret.txt");
     EXPECT_EQ(offDrive.hostPath("C:\\..\\x"), dir.path() / "Data" / "x");
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/posix_file_io.h"
 #include "support/data_dir.h"
 
 namespace kv {
@@ -13,7 +14,8 @@ namespace {
 
 std::vector<std::string> linesOf(const test::DataDir& dir, const std::string& contents) {
     dir.write("LINES.TXT", contents);
-    FileSystem files(dir.path(), DriveMap{});
+    PosixFileIo io;
+    FileSystem files(io, dir.path(), DriveMap{});
     const OpenFile file = files.open("LINES.TXT", OpenMode::Read);
     LineReader reader(file);
     std::vector<std::string> lines;
@@ -46,7 +48,8 @@ TEST(LineReader, ReadsLinesAcrossTheBlocksItReadsAtATime) {
     contents += "end";
     const test::DataDir dir;
     dir.write("WHOLE.TXT", contents);
-    const FileSystem files(dir.path(), DriveMap{});
+    PosixFileIo io;
+    const FileSystem files(io, dir.path(), DriveMap{});
     EXPECT_EQ(linesOf(dir, contents), files.readLines("WHOLE.TXT"));
 }
 

@@ -19,6 +19,7 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/posix_file_io.h"
 #include "platform/printer.h"
 #include "platform/printer_command_port.h"
 #include "platform/printer_device_port.h"
@@ -91,7 +92,8 @@ std::string longJob() {
 TEST_F(PrinterPorts, ALongPrintoutReachesCommandAndDeviceWhole) {
     const std::string job = longJob();
     CommandPrinterPort command(recordingCommand());
-    Printer throughCommand(command);
+    PosixFileIo io;
+    Printer throughCommand(command, io);
     throughCommand.send(job);
     throughCommand.endJob();
     EXPECT_TRUE(read(path("paper")) == "<" + job + ">");
@@ -99,7 +101,7 @@ TEST_F(PrinterPorts, ALongPrintoutReachesCommandAndDeviceWhole) {
     const fs::path device = path("lp0");
     write(device, "");
     DevicePrinterPort port([device] { return device; });
-    Printer toDevice(port);
+    Printer toDevice(port, io);
     toDevice.send(job);
     toDevice.endJob();
     EXPECT_TRUE(read(device) == job);
@@ -316,7 +318,8 @@ TEST_F(PrinterPorts, SettingSendsPrintoutsWhereItSays) {
         {"command:" + command.string() + " " + path("piped").string(), "piped"},
     };
     write(path("lp0"), "");  // a device is never created
-    FileSystem files(dir_, DriveMap{});
+    PosixFileIo io;
+    FileSystem files(io, dir_, DriveMap{});
     for (const Case& c : cases) {
         const auto port = printerPortFromSetting(c.setting, files);
         std::size_t delivered = 0;

@@ -11,11 +11,15 @@
 
 #include "platform/child_process.h"
 #include "platform/failure.h"
+#include "platform/posix_file_io.h"
 #include "platform/printer_file_port.h"
 #include "support/data_dir.h"
 
 namespace kv {
 namespace {
+
+// The host's files: the printer's held printouts and the spool files.
+PosixFileIo io;
 
 // Takes what the printer sends, failing as told first.
 struct PaperPort final : PrinterPort {
@@ -40,7 +44,7 @@ struct PaperPort final : PrinterPort {
 
 TEST(Printer, DeliversAPrintoutWholeWhenTheJobEnds) {
     PaperPort port;
-    Printer printer(port);
+    Printer printer(port, io);
     printer.beginJob();
     printer.send("LINE 1\r\n");
     printer.send("LINE 2\r\n");
@@ -75,7 +79,7 @@ TEST(Printer, BreaksLinesLongerThanTheWidth) {
     };
     for (const auto& c : cases) {
         PaperPort port;
-        Printer printer(port);
+        Printer printer(port, io);
         if (c.width) printer.setWidth(*c.width);
         printer.beginJob();
         for (const std::string& bytes : c.sends) printer.send(bytes);
@@ -103,7 +107,7 @@ TEST(Printer, DeliversALongPrintoutWholeAndOnlyOnce) {
     // over.
     port.failuresLeft = 3;
     port.takePerAttempt = 100003;
-    Printer printer(port);
+    Printer printer(port, io);
     printer.beginJob();
     for (std::size_t at = 0; at < printout.size(); at += 4096)
         printer.send(printout.substr(at, 4096));
@@ -123,7 +127,7 @@ TEST(Printer, DeliversALongPrintoutWholeAndOnlyOnce) {
 
 TEST(Printer, AnAbandonedLongPrintoutNeverReachesThePaper) {
     PaperPort port;
-    Printer printer(port);
+    Printer printer(port, io);
     printer.send(longPrintout(10000));
     printer.abandonJob();
     printer.send("NEXT");
@@ -135,7 +139,7 @@ TEST(Printer, ARetryAfterAFaultSendsOnlyWhatThePrinterHasNotTaken) {
     PaperPort port;
     port.failuresLeft = 2;
     port.takePerAttempt = 3;
-    Printer printer(port);
+    Printer printer(port, io);
     printer.send("ABCDEFGHIJ");
     EXPECT_THROW(printer.endJob(), Failure);
     EXPECT_THROW(printer.endJob(), Failure);
@@ -145,7 +149,7 @@ TEST(Printer, ARetryAfterAFaultSendsOnlyWhatThePrinterHasNotTaken) {
 
 TEST(Printer, AnAbandonedPrintoutNeverReachesThePaper) {
     PaperPort port;
-    Printer printer(port);
+    Printer printer(port, io);
     printer.send("HALF A PERMIT");
     printer.abandonJob();
     printer.beginJob();
@@ -156,9 +160,9 @@ TEST(Printer, AnAbandonedPrintoutNeverReachesThePaper) {
 
 TEST(FilePrinterPort, AppendsEachPrintoutToTheSpoolFile) {
     test::DataDir dir;
-    FileSystem files(dir.path(), DriveMap{});
+    FileSystem files(io, dir.path(), DriveMap{});
     FilePrinterPort port(files, "PRINTOUT.PRN");
-    Printer printer(port);
+    Printer printer(port, io);
     printer.send("one\f");
     printer.endJob();
     printer.send("two\f");
@@ -180,7 +184,7 @@ TEST(FilePrinterPort, FindsTheSpoolFileWhateverTheCaseOfItsName) {
         test::DataDir dir;
         std::filesystem::create_directory(dir.path() / "spool");
         dir.write(c.onDisk, "EARLIER\f");
-        FileSystem files(dir.path(), DriveMap{});
+        FileSystem files(io, dir.path(), DriveMap{});
         FilePrinterPort port(files, c.named);
         std::size_t delivered = 0;
         port.deliver(TextJob("NEXT\f"), delivered);
@@ -216,7 +220,7 @@ TEST(FilePrinterPort, APrintoutCutShortIsTakenBackOutOfTheSpoolFile) {
     const std::string earlier(1000, 'e');
     const std::string job(4000, 'j');
     dir.write("PRINTOUT.PRN", earlier);
-    FileSystem files(dir.path(), DriveMap{});
+    FileSystem files(io, dir.path(), DriveMap{});
     FilePrinterPort port(files, "PRINTOUT.PRN");
     std::size_t delivered = 0;
     {
@@ -241,9 +245,9 @@ TEST(FilePrinterPort, ALongPrintoutCutShortIsTakenBackOutWhole) {
     const std::string earlier(1000, 'e');
     const std::string printout = longPrintout(20000);
     dir.write("PRINTOUT.PRN", earlier);
-    FileSystem files(dir.path(), DriveMap{});
+    FileSystem files(io, dir.path(), DriveMap{});
     FilePrinterPort port(files, "PRINTOUT.PRN");
-    Printer printer(port);
+    Printer printer(port, io);
     printer.send(printout);
     {
         // Room for more than the part the printer holds in memory, less than the whole.

@@ -9,6 +9,7 @@
 #include "common/permit_numbers.h"
 #include "common/recovery.h"
 #include "platform/files.h"
+#include "platform/posix_file_io.h"
 #include "runtime/blank_permit.h"
 #include "runtime/highest_number.h"
 #include "support/data_dir.h"
@@ -53,7 +54,8 @@ TEST(PermitFile, SlotsFollowFromTheFirstPermitNumber) {
 
 TEST(PermitFile, WritesOneRecordAtItsOffsetAndReadsGapsAsNeverWritten) {
     DataDir dir;
-    FileSystem files(dir.path(), DriveMap{});
+    PosixFileIo io;
+    FileSystem files(io, dir.path(), DriveMap{});
     PermitFile file(files, "BUILDING.DBF");
     file.open();
     EXPECT_EQ(dir.read("BUILDING.DBF"), "");
@@ -74,7 +76,8 @@ TEST(PermitFile, WritesOneRecordAtItsOffsetAndReadsGapsAsNeverWritten) {
 
 TEST(PermitFile, ASlotWrittenFurtherOnLeavesTheOnesBeforeItNeverWritten) {
     DataDir dir;
-    FileSystem files(dir.path(), DriveMap{});
+    PosixFileIo io;
+    FileSystem files(io, dir.path(), DriveMap{});
     PermitFile file(files, "BUILDING.DBF");
     file.open();
     PermitRecord record = PermitRecord::blank();
@@ -113,7 +116,8 @@ struct ScanTest : ::testing::Test {
     }
 
     DataDir dir;
-    FileSystem files{dir.path(), DriveMap{}};
+    PosixFileIo io;
+    FileSystem files{io, dir.path(), DriveMap{}};
     PermitFile file{files, "building.dbf"};
 };
 

@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,39 +6,12 @@
 #include "app/replay/test_machine.h"
 #include "menus/main_loop.h"
 #include "support/data_dir.h"
+#include "support/other_copy.h"
 #include "support/replay_run.h"
 #include "support/screen_rows.h"
 
 namespace kv::test {
 namespace {
-
-// Another copy of the program on another terminal, as far as the lock file goes: its own open
-// of the file, locked exclusively.
-class OtherCopy {
-  public:
-    explicit OtherCopy(const DataDir& dir)
-        : fd_(::open((dir.path() / "KIVARO61.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-        if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0) ADD_FAILURE() << "cannot lock";
-    }
-    ~OtherCopy() { end(); }
-    OtherCopy(const OtherCopy&) = delete;
-    OtherCopy& operator=(const OtherCopy&) = delete;
-    void end() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-  private:
-    int fd_;
-};
-
-// Whether anyone holds the lock of the directory, tried without waiting.
-bool locked(const std::filesystem::path& dir) {
-    const int fd = ::open((dir / "KIVARO61.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    return held;
-}
 
 // A data directory that a first run has set up, with a permit number saved and a temporary
 // file left over (start-up would delete it).
@@ -54,7 +24,7 @@ void setUp(const DataDir& dir) {
 TEST(OneUserAtATime, ASecondCopyShowsTheInUseScreenEndsAtAKeyAndTouchesNothing) {
     DataDir dir;
     setUp(dir);
-    const OtherCopy first(dir);
+    const OtherCopy first(dir.path());
     const auto before = dir.contents();
 
     // The E would open the new permit entry if the program went on after the key.
@@ -73,7 +43,7 @@ TEST(OneUserAtATime, ASecondCopyShowsTheInUseScreenEndsAtAKeyAndTouchesNothing) 
 TEST(OneUserAtATime, ASecondCopyEndsAsAProgramThatCouldNotRun) {
     DataDir dir;
     setUp(dir);
-    const OtherCopy first(dir);
+    const OtherCopy first(dir.path());
     TestMachine test(testOptions(dir, "x", {}), dir.path(), [](const ScreenSnapshot&) {});
     EXPECT_EQ(runProgram(test.startRun()).kind, ProgramEnd::Kind::CannotRun);
 }
@@ -81,7 +51,7 @@ TEST(OneUserAtATime, ASecondCopyEndsAsAProgramThatCouldNotRun) {
 TEST(OneUserAtATime, TheNextStartWorksOnceTheOtherCopyHasEnded) {
     DataDir dir;
     setUp(dir);
-    OtherCopy first(dir);
+    OtherCopy first(dir.path());
     EXPECT_NE(replay(dir, "<snap>").screen(1).text[9].find("IN USE"), std::string::npos);
     first.end();
     const ReplayRun run = replay(dir, "<snap>");
@@ -95,11 +65,11 @@ TEST(OneUserAtATime, TheDirectoryIsHeldWhileTheProgramRunsAndThroughEveryStartUp
     // X is a key the menu does not offer: the whole start-up runs again on the lock it holds.
     // The last snapshot is taken when the keys have run out.
     const ReplayRun run = replay(dir, "<snap>X<snap>", {}, [&](const ScreenSnapshot&) {
-        heldAtSnapshot.push_back(locked(dir.path()));
+        heldAtSnapshot.push_back(directoryLocked(dir.path()));
     });
     EXPECT_EQ(heldAtSnapshot, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(run.screen(2).text[3], rowAt(36, "MAIN MENU"));
-    EXPECT_FALSE(locked(dir.path()));
+    EXPECT_FALSE(directoryLocked(dir.path()));
 }
 
 TEST(OneUserAtATime, TheLockMovesWithTheDataDirectory) {
@@ -107,7 +77,7 @@ TEST(OneUserAtATime, TheLockMovesWithTheDataDirectory) {
     DataDir second;
     std::vector<std::pair<bool, bool>> held;
     replay(first, "<snap>X<snap>", {}, [&](const ScreenSnapshot& snap) {
-        held.emplace_back(locked(first.path()), locked(second.path()));
+        held.emplace_back(directoryLocked(first.path()), directoryLocked(second.path()));
         // The settings now name the second directory; the next start-up enters it.
         if (snap.number == 1) first.write("KIVARO61.cfg", second.read("KIVARO61.cfg"));
     });

@@ -1,6 +1,7 @@
 #include "support/flow_run.h"
 
 #include "app/replay/test_machine.h"
+#include "platform/headless/test_file_io.h"
 #include "runtime/start_up.h"
 
 namespace kv::test {
@@ -24,6 +25,7 @@ FlowRun runFlow(const DataDir& dir, std::string_view keys,
     } catch (const ProgramEnd&) {
         run.programEnded = true;
     } catch (const ScriptExhausted&) {
+    } catch (const SimulatedCrash&) {
     }
     test.snapshot();
     run.events = test.log().events();

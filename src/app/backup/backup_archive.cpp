@@ -2,9 +2,6 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -12,11 +9,11 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <system_error>
 
 #include "app/companion.h"
 #include "common/text.h"
 #include "platform/directory_lock.h"
+#include "platform/failure.h"
 
 namespace kv {
 namespace {
@@ -26,60 +23,92 @@ namespace fs = std::filesystem;
 struct Source {
     fs::path path;
     ArchivedFile file;
-    struct stat info {};
+    FileStatus info;
 };
 
-bool isWithin(const fs::path& inner, const fs::path& outer) {
-    const fs::path relative = inner.lexically_relative(outer);
-    return !relative.empty() && *relative.begin() != "..";
+// The destination and every folder above it, as the file system finds them (through links):
+// a folder of the data directory among them is left out of the archive.
+std::vector<FileStatus> destinationAndAbove(FileIo& io, const fs::path& destination) {
+    std::vector<FileStatus> folders;
+    fs::path folder = destination;
+    for (;;) {
+        std::optional<FileStatus> status;
+        try {
+            status = io.status(folder, Links::Follow);
+        } catch (const Failure&) {
+        }
+        if (!status) break;
+        const bool top = std::any_of(folders.begin(), folders.end(), [&](const FileStatus& seen) {
+            return sameFile(seen, *status);
+        });
+        if (top) break;  // the root is its own parent
+        folders.push_back(*status);
+        folder /= "..";
+    }
+    return folders;
 }
 
 // A file of the data directory itself that belongs to no backup: the lock of a running copy,
 // and a companion program, which comes with a build of the programs and not with the data (an
 // ordinary file of such a name is data). Names are matched as kivaro61 finds them, without
 // regard to letter case.
-bool isProgramOrLock(const std::string& name, const struct stat& info) {
+bool isProgramOrLock(const std::string& name, const FileStatus& info) {
     if (sameIgnoringCase(name, kLockFileName)) return true;
-    if ((info.st_mode & 0111) == 0) return false;
+    if ((info.mode & 0111) == 0) return false;
     return std::any_of(kInstalledCompanions.begin(), kInstalledCompanions.end(),
                        [&](std::string_view program) { return sameIgnoringCase(name, program); });
 }
 
 // The files (and with /s the folders) to archive, folders before what they hold, in name order.
-void collect(const fs::path& root, const fs::path& dir, const std::string& prefix,
-             const BackupRequest& request, const fs::path& destination, std::vector<Source>& out) {
-    std::vector<fs::path> entries;
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        entries.push_back(it->path());
+void collect(FileIo& io, const fs::path& dir, const std::string& prefix,
+             const BackupRequest& request, const std::vector<FileStatus>& destination,
+             std::vector<Source>& out) {
+    std::vector<std::string> names;
+    try {
+        names = io.list(dir);
+    } catch (const Failure& failure) {
+        throw BackupFailure("THE FOLDER " + dir.string() +
+                            " CANNOT BE READ: " + failureCause(failure));
     }
-    if (ec) throw BackupFailure("THE FOLDER " + dir.string() + " CANNOT BE READ: " + ec.message());
-    std::sort(entries.begin(), entries.end());
-    for (const fs::path& entry : entries) {
-        Source source{entry, {prefix + entry.filename().string(), 0, false}, {}};
-        if (::lstat(entry.c_str(), &source.info) != 0) continue;  // gone meanwhile
-        if (S_ISDIR(source.info.st_mode)) {
-            if (!request.subfolders || isWithin(destination, entry) ||
-                fs::equivalent(entry, destination, ec)) {
-                continue;
-            }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        Source source{dir / name, {prefix + name, 0, false}, {}};
+        try {
+            const std::optional<FileStatus> status = io.status(source.path, Links::Own);
+            if (!status) continue;  // gone meanwhile
+            source.info = *status;
+        } catch (const Failure&) {
+            continue;
+        }
+        if (source.info.kind == FileKind::Directory) {
+            const bool holdsDestination = std::any_of(
+                destination.begin(), destination.end(),
+                [&](const FileStatus& folder) { return sameFile(folder, source.info); });
+            if (!request.subfolders || holdsDestination) continue;
             source.file.folder = true;
             out.push_back(source);
-            collect(root, entry, source.file.name + "/", request, destination, out);
-        } else if (S_ISREG(source.info.st_mode) &&
-                   matchesPatterns(request, entry.filename().string()) &&
+            collect(io, source.path, source.file.name + "/", request, destination, out);
+        } else if (source.info.kind == FileKind::File && matchesPatterns(request, name) &&
                    !(prefix.empty() && isProgramOrLock(source.file.name, source.info))) {
-            source.file.size = static_cast<std::uintmax_t>(source.info.st_size);
+            source.file.size = source.info.size;
             out.push_back(source);
         }
     }
 }
 
-[[noreturn]] void failOn(const std::string& what, int error) {
+[[noreturn]] void failOn(const std::string& what, int error, const std::string& why) {
     if (error == ENOSPC || error == EFBIG || error == EDQUOT) {
         throw BackupFailure("THE BACKUP DESTINATION IS FULL: THERE IS NO ROOM FOR THE ARCHIVE.");
     }
-    throw BackupFailure(what + ": " + std::strerror(error));
+    throw BackupFailure(what + ": " + why);
+}
+
+[[noreturn]] void failOn(const std::string& what, int error) {
+    failOn(what, error, std::strerror(error));
+}
+
+[[noreturn]] void failOn(const std::string& what, const Failure& failure) {
+    failOn(what, failure.error, failureCause(failure));
 }
 
 using WriteArchive = std::unique_ptr<archive, decltype(&archive_write_free)>;
@@ -92,59 +121,138 @@ using Entry = std::unique_ptr<archive_entry, decltype(&archive_entry_free)>;
     throw BackupFailure(what + ": " + (archive_error_string(a) ? archive_error_string(a) : "?"));
 }
 
-void writeData(archive* a, const Source& source) {
-    const int fd = ::open(source.path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) failOn("CANNOT READ " + source.path.string(), errno);
+// A file open through the seam, closed when it goes.
+class SeamFile {
+  public:
+    SeamFile(FileIo& io, FileHandle handle) : io_(io), handle_(handle) {}
+    ~SeamFile() {
+        try {
+            if (open_) io_.close(handle_);
+        } catch (...) {
+            // Read from or given up: nothing waits for the outcome.
+        }
+    }
+    SeamFile(const SeamFile&) = delete;
+    SeamFile& operator=(const SeamFile&) = delete;
+
+    FileIo& io() { return io_; }
+    FileHandle handle() const { return handle_; }
+    // Closes it now, reporting a failed close.
+    void close() {
+        open_ = false;
+        io_.close(handle_);
+    }
+
+  private:
+    FileIo& io_;
+    FileHandle handle_;
+    bool open_ = true;
+};
+
+void writeData(FileIo& io, archive* a, const Source& source) {
+    const std::string what = "CANNOT READ " + source.path.string();
+    std::optional<SeamFile> file;
+    try {
+        file.emplace(io, io.open(source.path, OpenFlags{}));
+    } catch (const Failure& failure) {
+        failOn(what, failure);
+    }
     std::array<char, 65536> buffer{};
-    std::uintmax_t left = source.file.size;
-    while (left > 0) {
-        const ssize_t n = ::read(fd, buffer.data(), std::min<std::uintmax_t>(left, buffer.size()));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            failOn("CANNOT READ " + source.path.string(), error);
+    for (std::uintmax_t done = 0; done < source.file.size;) {
+        const auto wanted = std::min<std::uintmax_t>(source.file.size - done, buffer.size());
+        std::size_t n = 0;
+        try {
+            n = io.readAt(file->handle(), done, std::span(buffer).first(wanted));
+        } catch (const Failure& failure) {
+            failOn(what, failure);
         }
         if (n == 0) break;  // shorter than it was: the check finds it
-        if (archive_write_data(a, buffer.data(), static_cast<std::size_t>(n)) < 0) {
-            ::close(fd);
+        if (archive_write_data(a, buffer.data(), n) < 0) {
             failOnArchive(a, "CANNOT WRITE THE ARCHIVE");
         }
-        left -= static_cast<std::uintmax_t>(n);
+        done += n;
     }
-    ::close(fd);
 }
 
-void writeArchive(int fd, const std::vector<Source>& sources) {
+// libarchive writes the archive through the seam: each block at the end of the file.
+struct ArchiveSink {
+    SeamFile& file;
+    std::uint64_t written = 0;
+};
+
+la_ssize_t writeBlock(archive* a, void* data, const void* buffer, std::size_t length) {
+    ArchiveSink& sink = *static_cast<ArchiveSink*>(data);
+    try {
+        sink.file.io().writeAt(sink.file.handle(), sink.written,
+                               std::string_view(static_cast<const char*>(buffer), length));
+    } catch (const Failure& failure) {
+        archive_set_error(a, failure.error, "%s", failureCause(failure).c_str());
+        return -1;
+    }
+    sink.written += length;
+    return static_cast<la_ssize_t>(length);
+}
+
+void writeArchive(FileIo& io, ArchiveSink& sink, const std::vector<Source>& sources) {
     WriteArchive a(archive_write_new(), archive_write_free);
+    // As for any file on the disk, the last block is not padded out.
     if (archive_write_add_filter_gzip(a.get()) != ARCHIVE_OK ||
         archive_write_set_format_pax_restricted(a.get()) != ARCHIVE_OK ||
-        archive_write_open_fd(a.get(), fd) != ARCHIVE_OK) {
+        archive_write_set_bytes_in_last_block(a.get(), 1) != ARCHIVE_OK ||
+        archive_write_open(a.get(), &sink, nullptr, writeBlock, nullptr) != ARCHIVE_OK) {
         failOnArchive(a.get(), "CANNOT START THE ARCHIVE");
     }
     for (const Source& source : sources) {
         Entry entry(archive_entry_new(), archive_entry_free);
         archive_entry_set_pathname(entry.get(), source.file.name.c_str());
         archive_entry_set_filetype(entry.get(), source.file.folder ? AE_IFDIR : AE_IFREG);
-        archive_entry_set_perm(entry.get(), source.info.st_mode & 07777);
-        archive_entry_set_mtime(entry.get(), source.info.st_mtime, 0);
+        archive_entry_set_perm(entry.get(), static_cast<mode_t>(source.info.mode));
+        archive_entry_set_mtime(entry.get(), source.info.modified.tv_sec, 0);
         archive_entry_set_size(entry.get(), static_cast<la_int64_t>(source.file.size));
         if (archive_write_header(a.get(), entry.get()) != ARCHIVE_OK) {
             failOnArchive(a.get(), "CANNOT WRITE THE ARCHIVE");
         }
-        if (!source.file.folder) writeData(a.get(), source);
+        if (!source.file.folder) writeData(io, a.get(), source);
     }
     if (archive_write_close(a.get()) != ARCHIVE_OK)
         failOnArchive(a.get(), "CANNOT WRITE THE ARCHIVE");
 }
 
+// libarchive reads the archive back through the seam, a block at a time.
+struct ArchiveSource {
+    SeamFile& file;
+    std::uint64_t read = 0;
+    std::array<char, 65536> block{};
+};
+
+la_ssize_t readBlock(archive* a, void* data, const void** buffer) {
+    ArchiveSource& source = *static_cast<ArchiveSource*>(data);
+    std::size_t n = 0;
+    try {
+        n = source.file.io().readAt(source.file.handle(), source.read, source.block);
+    } catch (const Failure& failure) {
+        archive_set_error(a, failure.error, "%s", failureCause(failure).c_str());
+        return -1;
+    }
+    source.read += n;
+    *buffer = source.block.data();
+    return static_cast<la_ssize_t>(n);
+}
+
 // Reads the whole archive back (which also checks its compression) and compares every entry
 // with what was to go in.
-void checkArchive(const fs::path& path, const std::vector<Source>& sources) {
+void checkArchive(FileIo& io, const fs::path& path, const std::vector<Source>& sources) {
+    std::optional<SeamFile> file;
+    try {
+        file.emplace(io, io.open(path, OpenFlags{}));
+    } catch (const Failure& failure) {
+        failOn("CANNOT READ THE ARCHIVE BACK", failure);
+    }
+    auto reader = std::make_unique<ArchiveSource>(ArchiveSource{*file});
     ReadArchive a(archive_read_new(), archive_read_free);
     archive_read_support_filter_gzip(a.get());
     archive_read_support_format_tar(a.get());
-    if (archive_read_open_filename(a.get(), path.c_str(), 65536) != ARCHIVE_OK) {
+    if (archive_read_open(a.get(), reader.get(), nullptr, readBlock, nullptr) != ARCHIVE_OK) {
         failOnArchive(a.get(), "CANNOT READ THE ARCHIVE BACK");
     }
     std::map<std::string, std::uintmax_t> found;
@@ -172,16 +280,39 @@ void checkArchive(const fs::path& path, const std::vector<Source>& sources) {
     }
 }
 
+bool taken(FileIo& io, const fs::path& path) {
+    try {
+        return io.status(path, Links::Own).has_value();
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
 // A name in destination that no file has yet.
-fs::path freeName(const fs::path& destination, const std::tm& when) {
+fs::path freeName(FileIo& io, const fs::path& destination, const std::tm& when) {
     const std::string name = archiveName(when);
     const std::string stem = name.substr(0, name.size() - std::string(".tar.gz").size());
     fs::path path = destination / name;
-    std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(path, ec)); ++n) {
+    for (int n = 2; taken(io, path); ++n) {
         path = destination / (stem + "-" + std::to_string(n) + ".tar.gz");
     }
     return path;
+}
+
+bool isDirectory(FileIo& io, const fs::path& path) {
+    try {
+        const std::optional<FileStatus> status = io.status(path, Links::Follow);
+        return status && status->kind == FileKind::Directory;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+void removeQuietly(FileIo& io, const fs::path& path) {
+    try {
+        io.remove(path);
+    } catch (const Failure&) {
+    }
 }
 
 }  // namespace
@@ -192,45 +323,64 @@ std::string archiveName(const std::tm& when) {
     return text;
 }
 
-BackupReport writeBackup(const fs::path& source, const fs::path& destination,
+BackupReport writeBackup(FileIo& io, const fs::path& source, const fs::path& destination,
                          const BackupRequest& request, const std::tm& when) {
-    std::error_code ec;
-    if (!fs::is_directory(destination, ec)) {
+    if (!isDirectory(io, destination)) {
         throw BackupFailure("THE BACKUP DESTINATION " + destination.string() + " DOES NOT EXIST.");
     }
     std::vector<Source> sources;
-    collect(source, source, "", request, fs::weakly_canonical(destination, ec), sources);
+    collect(io, source, "", request, destinationAndAbove(io, destination), sources);
 
     BackupReport report;
-    report.archive = freeName(destination, when);
+    report.archive = freeName(io, destination, when);
     const fs::path partial = destination / ("." + report.archive.filename().string() + ".part");
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) failOn("CANNOT WRITE INTO " + destination.string(), errno);
+    std::optional<SeamFile> file;
     try {
-        writeArchive(fd, sources);
-        if (::fsync(fd) != 0) failOn("CANNOT WRITE THE ARCHIVE", errno);
-    } catch (...) {
-        ::close(fd);
-        ::unlink(partial.c_str());
-        throw;
-    }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(partial.c_str());
-        failOn("CANNOT WRITE THE ARCHIVE", error);
+        file.emplace(io, io.open(partial, OpenFlags{.read = false,
+                                                    .write = true,
+                                                    .create = true,
+                                                    .exclusive = true,
+                                                    .permissions = 0644}));
+    } catch (const Failure& failure) {
+        failOn("CANNOT WRITE INTO " + destination.string(), failure);
     }
     try {
-        checkArchive(partial, sources);
+        ArchiveSink sink{*file};
+        writeArchive(io, sink, sources);
+        try {
+            io.flush(file->handle());
+        } catch (const Failure& failure) {
+            failOn("CANNOT WRITE THE ARCHIVE", failure);
+        }
     } catch (...) {
-        ::unlink(partial.c_str());
+        file.reset();
+        removeQuietly(io, partial);
         throw;
     }
-    if (::rename(partial.c_str(), report.archive.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(partial.c_str());
-        failOn("CANNOT NAME THE ARCHIVE", error);
+    try {
+        file->close();
+    } catch (const Failure& failure) {
+        removeQuietly(io, partial);
+        failOn("CANNOT WRITE THE ARCHIVE", failure);
     }
-    report.archiveSize = fs::file_size(report.archive, ec);
+    try {
+        checkArchive(io, partial, sources);
+    } catch (...) {
+        removeQuietly(io, partial);
+        throw;
+    }
+    try {
+        io.rename(partial, report.archive);
+    } catch (const Failure& failure) {
+        removeQuietly(io, partial);
+        failOn("CANNOT NAME THE ARCHIVE", failure);
+    }
+    try {
+        if (const auto status = io.status(report.archive, Links::Follow)) {
+            report.archiveSize = status->size;
+        }
+    } catch (const Failure&) {
+    }
     for (const Source& s : sources) report.files.push_back(s.file);
     return report;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/backup/backup_request.h"
+#include "platform/file_io.h"
 
 // The archive of a backup: a tar.gz of the chosen files of the data directory, written under a
 // temporary name, read back and checked, and only then given its final name, so that no half
@@ -38,8 +39,9 @@ std::string archiveName(const std::tm& when);
 // named for when; a folder of source that is the destination or holds it is left out, and so are
 // the lock file and the companion programs (executable files named as kivaro61 starts them) of
 // source itself. Entries are named relative to source, so that the archive is restored by
-// unpacking it in the data directory. Throws BackupFailure.
-BackupReport writeBackup(const std::filesystem::path& source,
+// unpacking it in the data directory. Every file is read, and the archive written, through io.
+// Throws BackupFailure.
+BackupReport writeBackup(FileIo& io, const std::filesystem::path& source,
                          const std::filesystem::path& destination, const BackupRequest& request,
                          const std::tm& when);
 

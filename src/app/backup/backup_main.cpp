@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/backup/backup_program.h"
+#include "platform/posix_file_io.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
-    const int status = kv::runBackup(std::vector<std::string>(argv + 1, argv + argc), settings,
+    kv::PosixFileIo io;
+    const int status = kv::runBackup(io, std::vector<std::string>(argv + 1, argv + argc), settings,
                                      std::filesystem::current_path(), local, std::cout);
     waitForAKey();
     return status;

@@ -59,7 +59,7 @@ void tell(const BackupReport& report, std::ostream& out) {
 
 }  // namespace
 
-int runBackup(const std::vector<std::string>& args, const BackupSettings& settings,
+int runBackup(FileIo& io, const std::vector<std::string>& args, const BackupSettings& settings,
               const fs::path& source, const std::tm& now, std::ostream& out) {
     BackupRequest request;
     try {
@@ -73,10 +73,10 @@ int runBackup(const std::vector<std::string>& args, const BackupSettings& settin
         // No copy of kivaro61 may start and write while the files are read. When the lock is
         // held, it is held by the kivaro61 that started this backup and waits for it, or by one
         // on another terminal: the files are read all the same.
-        DirectoryLock lock;
+        DirectoryLock lock(io);
         lock.take(source / kLockFileName);
         out << "Backing up " << source.string() << " into " << destination.string() << "\n";
-        tell(writeBackup(source, destination, request, now), out);
+        tell(writeBackup(io, source, destination, request, now), out);
     } catch (const BackupFailure& failure) {
         out << "NO BACKUP WAS WRITTEN. " << printableText(failure.what()) << "\n";
         return 1;

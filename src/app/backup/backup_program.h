@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_io.h"
+
 // backup: the data directory (the current directory) archived into the backup destination,
 // with what was written told on the output.
 namespace kv {
@@ -20,8 +22,9 @@ struct BackupSettings {
 };
 
 // Returns the exit status: 0 written and checked, 1 not written (the destination missing or
-// full, a file unreadable), 2 a command line it cannot read.
-int runBackup(const std::vector<std::string>& args, const BackupSettings& settings,
+// full, a file unreadable), 2 a command line it cannot read. Every file operation goes through
+// io.
+int runBackup(FileIo& io, const std::vector<std::string>& args, const BackupSettings& settings,
               const std::filesystem::path& source, const std::tm& now, std::ostream& out);
 
 }  // namespace kv

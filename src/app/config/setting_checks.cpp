@@ -1,7 +1,8 @@
 #include "app/config/setting_checks.h"
 
 #include <algorithm>
-#include <system_error>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "common/text.h"
@@ -9,8 +10,6 @@
 
 namespace kv {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::string_view kPermitFile = "BUILDING.DBF";
 
@@ -64,34 +63,37 @@ bool plainFolders(const std::vector<std::string>& parts) {
                                          [](const std::string& part) { return plainName(part); });
 }
 
-// What the DOS name stands for; not_found also when a folder on the way is missing.
-fs::file_type typeOf(const FileSystem& files, const std::string& dosName) {
+// What the DOS name stands for: nothing when it is not there, also when a folder on the way is
+// missing; Other when what it is cannot be told.
+std::optional<FileKind> kindOf(const FileSystem& files, const std::string& dosName) {
+    std::filesystem::path path;
     try {
-        std::error_code ec;
-        return fs::status(files.hostPath(dosName), ec).type();
+        path = files.hostPath(dosName);
     } catch (const Failure&) {
-        return fs::file_type::not_found;
+        return std::nullopt;
+    }
+    try {
+        const std::optional<FileStatus> status = files.io().status(path, Links::Follow);
+        if (!status) return std::nullopt;
+        return status->kind;
+    } catch (const Failure&) {
+        return FileKind::Other;
     }
 }
 
 Verdict folderVerdict(const FileSystem& files, std::string value, const std::string& folder) {
-    switch (typeOf(files, folder)) {
-        case fs::file_type::directory:
-            return accepted(std::move(value));
-        case fs::file_type::not_found:
-            return {Verdict::Kind::MissingFolder, std::move(value), {}, folder};
-        default:
-            return refused(value + " IS NOT A FOLDER.");
-    }
+    const std::optional<FileKind> kind = kindOf(files, folder);
+    if (!kind) return {Verdict::Kind::MissingFolder, std::move(value), {}, folder};
+    if (kind == FileKind::Directory) return accepted(std::move(value));
+    return refused(value + " IS NOT A FOLDER.");
 }
 
 bool permitFileHoldsPermits(const CheckContext& context) {
     try {
-        std::error_code ec;
-        const auto size = fs::file_size(
+        const std::optional<FileStatus> status = context.files.io().status(
             context.files.hostPath(dataDirectoryName(context.settings) + std::string(kPermitFile)),
-            ec);
-        return !ec && size > 0;
+            Links::Follow);
+        return status && status->kind == FileKind::File && status->size > 0;
     } catch (const Failure&) {
         return false;
     }
@@ -124,8 +126,7 @@ Verdict checkPrinterFile(const CheckContext& context, const std::string& text) {
     if (!plainName(text))
         return refused(
             "NAME A PRINTER FILE OF THE DATA DIRECTORY BY ITS NAME ALONE, AS EPSON.PRS.");
-    if (typeOf(context.files, dataDirectoryName(context.settings) + text) !=
-        fs::file_type::regular) {
+    if (kindOf(context.files, dataDirectoryName(context.settings) + text) != FileKind::File) {
         return refused("THERE IS NO PRINTER FILE " + text + " IN THE DATA DIRECTORY.");
     }
     return accepted(text);

@@ -1,7 +1,7 @@
 #include "app/config/settings_file.h"
 
 #include <filesystem>
-#include <system_error>
+#include <optional>
 
 #include "app/config/setting_checks.h"
 #include "common/numeric.h"
@@ -39,6 +39,17 @@ Configuration usualSettings(const FileSystem& files) {
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// Whether the two names lead to one directory; false when either cannot be looked at.
+bool sameDirectory(const FileSystem& files, const fs::path& a, const fs::path& b) {
+    try {
+        const std::optional<FileStatus> first = files.io().status(a, Links::Follow);
+        const std::optional<FileStatus> second = files.io().status(b, Links::Follow);
+        return first && second && sameFile(*first, *second);
+    } catch (const Failure&) {
+        return false;
+    }
 }
 
 // Pre: the lock of the directory is held.
@@ -100,11 +111,10 @@ std::optional<std::string> saveSettings(FileSystem& files, const Configuration& 
     }
     const std::string dataDir = dataDirectoryName(settings);
     try {
-        std::error_code ec;
         const bool elsewhere =
-            !fs::equivalent(files.hostPath(dataDir), files.currentDirectory(), ec);
-        DirectoryLock here;
-        DirectoryLock there;
+            !sameDirectory(files, files.hostPath(dataDir), files.currentDirectory());
+        DirectoryLock here(files.io());
+        DirectoryLock there(files.io());
         if (here.take(files.hostPath(kLockFileName)) == DirectoryLock::Result::InUse ||
             (elsewhere && there.take(files.hostPath(dataDir + std::string(kLockFileName))) ==
                               DirectoryLock::Result::InUse)) {

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "app/export/export_command.h"
+#include "platform/posix_file_io.h"
 
 int main(int argc, char** argv) {
-    kv::FileSystem files(std::filesystem::current_path(), kv::DriveMap::fromEnvironment());
+    kv::PosixFileIo io;
+    kv::FileSystem files(io, std::filesystem::current_path(), kv::DriveMap::fromEnvironment());
     return kv::exportCommand(std::vector<std::string>(argv + 1, argv + argc), files, std::cout,
                              std::cerr);
 }

@@ -5,6 +5,7 @@
 #include "app/help/help_program.h"
 #include "app/replay/test_machine.h"
 #include "menus/main_loop.h"
+#include "platform/headless/test_file_io.h"
 
 namespace kv {
 namespace {
@@ -38,6 +39,8 @@ std::vector<std::string> runReplay(const ReplayOptions& options,
                 test.log().add("handover " + end.program.string());
             }
         } catch (const ScriptExhausted&) {
+        } catch (const SimulatedCrash&) {
+            // The program stopped dead at a test's file operation.
         }
         test.snapshot();
         break;

@@ -8,6 +8,7 @@
 
 #include "app/replay/snapshot.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
 #include "platform/files.h"
 
 // The test machine as one call: the whole program run on a key script, with the screen kept in
@@ -29,6 +30,9 @@ struct ReplayOptions {
     // replay's main fills them from its own environment, a test leaves them at their defaults.
     DriveMap drives;             // drive letters not mapped stand for the file system root
     std::string printerSetting;  // as KIVARO61_PRINTER; used when printerFile is not given
+    // The file operations of the run, a test's (to count, fail or stop them); none: the host's
+    // own. A stop (SimulatedCrash) ends the run as the keys running out do.
+    FileIo* fileIo = nullptr;
 };
 
 // The companion programs the replay can run, by the name kivaro61 starts them by.

@@ -30,14 +30,14 @@ TestMachine::TestMachine(const ReplayOptions& options, const std::filesystem::pa
                          std::function<void(const ScreenSnapshot&)> onSnapshot)
     : onSnapshot_(std::move(onSnapshot)),
       keys_(parseKeyScript(options.keys), [this] { snapshot(); }),
-      files_(startDirectory, options.drives),
+      files_(options.fileIo ? *options.fileIo : hostFiles_, startDirectory, options.drives),
       clock_(clockFor(options)),
       speaker_(log_),
       processes_(log_),
       destination_(destinationFor(options, startDirectory, files_)),
       faulty_(std::make_unique<FaultyPrinterPort>(*destination_, options.faultCode,
                                                   options.faultCount, log_)),
-      printer_(std::make_unique<Printer>(*faulty_)) {}
+      printer_(std::make_unique<Printer>(*faulty_, files_.io())) {}
 
 TestMachine::~TestMachine() = default;
 

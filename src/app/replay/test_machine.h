@@ -14,12 +14,13 @@
 #include "platform/headless/recording_devices.h"
 #include "platform/headless/scripted_keys.h"
 #include "platform/machine.h"
+#include "platform/posix_file_io.h"
 
 namespace kv {
 
 // The machine of the replay and the tests: keys from a script, the screen in memory, a fixed
 // or real date, the printer captured in a file (or the real destination), the speaker and the
-// other programs only logged.
+// other programs only logged; the files are the host's, or go through a test's FileIo.
 class TestMachine {
   public:
     // Throws UsageError for a bad key script.
@@ -42,6 +43,7 @@ class TestMachine {
     int snapshots_ = 0;
     std::function<void(const ScreenSnapshot&)> onSnapshot_;
     ScriptedKeys keys_;
+    PosixFileIo hostFiles_;
     FileSystem files_;
     std::unique_ptr<Clock> clock_;
     RecordingSpeaker speaker_;

@@ -1,6 +1,7 @@
 #include "app/sample/sample_directory.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,17 @@ namespace fs = std::filesystem;
 
 namespace kv::sample {
 namespace {
+
+// Creates directory and the folders on the way to it that are missing.
+void makeDirectories(FileIo& io, const fs::path& directory) {
+    if (directory == directory.root_path()) return;
+    if (const auto status = io.status(directory, Links::Follow)) {
+        if (status->kind != FileKind::Directory) throw Failure{failureFromErrno(EEXIST), EEXIST};
+        return;
+    }
+    makeDirectories(io, directory.parent_path());
+    io.makeDirectory(directory);
+}
 
 // The permits are issued over the five years up to today.
 constexpr int kDaysOfPermits = 5 * 365 + 1;
@@ -186,7 +198,7 @@ bool permitNumbersFit(const SampleOptions& options) {
            options.firstPermitNumber - 1 + options.permits <= kHighestPermitNumber;
 }
 
-void writeSampleDirectory(const SampleOptions& options) {
+void writeSampleDirectory(FileIo& io, const SampleOptions& options) {
     if (!permitNumbersFit(options)) {
         throw SampleError("the permits do not fit the permit numbers up to 99999");
     }
@@ -198,11 +210,13 @@ void writeSampleDirectory(const SampleOptions& options) {
     }
     RunState state;
     state.config = sampleConfiguration(directory, options.firstPermitNumber);
-    std::error_code ec;
-    fs::create_directories(directory, ec);
-    if (ec) throw SampleError("cannot create " + directory.string() + ": " + ec.message());
+    try {
+        makeDirectories(io, directory);
+    } catch (const Failure& failure) {
+        throw SampleError("cannot create " + directory.string() + ": " + failureCause(failure));
+    }
     // Drive C: is the file system root, whatever the environment says.
-    FileSystem files(directory, DriveMap{});
+    FileSystem files(io, directory, DriveMap{});
     refuseExistingData(files, state);
     try {
         writeSample(options, files, state);

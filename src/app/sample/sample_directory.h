@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/clock.h"
+#include "platform/file_io.h"
 
 // A complete data directory of made-up permits, the same bytes for the same options on every
 // machine: KIVARO61.cfg pointing at the directory, the installation texts, BUILDING.DBF,
@@ -35,6 +36,6 @@ bool permitNumbersFit(const SampleOptions& options);
 // Creates the directory when it is missing. Refuses (SampleError) one that already holds any of
 // the files the sample writes, so that no data is overwritten, and options whose permits do
 // not fit or whose today is not a calendar date.
-void writeSampleDirectory(const SampleOptions& options);
+void writeSampleDirectory(FileIo& io, const SampleOptions& options);
 
 }  // namespace kv::sample
