@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-// The named locks of a data directory: bytes of KIVARO61.LCK (a file that stays empty), each
+// The named locks of a data directory: bytes of KIVARO61.LCK (kLockFileName, a file that stays
+// empty, whose byte kDirectoryLockByte lies far above all of these), each
 // standing for one thing that several terminals share. They are open-file-description record
 // locks, so a terminal that ends, however it ends, holds none of them any more.
 //
@@ -15,11 +16,9 @@
 // changed (by permit number), the permit-number lock, then the locks of shared files in the
 // order of their names (INSPCALL.FIL, the history files by permit number, INSPECTR.LST,
 // KIVARO61.cfg, REPAIRED.DBF, schedule.fil), KIVARO61.JNL last. The presence bytes of running
-// terminals and the slot locks of BUILDING.DBF (taken on the permit file itself) are held with
-// nothing taken while they are waited for: they stand outside the order.
+// terminals (only ever tried, never waited for) and the slot locks of BUILDING.DBF (taken on the
+// permit file itself, each for one read or write with nothing taken meanwhile) stand outside it.
 namespace kv {
-
-inline constexpr std::string_view kNamedLockFile = "KIVARO61.LCK";
 
 // A byte of KIVARO61.LCK.
 struct NamedLock {
