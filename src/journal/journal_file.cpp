@@ -27,7 +27,8 @@ constexpr std::size_t kReadBlock = 1 << 20;
 JournalFile::JournalFile(FileIo& io, NamedLocks& locks, std::filesystem::path path)
     : io_(io), locks_(locks), path_(std::move(path)) {}
 
-std::uint64_t JournalFile::append(const std::function<JournalJson(std::uint64_t offset)>& record) {
+std::uint64_t JournalFile::append(const std::function<JournalJson(std::uint64_t offset)>& record,
+                                  std::optional<std::uint64_t>* wrote) {
     LockSet held(locks_, {journalLock()});
     OpenJournal journal{
         io_, io_.open(path_, {.read = true, .write = true, .create = true, .append = true})};
@@ -41,8 +42,15 @@ std::uint64_t JournalFile::append(const std::function<JournalJson(std::uint64_t 
     offset += bytes.size();
     bytes += journalLine(record(offset));
     io_.append(journal.file, bytes);
+    if (wrote) *wrote = offset;
     io_.flush(journal.file);
     return offset;
+}
+
+void JournalFile::flush() {
+    LockSet held(locks_, {journalLock()});
+    OpenJournal journal{io_, io_.open(path_, {.read = true, .write = true})};
+    io_.flush(journal.file);
 }
 
 JournalFile::Read JournalFile::read(std::uint64_t offset,

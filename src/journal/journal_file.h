@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,13 @@ class JournalFile {
 
     // Appends the line of record(offset), offset being where the line starts, and returns once
     // it is on the disk. A journal that does not end with a line end (a line a crash cut short)
-    // gets one first, so that the new line stands whole.
-    std::uint64_t append(const std::function<JournalJson(std::uint64_t offset)>& record);
+    // gets one first, so that the new line stands whole. wrote, when given, is set to the
+    // offset once the line is written: a failure thrown after that was the flush's, and wants
+    // flush() rather than the line again.
+    std::uint64_t append(const std::function<JournalJson(std::uint64_t offset)>& record,
+                         std::optional<std::uint64_t>* wrote = nullptr);
+    // Returns once what was written to the journal is on the disk.
+    void flush();
 
     struct Read {
         std::uint64_t end = 0;   // where the lines read stop: the journal's size

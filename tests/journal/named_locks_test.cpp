@@ -22,7 +22,7 @@ struct LockFile {
 };
 
 // Another terminal that takes lock when the test says 't' and tells 'T' (or 'F' when it could
-// not), releases it at 'r' and tells 'R', and ends at 'q'.
+// not); at 'r' it tells 'R', releases it and tells 'D'; it ends at 'q'.
 ChildProcess otherTerminal(const std::filesystem::path& lockFile, NamedLock lock,
                            LockKind kind = LockKind::Exclusive) {
     return ChildProcess([=](ChildProcess& self) {
@@ -33,6 +33,7 @@ ChildProcess otherTerminal(const std::filesystem::path& lockFile, NamedLock lock
             if (c == 'r') {
                 self.tell('R');
                 locks.release(lock);
+                self.tell('D');
             }
         }
     });
@@ -216,6 +217,7 @@ TEST(LockSet, ATryTakesAllOrNone) {
     EXPECT_FALSE(locks.holds(journalLock()));
     other.say('r');
     ASSERT_EQ(other.heard(), 'R');
+    ASSERT_EQ(other.heard(), 'D');
     const std::optional<LockSet> held =
         LockSet::tryTake(locks, {claimLock(9), historyLock(9), journalLock()});
     ASSERT_TRUE(held);
