@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "journal/data_files.h"
 #include "journal/journal_line.h"
 #include "records/highest_number_file.h"
 #include "records/permit_file.h"
@@ -62,22 +63,23 @@ void Change::raiseHighestNumber(std::int32_t number) {
 
 void Change::appendLines(std::string file, std::vector<std::string> lines) {
     const std::string name = fileName(file);
-    const std::uint64_t size = files_.exists(name) ? files_.open(name, OpenMode::Read).size() : 0;
+    const std::optional<FileStatus> status = dataFileStatus(files_, name);
+    const std::uint64_t size = status ? status->size : 0;
     entry_.steps.push_back(AppendLines{std::move(file), size, withoutLineEnds(std::move(lines))});
 }
 
 void Change::removeLines(std::string file, std::vector<std::string> lines) {
     const std::string name = fileName(file);
-    const std::string contents = files_.exists(name) ? files_.readAll(name) : std::string();
+    const std::string contents = dataFileContents(files_, name).value_or("");
     entry_.steps.push_back(RemoveLines{std::move(file), contents.size(), checkValue(contents),
                                        withoutLineEnds(std::move(lines))});
 }
 
 bool Change::removeFile(std::string file) {
     const std::string name = fileName(file);
-    if (!files_.exists(name)) return false;
-    std::string text = files_.readAll(name);
-    entry_.steps.push_back(RemoveFile{std::move(file), std::move(text)});
+    std::optional<std::string> text = dataFileContents(files_, name);
+    if (!text) return false;
+    entry_.steps.push_back(RemoveFile{std::move(file), std::move(*text)});
     return true;
 }
 

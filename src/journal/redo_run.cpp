@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/text.h"
+#include "journal/data_files.h"
 #include "journal/journal_line.h"
 #include "platform/failure.h"
 #include "records/highest_number_file.h"
@@ -23,12 +24,6 @@ std::string joinedLines(const std::vector<std::string>& lines) {
     std::string block;
     for (const std::string& line : lines) block += line + "\r\n";
     return block;
-}
-
-// The whole file; empty when it does not exist.
-std::optional<std::string> contentsIfAny(FileSystem& files, const std::string& name) {
-    if (!files.exists(name)) return std::nullopt;
-    return files.readAll(name);
 }
 
 void flushDirectoryOf(FileSystem& files, const std::string& name) {
@@ -61,7 +56,7 @@ StepOutcome putSlot(FileSystem& files, const std::string& name, const PutSlot& s
 
 StepOutcome raiseHighestNumber(FileSystem& files, const std::string& name,
                                const RaiseHighestNumber& step) {
-    const std::optional<std::string> contents = contentsIfAny(files, name);
+    const std::optional<std::string> contents = dataFileContents(files, name);
     if (contents) {
         const std::optional<std::int32_t> number = parseHighestNumber(*contents, 0);
         if (number && *number >= step.number) return StepOutcome::AlreadyDone;
@@ -99,7 +94,7 @@ bool endsALine(const OpenFile& file, std::uint64_t size) {
 
 StepOutcome appendLines(FileSystem& files, const std::string& name, const AppendLines& step) {
     const std::string block = joinedLines(step.lines);
-    const bool existed = files.exists(name);
+    const bool existed = dataFileStatus(files, name).has_value();
     OpenFile file = files.open(name, OpenMode::ReadWrite);
     const std::uint64_t size = file.size();
     std::string tail;
@@ -139,7 +134,7 @@ std::string withoutLines(std::string_view text, std::vector<std::string> lines) 
 }
 
 StepOutcome removeLines(FileSystem& files, const std::string& name, const RemoveLines& step) {
-    const std::string contents = contentsIfAny(files, name).value_or("");
+    const std::string contents = dataFileContents(files, name).value_or("");
     if (contents.size() < step.size) return StepOutcome::AlreadyDone;
     const std::string_view noted = std::string_view(contents).substr(0, step.size);
     if (checkValue(noted) != step.check) return StepOutcome::AlreadyDone;
@@ -150,7 +145,7 @@ StepOutcome removeLines(FileSystem& files, const std::string& name, const Remove
 }
 
 StepOutcome removeFile(FileSystem& files, const std::string& name, const RemoveFile& step) {
-    const std::optional<std::string> contents = contentsIfAny(files, name);
+    const std::optional<std::string> contents = dataFileContents(files, name);
     if (!contents) return StepOutcome::AlreadyDone;
     if (!contents->starts_with(step.text)) return StepOutcome::Superseded;
     files.remove(name);
