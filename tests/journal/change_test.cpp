@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
+#include "common/text.h"
 #include "journal/field_changes.h"
 #include "journal_fixture.h"
 #include "platform/failure.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
 #include "records/permit_file.h"
+#include "support/other_process.h"
 
 namespace kv {
 namespace {
@@ -157,6 +161,66 @@ TEST(Change, ACommitThatFailedGoesOnWhereItStoppedWhenCalledAgain) {
         EXPECT_TRUE(journal.otherDoneMarks.empty()) << "failed at " << n;
         if (!failed) break;
     }
+}
+
+// Each of count changes appends one call of its own to the call list.
+void postCalls(JournalTerminal& terminal, const std::string& who, int count) {
+    for (int i = 0; i < count; ++i) {
+        Change change(terminal.journal, terminal.files, {who, "web"}, "call", 1234,
+                      {*fileLock("INSPCALL.FIL")});
+        change.appendLines("INSPCALL.FIL", {"\"" + who + "\",\"" + std::to_string(i) + "\""});
+        change.commit();
+    }
+}
+
+void expectEveryCallOnceAndEveryEntryDone(const test::DataDir& dir, std::size_t calls) {
+    const std::string list = dir.read("INSPCALL.FIL");
+    const std::vector<std::string_view> lines = splitLines(list);
+    EXPECT_EQ(lines.size(), calls);
+    EXPECT_EQ(std::set<std::string_view>(lines.begin(), lines.end()).size(), calls);
+    const JournalContents journal = test::journalOf(dir);
+    EXPECT_EQ(journal.entries.size(), calls);
+    for (const auto& item : journal.entries) EXPECT_TRUE(item.done) << item.entry.id;
+    EXPECT_EQ(journal.damaged, 0u);
+}
+
+TEST(Change, ThreadsOfOneProgramChangeTheSameFileInTurn) {
+    test::DataDir dir;
+    PosixFileIo io;
+    NamedLocks locks(io, dir.path() / "KIVARO61.LCK");
+    FixedClock clock(Date{12, 22, 2026});
+    Journal journal(io, locks, clock, dir.path() / "KIVARO61.JNL", test::dataPathOf(dir));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            FileSystem files(io, dir.path(), DriveMap{});
+            for (int i = 0; i < 25; ++i) {
+                Change change(journal, files, {"web" + std::to_string(t), "web"}, "call", 1234,
+                              {*fileLock("INSPCALL.FIL")});
+                change.appendLines("INSPCALL.FIL",
+                                   {"\"" + std::to_string(t) + "\",\"" + std::to_string(i) + "\""});
+                change.commit();
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    expectEveryCallOnceAndEveryEntryDone(dir, 100);
+}
+
+TEST(Change, TerminalsChangeTheSameFileInTurn) {
+    test::DataDir dir;
+    std::vector<std::unique_ptr<test::OtherProcess>> terminals;
+    for (int t = 0; t < 3; ++t) {
+        terminals.push_back(std::make_unique<test::OtherProcess>([&, t](test::OtherProcess& self) {
+            PosixFileIo io;
+            JournalTerminal terminal(dir, io);
+            self.listen();
+            postCalls(terminal, "clerk" + std::to_string(t), 30);
+        }));
+    }
+    for (auto& terminal : terminals) terminal->say('g');
+    for (auto& terminal : terminals) EXPECT_EQ(terminal->wait(), 0);
+    expectEveryCallOnceAndEveryEntryDone(dir, 90);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "platform/directory_lock.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
-#include "support/child_process.h"
 #include "support/data_dir.h"
+#include "support/other_process.h"
 
 namespace kv {
 namespace {
@@ -126,9 +126,9 @@ TEST(JournalFile, TerminalsAppendingAtOnceLoseNothingAndNeverInterleave) {
     JournalDir dir;
     constexpr int kTerminals = 4;
     constexpr int kLines = 60;
-    std::vector<std::unique_ptr<test::ChildProcess>> terminals;
+    std::vector<std::unique_ptr<test::OtherProcess>> terminals;
     for (int t = 0; t < kTerminals; ++t) {
-        terminals.push_back(std::make_unique<test::ChildProcess>([&, t](test::ChildProcess& self) {
+        terminals.push_back(std::make_unique<test::OtherProcess>([&, t](test::OtherProcess& self) {
             PosixFileIo io;
             NamedLocks locks(io, dir.lockFile);
             JournalFile journal(io, locks, dir.journal);

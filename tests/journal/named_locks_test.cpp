@@ -8,13 +8,13 @@
 
 #include "journal/lock_set.h"
 #include "platform/posix_file_io.h"
-#include "support/child_process.h"
 #include "support/data_dir.h"
+#include "support/other_process.h"
 
 namespace kv {
 namespace {
 
-using test::ChildProcess;
+using test::OtherProcess;
 
 struct LockFile {
     test::DataDir dir;
@@ -23,9 +23,9 @@ struct LockFile {
 
 // Another terminal that takes lock when the test says 't' and tells 'T' (or 'F' when it could
 // not); at 'r' it tells 'R', releases it and tells 'D'; it ends at 'q'.
-ChildProcess otherTerminal(const std::filesystem::path& lockFile, NamedLock lock,
+OtherProcess otherTerminal(const std::filesystem::path& lockFile, NamedLock lock,
                            LockKind kind = LockKind::Exclusive) {
-    return ChildProcess([=](ChildProcess& self) {
+    return OtherProcess([=](OtherProcess& self) {
         PosixFileIo io;
         NamedLocks locks(io, lockFile);
         for (char c = self.listen(); c != 'q' && c != '\0'; c = self.listen()) {
@@ -42,7 +42,7 @@ ChildProcess otherTerminal(const std::filesystem::path& lockFile, NamedLock lock
 // Whether another terminal could take lock now.
 bool freeElsewhere(const std::filesystem::path& lockFile, NamedLock lock,
                    LockKind kind = LockKind::Exclusive) {
-    ChildProcess other = otherTerminal(lockFile, lock, kind);
+    OtherProcess other = otherTerminal(lockFile, lock, kind);
     other.say('t');
     const bool taken = other.heard() == 'T';
     other.say('q');
@@ -53,7 +53,7 @@ TEST(NamedLocks, ALockHeldByAnotherTerminalIsRefusedUntilItGoes) {
     LockFile file;
     PosixFileIo io;
     NamedLocks locks(io, file.path);
-    ChildProcess other = otherTerminal(file.path, claimLock(1234));
+    OtherProcess other = otherTerminal(file.path, claimLock(1234));
     other.say('t');
     ASSERT_EQ(other.heard(), 'T');
     EXPECT_FALSE(locks.take(claimLock(1234), LockKind::Exclusive, LockWait::Try));
@@ -81,7 +81,7 @@ TEST(NamedLocks, AWaitEndsWhenTheOtherTerminalLetsGo) {
     LockFile file;
     PosixFileIo io;
     NamedLocks locks(io, file.path);
-    ChildProcess other = otherTerminal(file.path, permitNumberLock());
+    OtherProcess other = otherTerminal(file.path, permitNumberLock());
     other.say('t');
     ASSERT_EQ(other.heard(), 'T');
     bool releasedFirst = false;
@@ -209,7 +209,7 @@ TEST(LockSet, ATryTakesAllOrNone) {
     LockFile file;
     PosixFileIo io;
     NamedLocks locks(io, file.path);
-    ChildProcess other = otherTerminal(file.path, historyLock(9));
+    OtherProcess other = otherTerminal(file.path, historyLock(9));
     other.say('t');
     ASSERT_EQ(other.heard(), 'T');
     EXPECT_FALSE(LockSet::tryTake(locks, {claimLock(9), historyLock(9), journalLock()}));

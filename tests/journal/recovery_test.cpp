@@ -10,7 +10,7 @@
 #include "platform/failure.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
-#include "support/child_process.h"
+#include "support/other_process.h"
 
 namespace kv {
 namespace {
@@ -82,7 +82,7 @@ TEST(Recovery, AnEntryWhoseLocksAnotherTerminalHoldsIsLeftToIt) {
     PosixFileIo io;
     JournalTerminal stopped(dir.dir, io);
     const std::uint64_t id = leaveUnfinished(stopped, aSave());
-    test::ChildProcess owner([&](test::ChildProcess& self) {
+    test::OtherProcess owner([&](test::OtherProcess& self) {
         PosixFileIo own;
         NamedLocks locks(own, dir.dir.path() / kLockFileName);
         locks.take(permitNumberLock(), LockKind::Exclusive, LockWait::Wait);

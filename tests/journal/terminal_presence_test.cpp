@@ -7,8 +7,8 @@
 
 #include "platform/directory_lock.h"
 #include "platform/posix_file_io.h"
-#include "support/child_process.h"
 #include "support/data_dir.h"
+#include "support/other_process.h"
 
 namespace kv {
 namespace {
@@ -25,8 +25,8 @@ void touch(const fs::path& file) {
 }
 
 // Another terminal: starts at 's' and tells its number as a digit, ends at 'q'.
-test::ChildProcess otherTerminal(const PresenceDir& dir) {
-    return test::ChildProcess([&](test::ChildProcess& self) {
+test::OtherProcess otherTerminal(const PresenceDir& dir) {
+    return test::OtherProcess([&](test::OtherProcess& self) {
         PosixFileIo io;
         NamedLocks locks(io, dir.lockFile);
         self.listen();
@@ -51,7 +51,7 @@ TEST(TerminalPresence, EachTerminalTakesTheFirstFreeNumberAndItsFolder) {
     PosixFileIo io;
     NamedLocks locks(io, dir.lockFile);
     std::optional<TerminalPresence> first(std::in_place, io, locks, dir.dir.path());
-    test::ChildProcess other = otherTerminal(dir);
+    test::OtherProcess other = otherTerminal(dir);
     other.say('s');
     EXPECT_EQ(first->number(), 1);
     EXPECT_EQ(other.heard(), '2');
@@ -89,7 +89,7 @@ TEST(TerminalPresence, OnlyTheFoldersOfEndedTerminalsAreRemoved) {
     PresenceDir dir;
     PosixFileIo io;
     NamedLocks locks(io, dir.lockFile);
-    test::ChildProcess other = otherTerminal(dir);
+    test::OtherProcess other = otherTerminal(dir);
     other.say('s');
     ASSERT_EQ(other.heard(), '1');
     TerminalPresence own(io, locks, dir.dir.path());

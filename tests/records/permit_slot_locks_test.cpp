@@ -5,19 +5,19 @@
 
 #include "platform/posix_file_io.h"
 #include "records/permit_file.h"
-#include "support/child_process.h"
 #include "support/data_dir.h"
+#include "support/other_process.h"
 
 namespace kv {
 namespace {
 
-using test::ChildProcess;
+using test::OtherProcess;
 
 // Another terminal that locks the bytes of slots first..last of BUILDING.DBF when the test
 // says 'x' (exclusive) or 's' (shared), telling 'T' or 'F'; at 'r' it tells 'R' and lets go.
-ChildProcess otherTerminal(const std::filesystem::path& file, std::int32_t first,
+OtherProcess otherTerminal(const std::filesystem::path& file, std::int32_t first,
                            std::int32_t last) {
-    return ChildProcess([=](ChildProcess& self) {
+    return OtherProcess([=](OtherProcess& self) {
         PosixFileIo io;
         const FileHandle handle = io.open(file, {.read = true, .write = true, .create = true});
         const std::uint64_t offset = slotOffset(first);
@@ -53,7 +53,7 @@ struct PermitDir {
 
 TEST(PermitSlotLocks, ASlotIsReadOnlyWhenNoTerminalIsWritingIt) {
     PermitDir dir;
-    ChildProcess other = otherTerminal(dir.path, 5, 5);
+    OtherProcess other = otherTerminal(dir.path, 5, 5);
     other.say('x');
     ASSERT_EQ(other.heard(), 'T');
     // Another slot is read at once.
@@ -70,7 +70,7 @@ TEST(PermitSlotLocks, ASlotIsReadOnlyWhenNoTerminalIsWritingIt) {
 
 TEST(PermitSlotLocks, AWriteWaitsForAReaderOfItsSlot) {
     PermitDir dir;
-    ChildProcess other = otherTerminal(dir.path, 3, 7);
+    OtherProcess other = otherTerminal(dir.path, 3, 7);
     other.say('s');
     ASSERT_EQ(other.heard(), 'T');
     bool releasedFirst = false;
@@ -85,7 +85,7 @@ TEST(PermitSlotLocks, AWriteWaitsForAReaderOfItsSlot) {
 
 TEST(PermitSlotLocks, AScanHoldsNoLockWhileItVisitsASlot) {
     PermitDir dir;
-    ChildProcess other = otherTerminal(dir.path, 1, 10);
+    OtherProcess other = otherTerminal(dir.path, 1, 10);
     std::string answers;
     dir.permits.scanDown(10, 1, [&](std::int32_t slot, const PermitRecord&) {
         if (slot == 8) {
@@ -101,7 +101,7 @@ TEST(PermitSlotLocks, AScanHoldsNoLockWhileItVisitsASlot) {
 
 TEST(PermitSlotLocks, AnUpdateHoldsItsSlotFromTheReadToTheWrite) {
     PermitDir dir;
-    ChildProcess other = otherTerminal(dir.path, 2, 2);
+    OtherProcess other = otherTerminal(dir.path, 2, 2);
     std::string answers;
     const bool wrote = dir.permits.update(2, [&](const PermitRecord& current) {
         other.say('s');

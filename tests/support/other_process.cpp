@@ -1,4 +1,4 @@
-#include "support/child_process.h"
+#include "support/other_process.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -29,7 +29,7 @@ char readChar(int fd) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::function<void(ChildProcess& child)>& body) {
+OtherProcess::OtherProcess(const std::function<void(OtherProcess& child)>& body) {
     int toTest[2];
     int toChild[2];
     if (::pipe(toTest) != 0 || ::pipe(toChild) != 0) throw std::runtime_error("no pipe");
@@ -54,40 +54,40 @@ ChildProcess::ChildProcess(const std::function<void(ChildProcess& child)>& body)
     toChild_ = toChild[1];
 }
 
-ChildProcess::~ChildProcess() {
+OtherProcess::~OtherProcess() {
     if (pid_ > 0) kill();
     ::close(toTest_);
     ::close(toChild_);
 }
 
-void ChildProcess::tell(char c) {
+void OtherProcess::tell(char c) {
     writeChar(toTest_, c);
 }
 
-char ChildProcess::listen() {
+char OtherProcess::listen() {
     return readChar(toChild_);
 }
 
-char ChildProcess::heard() {
+char OtherProcess::heard() {
     return readChar(toTest_);
 }
 
-void ChildProcess::say(char c) {
+void OtherProcess::say(char c) {
     writeChar(toChild_, c);
 }
 
-bool ChildProcess::hasTold() {
+bool OtherProcess::hasTold() {
     pollfd ready{toTest_, POLLIN, 0};
     return ::poll(&ready, 1, 0) == 1;
 }
 
-void ChildProcess::kill() {
+void OtherProcess::kill() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGKILL);
     wait();
 }
 
-int ChildProcess::wait() {
+int OtherProcess::wait() {
     if (pid_ <= 0) return -1;
     int status = 0;
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {

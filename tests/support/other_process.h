@@ -10,14 +10,14 @@ namespace kv::test {
 // files. The two tell each other how far they are with single characters over pipes, so that a
 // test orders what they do without waiting for any time to pass. The child opens its own files:
 // an open inherited from the test shares the test's record locks.
-class ChildProcess {
+class OtherProcess {
   public:
     // Starts body in the child, which ends with status 0 when body returns, 1 when it throws.
-    explicit ChildProcess(const std::function<void(ChildProcess& child)>& body);
+    explicit OtherProcess(const std::function<void(OtherProcess& child)>& body);
     // Kills the child if it still runs.
-    ~ChildProcess();
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~OtherProcess();
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
 
     // In the child: tells the test c; waits for the test's next character.
     void tell(char c);
