@@ -35,7 +35,7 @@ Change::Change(Journal& journal, FileSystem& files, Author author, std::string a
     entry_.action = std::move(action);
     entry_.permit = permit;
     entry_.locks = locks_.held();
-    journal.recover(files);
+    journal.recover(files, locks_.held());
 }
 
 Change::~Change() {

@@ -21,11 +21,12 @@ namespace kv {
 //   change.putSlot(slot, after);
 //   change.commit();
 //
-// The constructor takes the change's locks, then finishes what the journal holds unfinished. The
-// steps note what the files hold now, under those locks. commit() writes the entry with every
-// step and flushes it before the first file is touched, does the steps, and marks the entry done
-// after the last; a crash anywhere leaves the files as before the change or, once the journal
-// is recovered, as after it.
+// The constructor takes the change's locks, then finishes what the journal holds unfinished; an
+// entry that needs one of those locks and fails stops the change with its failure, for the change
+// must come after it. The steps note what the files hold now, under those locks. commit() writes
+// the entry with every step and flushes it before the first file is touched, does the steps, and
+// marks the entry done after the last; a crash anywhere leaves the files as before the change or,
+// once the journal is recovered, as after it.
 class Change {
   public:
     // locks: at least one; they are taken in the lock map's order, waiting for each.

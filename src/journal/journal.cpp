@@ -1,10 +1,12 @@
 #include "journal/journal.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "journal/journal_contents.h"
 #include "journal/lock_set.h"
 #include "journal/redo_run.h"
+#include "platform/failure.h"
 
 namespace kv {
 
@@ -28,9 +30,11 @@ void Journal::readNew() {
     }
 }
 
-void Journal::recover(FileSystem& files) {
+void Journal::recover(FileSystem& files, const std::vector<NamedLock>& needed) {
     std::lock_guard guard(mutex_);
     readNew();
+    failed_ = 0;
+    std::optional<Failure> inTheWay;
     for (auto it = unfinished_.begin(); it != unfinished_.end();) {
         const JournalEntry& entry = it->second;
         std::optional<LockSet> held;
@@ -39,10 +43,27 @@ void Journal::recover(FileSystem& files) {
             ++it;
             continue;
         }
-        for (const RedoStep& step : entry.steps) runStep(files, dataPath_, step);
-        file_.append([&](std::uint64_t) { return doneJson({entry.id, true}); });
+        try {
+            for (const RedoStep& step : entry.steps) runStep(files, dataPath_, step);
+            file_.append([&](std::uint64_t) { return doneJson({entry.id, true}); });
+        } catch (const Failure& failure) {
+            ++failed_;
+            const bool shares =
+                std::any_of(entry.locks.begin(), entry.locks.end(), [&](const NamedLock& lock) {
+                    return std::find(needed.begin(), needed.end(), lock) != needed.end();
+                });
+            if (shares && !inTheWay) inTheWay = failure;
+            ++it;
+            continue;
+        }
         it = unfinished_.erase(it);
     }
+    if (inTheWay) throw *inTheWay;
+}
+
+std::size_t Journal::failedEntries() const {
+    std::lock_guard guard(mutex_);
+    return failed_;
 }
 
 std::size_t Journal::damagedLines() const {

@@ -37,14 +37,20 @@ class Journal {
     // Finishes every entry without its done mark whose locks can be taken now (tried, never
     // waited for: a terminal that holds them is still at its change), under those locks, and
     // marks it done. The journal is read from where this program last stopped reading; entries
-    // left waiting for their locks are tried again at the next call. A step that fails leaves its
-    // entry waiting, and the failure is thrown.
-    void recover(FileSystem& files);
+    // left waiting for their locks are tried again at the next call.
+    //
+    // A step that fails leaves its entry waiting, and the others are tried all the same. The
+    // failure is thrown, once they are, when the entry needs one of the locks of needed (those of
+    // a change about to be made, which must come after it); an entry that stands in no such way
+    // does not stop the work of the others, and is counted in failedEntries().
+    void recover(FileSystem& files, const std::vector<NamedLock>& needed = {});
 
     // The lines of the journal read so far that were skipped as damaged.
     std::size_t damagedLines() const;
     // The entries read so far that have no done mark, waiting for their locks.
     std::vector<std::uint64_t> unfinished() const;
+    // The entries whose steps failed at the last recovery.
+    std::size_t failedEntries() const;
 
     NamedLocks& locks() { return locks_; }
     Clock& clock() { return clock_; }
@@ -67,6 +73,7 @@ class Journal {
     mutable std::mutex mutex_;
     std::uint64_t readUpTo_ = 0;
     std::size_t damaged_ = 0;
+    std::size_t failed_ = 0;
     std::map<std::uint64_t, JournalEntry> unfinished_;
     std::set<std::uint64_t> underWay_;
 };

@@ -161,5 +161,35 @@ TEST(Recovery, AChangeWhoseCommitFailedIsLeftToItWhileItLasts) {
     }
 }
 
+TEST(Recovery, AnEntryThatFailsStopsOnlyTheChangesThatMustComeAfterIt) {
+    SaveDir dir;
+    PosixFileIo io;
+    JournalTerminal stopped(dir.dir, io);
+    JournalEntry note;
+    note.time = "2026-12-22T00:00:00+00:00";
+    note.action = "note";
+    note.permit = 1000;
+    note.locks = {historyLock(1000)};
+    // Its folder was removed by hand: the step fails whenever it is tried.
+    note.steps = {AppendLines{"gone\\01000", 0, {"\"01000122226*\",\"REAR DOOR\""}}};
+    const std::uint64_t stuck = leaveUnfinished(stopped, note);
+    leaveUnfinished(stopped, aSave());
+
+    JournalTerminal next(dir.dir, io);
+    next.journal.recover(next.files);
+    EXPECT_EQ(next.journal.failedEntries(), 1u);
+    EXPECT_EQ(next.journal.unfinished(), std::vector<std::uint64_t>{stuck});
+    EXPECT_EQ(test::dataFiles(dir.dir), dir.after());
+
+    EXPECT_NO_THROW(Change(next.journal, next.files, kClerk, "edit", 1000, {claimLock(1000)}));
+    try {
+        Change(next.journal, next.files, kClerk, "note", 1000, {historyLock(1000)});
+        ADD_FAILURE() << "a change of the history went before the note it must follow";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.code, failure::kPathNotFound);
+    }
+    EXPECT_FALSE(next.locks.holds(historyLock(1000)));
+}
+
 }  // namespace
 }  // namespace kv
