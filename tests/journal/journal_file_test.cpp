@@ -45,8 +45,9 @@ TEST(JournalFile, ALineIsAppendedInOneWriteUnderTheLockAndFlushed) {
     // close, the release.
     std::vector<Kind> kinds;
     std::size_t writes = 0;
-    for (std::size_t i = before; i < io.operations().size(); ++i) {
-        const FileOperation& op = io.operations()[i];
+    const std::vector<FileOperation> operations = io.operations();
+    for (std::size_t i = before; i < operations.size(); ++i) {
+        const FileOperation& op = operations[i];
         if (op.kind == Kind::Append || op.kind == Kind::WriteAt) ++writes;
         if (op.kind == Kind::Lock || op.kind == Kind::Open || op.kind == Kind::Append ||
             op.kind == Kind::Flush || op.kind == Kind::Close || op.kind == Kind::Unlock) {
