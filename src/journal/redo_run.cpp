@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "common/overloaded.h"
 #include "common/text.h"
 #include "journal/data_files.h"
 #include "journal/journal_line.h"
-#include "platform/failure.h"
 #include "records/highest_number_file.h"
 #include "records/permit_file.h"
 
 namespace kv {
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 std::string joinedLines(const std::vector<std::string>& lines) {
     std::string block;

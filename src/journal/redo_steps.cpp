@@ -1,18 +1,12 @@
 #include "journal/redo_steps.h"
 
+#include "common/overloaded.h"
 #include "journal/json_fields.h"
 #include "journal/stored_text.h"
 #include "records/permit_record.h"
 
 namespace kv {
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // A slot without the zero bytes at its end: a slot never written is an empty text, and a slot
 // read back is filled with zero bytes to its 512, as the permit file reads it.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -12,6 +11,7 @@
 #include "platform/failure.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
+#include "support/file_cuts.h"
 
 // Each change that touches two files is cut short at each of its file operations in turn, by a
 // kill, a power loss (what was not flushed lost, or torn half way) and an I/O error; the next
@@ -24,18 +24,6 @@ using Files = std::map<std::string, std::string>;
 using test::JournalTerminal;
 
 const Author kClerk{"clerk", "pts/3"};
-
-enum class Cut { Kill, PowerLoss, TornPowerLoss, IoError };
-struct CutCase {
-    Cut cut;
-    const char* name;
-};
-const CutCase kCuts[] = {
-    {Cut::Kill, "a kill"},
-    {Cut::PowerLoss, "a power loss"},
-    {Cut::TornPowerLoss, "a power loss tearing what was not flushed"},
-    {Cut::IoError, "an I/O error"},
-};
 
 std::string withStatus(std::int32_t number, const char* status) {
     PermitRecord record = PermitRecord::fromBytes(test::permitBytes(number));
@@ -117,25 +105,12 @@ Files filesAfter(const Sequence& sequence) {
 }
 
 // Runs the change on dir with its n-th file operation cut; false when it has fewer.
-bool runCut(const test::DataDir& dir, const Sequence& sequence, Cut cut, std::uint64_t n) {
+bool runCut(const test::DataDir& dir, const Sequence& sequence, test::Cut cut, std::uint64_t n) {
     PosixFileIo host;
     TestFileIo io(host);
     JournalTerminal terminal(dir, io);
     const std::uint64_t at = io.count() + n;
-    switch (cut) {
-        case Cut::Kill:
-            io.killAt(at);
-            break;
-        case Cut::PowerLoss:
-            io.powerLossAt(at);
-            break;
-        case Cut::TornPowerLoss:
-            io.powerLossAt(at, 0.5);
-            break;
-        case Cut::IoError:
-            io.failAt(at, EIO);
-            break;
-    }
+    test::armCut(io, cut, at);
     try {
         sequence.change(terminal);
     } catch (const SimulatedCrash&) {
@@ -149,7 +124,7 @@ TEST(CrashRecovery, EveryChangeOfTwoFilesIsWholeOrNotAtAllWhereverItStops) {
     for (const Sequence& sequence : kSequences) {
         const Files after = filesAfter(sequence);
         ASSERT_NE(after, sequence.before) << sequence.name;
-        for (const CutCase& c : kCuts) {
+        for (const test::CutCase& c : test::kCuts) {
             for (std::uint64_t n = 1;; ++n) {
                 test::DataDir dir;
                 prepare(dir, sequence.before);

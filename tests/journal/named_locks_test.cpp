@@ -39,6 +39,14 @@ OtherProcess otherTerminal(const std::filesystem::path& lockFile, NamedLock lock
     });
 }
 
+// Another terminal that holds lock already.
+OtherProcess otherHolding(const std::filesystem::path& lockFile, NamedLock lock) {
+    OtherProcess other = otherTerminal(lockFile, lock);
+    other.say('t');
+    if (other.heard() != 'T') throw std::runtime_error("the other terminal could not take it");
+    return other;
+}
+
 // Whether another terminal could take lock now.
 bool freeElsewhere(const std::filesystem::path& lockFile, NamedLock lock,
                    LockKind kind = LockKind::Exclusive) {
@@ -53,9 +61,7 @@ TEST(NamedLocks, ALockHeldByAnotherTerminalIsRefusedUntilItGoes) {
     LockFile file;
     PosixFileIo io;
     NamedLocks locks(io, file.path);
-    OtherProcess other = otherTerminal(file.path, claimLock(1234));
-    other.say('t');
-    ASSERT_EQ(other.heard(), 'T');
+    OtherProcess other = otherHolding(file.path, claimLock(1234));
     EXPECT_FALSE(locks.take(claimLock(1234), LockKind::Exclusive, LockWait::Try));
     EXPECT_FALSE(locks.take(claimLock(1234), LockKind::Shared, LockWait::Try));
     EXPECT_TRUE(locks.take(claimLock(1235), LockKind::Exclusive, LockWait::Try));
@@ -81,9 +87,7 @@ TEST(NamedLocks, AWaitEndsWhenTheOtherTerminalLetsGo) {
     LockFile file;
     PosixFileIo io;
     NamedLocks locks(io, file.path);
-    OtherProcess other = otherTerminal(file.path, permitNumberLock());
-    other.say('t');
-    ASSERT_EQ(other.heard(), 'T');
+    OtherProcess other = otherHolding(file.path, permitNumberLock());
     bool releasedFirst = false;
     std::thread waiter([&] {
         locks.take(permitNumberLock(), LockKind::Exclusive, LockWait::Wait);
@@ -209,9 +213,7 @@ TEST(LockSet, ATryTakesAllOrNone) {
     LockFile file;
     PosixFileIo io;
     NamedLocks locks(io, file.path);
-    OtherProcess other = otherTerminal(file.path, historyLock(9));
-    other.say('t');
-    ASSERT_EQ(other.heard(), 'T');
+    OtherProcess other = otherHolding(file.path, historyLock(9));
     EXPECT_FALSE(LockSet::tryTake(locks, {claimLock(9), historyLock(9), journalLock()}));
     EXPECT_FALSE(locks.holds(claimLock(9)));
     EXPECT_FALSE(locks.holds(journalLock()));

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 
 namespace kv::test {
 namespace {
@@ -54,10 +55,15 @@ OtherProcess::OtherProcess(const std::function<void(OtherProcess& child)>& body)
     toChild_ = toChild[1];
 }
 
+OtherProcess::OtherProcess(OtherProcess&& other) noexcept
+    : pid_(std::exchange(other.pid_, -1)),
+      toTest_(std::exchange(other.toTest_, -1)),
+      toChild_(std::exchange(other.toChild_, -1)) {}
+
 OtherProcess::~OtherProcess() {
     if (pid_ > 0) kill();
-    ::close(toTest_);
-    ::close(toChild_);
+    if (toTest_ >= 0) ::close(toTest_);
+    if (toChild_ >= 0) ::close(toChild_);
 }
 
 void OtherProcess::tell(char c) {

@@ -16,6 +16,7 @@ class OtherProcess {
     explicit OtherProcess(const std::function<void(OtherProcess& child)>& body);
     // Kills the child if it still runs.
     ~OtherProcess();
+    OtherProcess(OtherProcess&& other) noexcept;
     OtherProcess(const OtherProcess&) = delete;
     OtherProcess& operator=(const OtherProcess&) = delete;
 
