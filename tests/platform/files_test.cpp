@@ -8,8 +8,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/failure.h"
+#include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
 #include "support/data_dir.h"
 #include "support/open_descriptors.h"
@@ -188,6 +190,45 @@ TEST_F(FilesTest, AnOpenFileReadsAndWritesAtOffsetsUntilAllFilesAreClosed) {
     EXPECT_EQ(failureOf([&] { files.open("NOSUCH.DBF", OpenMode::Read); }), failure::kFileNotFound);
     { const OpenFile gone = files.open("BUILDING.DBF", OpenMode::Read); }
     EXPECT_EQ(test::openDescriptorsOn(dir.path() / "building.dbf"), 0);
+}
+
+TEST_F(FilesTest, TwoOpensOfAFileLockEachOtherOutUntilTheFilesAreClosed) {
+    OpenFile first = files.open("KIVARO61.LCK", OpenMode::ReadWrite);
+    OpenFile second = files.open("kivaro61.lck", OpenMode::ReadWrite);
+    EXPECT_TRUE(first.lock(5, 1, LockKind::Exclusive, LockWait::Try));
+    EXPECT_FALSE(second.lock(5, 1, LockKind::Shared, LockWait::Try));
+    EXPECT_EQ(second.lockedByOther(0, 10), LockKind::Exclusive);
+    first.unlock(5, 1);
+    EXPECT_TRUE(second.lock(5, 1, LockKind::Shared, LockWait::Try));
+    EXPECT_FALSE(first.lock(5, 1, LockKind::Exclusive, LockWait::Try));
+    files.closeAll();
+    const OpenFile after = files.open("KIVARO61.LCK", OpenMode::Read);
+    EXPECT_EQ(after.lockedByOther(0, 0), std::nullopt);
+    EXPECT_EQ(failureOf([&] { first.lock(5, 1, LockKind::Shared, LockWait::Try); }),
+              failure::kBadFileNumber);
+}
+
+// What a replace does on the disk, in its order, as the seam beneath sees it.
+TEST_F(FilesTest, AReplaceWritesFlushesAndOnlyThenRenamesThroughItsFileIo) {
+    dir.write("HINUM.SAV", "1000\r\n");
+    TestFileIo recorded(io);
+    FileSystem onSeam(recorded, dir.path(), DriveMap{});
+    onSeam.replace("HINUM.SAV", "1001\r\n");
+    EXPECT_EQ(dir.read("HINUM.SAV"), "1001\r\n");
+    std::vector<std::string> steps;
+    for (const FileOperation& operation : recorded.operations()) {
+        if (operation.kind != FileOperation::Kind::Status) steps.push_back(operation.text());
+    }
+    const std::string temporary = (dir.path() / "~HINUM.SAV.new").string();
+    EXPECT_EQ(steps, (std::vector<std::string>{
+                         "open " + temporary,
+                         "truncate " + temporary,
+                         "writeAt " + temporary + " 0 6",
+                         "flush " + temporary,
+                         "close " + temporary,
+                         "rename " + temporary + " " + (dir.path() / "HINUM.SAV").string(),
+                         "flushDirectory " + dir.path().string(),
+                     }));
 }
 
 TEST_F(FilesTest, ADirectoryMovedAfterItWasFoundIsLookedUpAgain) {

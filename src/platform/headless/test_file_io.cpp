@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/failure.h"
 
@@ -139,7 +140,13 @@ void TestFileIo::stop() {
 
 void TestFileIo::loseUnflushed() {
     for (const auto& [path, changes] : unflushed_) {
-        if (!changes.empty()) undoAfterCut(path, changes);
+        try {
+            if (!changes.empty()) undoAfterCut(path, changes);
+        } catch (const Failure& failure) {
+            // The test's own files refuse what the model needs: no test may go on as if it held.
+            throw std::runtime_error("the power loss cannot undo the changes to " + path.string() +
+                                     ": " + failureCause(failure));
+        }
     }
     unflushed_.clear();
 }
@@ -259,7 +266,7 @@ void TestFileIo::writeAt(FileHandle file, std::uint64_t offset, std::string_view
         const std::uint64_t standing =
             offset < sizeBefore ? std::min<std::uint64_t>(bytes.size(), sizeBefore - offset) : 0;
         noteChange(file, Unflushed{offset, std::string(bytes), bytesAt(file, of, offset, standing),
-                                   sizeBefore, 0, false});
+                                   sizeBefore, false});
     }
     real_.writeAt(file, offset, bytes);
 }
@@ -269,7 +276,7 @@ void TestFileIo::append(FileHandle file, std::string_view bytes) {
     begin(FileOperation{Kind::Append, opened(file).path, {}, 0, bytes.size()});
     const std::uint64_t sizeBefore = real_.size(file);
     operations_.back().offset = sizeBefore;
-    noteChange(file, Unflushed{sizeBefore, std::string(bytes), {}, sizeBefore, 0, false});
+    noteChange(file, Unflushed{sizeBefore, std::string(bytes), {}, sizeBefore, false});
     real_.append(file, bytes);
 }
 
@@ -286,7 +293,7 @@ void TestFileIo::truncate(FileHandle file, std::uint64_t size) {
     if (tracking_ && !of.path.empty()) {
         const std::uint64_t sizeBefore = real_.size(file);
         std::string cut = size < sizeBefore ? bytesAt(file, of, size, sizeBefore - size) : "";
-        noteChange(file, Unflushed{size, {}, std::move(cut), sizeBefore, size, true});
+        noteChange(file, Unflushed{size, {}, std::move(cut), sizeBefore, true});
     }
     real_.truncate(file, size);
 }

@@ -15,9 +15,9 @@
 //
 // The model of a stop, in the manner of the crash tests of trusted storage engines:
 // - The program stops before the n-th operation does anything: SimulatedCrash is thrown there,
-//   and at every operation after it (a close included, which still lets the file go), so
-//   nothing the program does afterwards reaches the disk. Its open files are closed at once,
-//   and with them go its record locks, as the system frees those of a killed process.
+//   and at every operation after it (a close included), so nothing the program does afterwards
+//   reaches the disk. Its open files are closed at the stop, and with them go its record locks,
+//   as the system frees those of a killed process.
 // - A kill: everything written before the stop stays, flushed or not (the system has it).
 // - A power loss: what was not flushed is lost or torn. For each file, the changes made to it
 //   since its last flush (writes, appends, truncations) reach the disk in their order up to a
@@ -127,7 +127,6 @@ class TestFileIo final : public FileIo {
         std::string written;  // empty for a truncation
         std::string before;   // the bytes that stood where written went, as far as they were
         std::uint64_t sizeBefore = 0;
-        std::uint64_t newSize = 0;  // of a truncation
         bool truncation = false;
     };
 
