@@ -4,8 +4,8 @@
 # Usage: scripts/check-layers.sh [SOURCE_DIR]   (default: the src/ of this repository)
 set -euo pipefail
 src="${1:-$(cd "$(dirname "$0")/.." && pwd)/src}"
-floors=(platform common records runtime printouts history permits entry search inspections
-        reports utilities menus app)
+floors=(platform common records journal runtime printouts history permits entry search
+        inspections reports utilities menus app)
 
 declare -A level
 for i in "${!floors[@]}"; do level[${floors[$i]}]=$i; done

@@ -24,6 +24,28 @@ std::span<char> bytesOf(PermitRecord* records, std::size_t count) {
 
 // Slots are computed in 64 bits, so that a number far outside the range gives a slot that is
 // refused (below 1) or lies far out, never one that wrapped around.
+// A record lock of a stretch of the file, for one read or write.
+class RangeLock {
+  public:
+    RangeLock(OpenFile& file, std::uint64_t offset, std::uint64_t length, LockKind kind)
+        : file_(file), offset_(offset), length_(length) {
+        file_.lock(offset_, length_, kind, LockWait::Wait);
+    }
+    ~RangeLock() {
+        try {
+            file_.unlock(offset_, length_);
+        } catch (...) {  // the lock ends with the file's close at the latest
+        }
+    }
+    RangeLock(const RangeLock&) = delete;
+    RangeLock& operator=(const RangeLock&) = delete;
+
+  private:
+    OpenFile& file_;
+    std::uint64_t offset_;
+    std::uint64_t length_;
+};
+
 std::int32_t clampedSlot(std::int64_t slot) {
     if (slot > std::numeric_limits<std::int32_t>::max())
         return std::numeric_limits<std::int32_t>::max();
@@ -63,11 +85,32 @@ PermitRecord PermitFile::read(std::int32_t slot) const {
 
 void PermitFile::readInto(std::int32_t slot, PermitRecord& record) const {
     if (slot < 1) throw Failure{failure::kBadRecordNumber};
-    file().readAt(slotOffset(slot), bytesOf(&record, 1));
+    OpenFile& open = file();
+    const RangeLock lock(open, slotOffset(slot), kPermitRecordSize, LockKind::Shared);
+    open.readAt(slotOffset(slot), bytesOf(&record, 1));
 }
 
 void PermitFile::write(std::int32_t slot, const PermitRecord& record) {
     if (slot < 1) throw Failure{failure::kBadRecordNumber};
+    OpenFile& open = file();
+    const RangeLock lock(open, slotOffset(slot), kPermitRecordSize, LockKind::Exclusive);
+    writeLocked(slot, record);
+}
+
+bool PermitFile::update(std::int32_t slot, const SlotDecision& decide) {
+    if (slot < 1) throw Failure{failure::kBadRecordNumber};
+    OpenFile& open = file();
+    const RangeLock lock(open, slotOffset(slot), kPermitRecordSize, LockKind::Exclusive);
+    PermitRecord current;
+    open.readAt(slotOffset(slot), bytesOf(&current, 1));
+    const std::optional<PermitRecord> record = decide(current);
+    if (!record) return false;
+    writeLocked(slot, *record);
+    open.flush();
+    return true;
+}
+
+void PermitFile::writeLocked(std::int32_t slot, const PermitRecord& record) {
     file().writeAt(slotOffset(slot), {reinterpret_cast<const char*>(&record), kPermitRecordSize});
     for (ScanWindow* scan : scans_) {
         const std::int64_t index = slot - scan->first;
@@ -102,8 +145,13 @@ void PermitFile::scanDown(std::int32_t highSlot, std::int32_t lowSlot,
         window.count = std::min<std::int64_t>(kScanBlockSlots, top - lowSlot + 1);
         window.first = top - window.count + 1;
         const auto first = static_cast<std::int32_t>(window.first);
-        file().readAt(slotOffset(first),
-                      bytesOf(block.data(), static_cast<std::size_t>(window.count)));
+        const auto count = static_cast<std::size_t>(window.count);
+        {
+            OpenFile& open = file();
+            const RangeLock lock(open, slotOffset(first), count * kPermitRecordSize,
+                                 LockKind::Shared);
+            open.readAt(slotOffset(first), bytesOf(block.data(), count));
+        }
         for (std::int64_t slot = top; slot >= window.first; --slot) {
             const auto index = static_cast<std::size_t>(slot - window.first);
             if (!visit(static_cast<std::int32_t>(slot), block[index])) return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,11 @@
 
 // BUILDING.DBF: one 512-byte slot per permit number, no index, no header. The slot of permit p
 // is p - recordBase (slot 1 holds firstPermitNumber); slot s starts at byte (s - 1) * 512.
+//
+// Several terminals share the file. A slot is read, and each block of a scan, under a shared
+// record lock of its bytes, and a slot is written under an exclusive one: no terminal ever sees
+// half of another's write. Each lock is held for its one read or write and nothing else is
+// taken meanwhile, so these locks stand outside the order of the named locks.
 namespace kv {
 
 inline constexpr std::string_view kPermitFile = "BUILDING.DBF";
@@ -39,6 +45,12 @@ class PermitFile {
     void readInto(std::int32_t slot, PermitRecord& record) const;
     // One 512-byte write at the slot's offset; a gap left before it reads as never written.
     void write(std::int32_t slot, const PermitRecord& record);
+    // Reads the slot and writes it again as decide says, both under one exclusive lock of the
+    // slot, so that no terminal writes it in between: decide sees what the slot holds and
+    // returns the record to write, or nothing to leave it. A record written is on the disk when
+    // this returns; true when one was.
+    using SlotDecision = std::function<std::optional<PermitRecord>(const PermitRecord& current)>;
+    bool update(std::int32_t slot, const SlotDecision& decide);
     // The highest slot the file reaches (one it holds a part of counts); 0 for an empty file.
     std::int32_t lastSlot() const;
 
@@ -60,6 +72,8 @@ class PermitFile {
         std::array<PermitRecord, kScanBlockSlots> records;
     };
     OpenFile& file() const;
+    // Pre: the slot's exclusive lock is held.
+    void writeLocked(std::int32_t slot, const PermitRecord& record);
 
     FileSystem& files_;
     std::string name_;

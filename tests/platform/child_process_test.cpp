@@ -17,7 +17,7 @@ int runToEnd(const std::vector<std::string>& argv, const ChildSetup& setup = {})
     return pid < 0 ? -1 : waitForChild(pid);
 }
 
-TEST(ChildProcess, RunsAnArgumentVectorWithoutAShell) {
+TEST(OtherProcess, RunsAnArgumentVectorWithoutAShell) {
     test::DataDir dir;
     // A shell would expand $HOME and the redirection; the program gets them as they are.
     EXPECT_EQ(runToEnd({"sh", "-c", "printf '%s' \"$1\" > got", "sh", "$HOME >x"},
@@ -27,7 +27,7 @@ TEST(ChildProcess, RunsAnArgumentVectorWithoutAShell) {
     EXPECT_FALSE(dir.exists("x"));
 }
 
-TEST(ChildProcess, ReportsHowTheProgramEnded) {
+TEST(OtherProcess, ReportsHowTheProgramEnded) {
     EXPECT_EQ(runToEnd({"sh", "-c", "exit 3"}), 3);
     EXPECT_EQ(runToEnd({"sh", "-c", "kill -9 $$"}), 128 + SIGKILL);
     EXPECT_EQ(runToEnd({"kivaro61-no-such-program"}), -1);
@@ -35,13 +35,13 @@ TEST(ChildProcess, ReportsHowTheProgramEnded) {
     EXPECT_EQ(runToEnd({"true"}, ChildSetup{"/no/such/directory", -1, false}), -1);
 }
 
-TEST(ChildProcess, StartsWithTheSignalsAProgramNormallyHas) {
+TEST(OtherProcess, StartsWithTheSignalsAProgramNormallyHas) {
     const SignalsIgnored ignored({SIGTERM});
     // Were SIGTERM still ignored in the child, it would survive and exit 0.
     EXPECT_EQ(runToEnd({"sh", "-c", "kill -TERM $$; exit 0"}), 128 + SIGTERM);
 }
 
-TEST(ChildProcess, TakesItsInputFromTheGivenDescriptor) {
+TEST(OtherProcess, TakesItsInputFromTheGivenDescriptor) {
     test::DataDir dir;
     int ends[2];
     ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);

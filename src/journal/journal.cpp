@@ -1,0 +1,92 @@
+#include "journal/journal.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "journal/journal_contents.h"
+#include "journal/lock_set.h"
+#include "journal/redo_run.h"
+#include "platform/failure.h"
+
+namespace kv {
+
+Journal::Journal(FileIo& io, NamedLocks& locks, Clock& clock, std::filesystem::path journalFile,
+                 std::string dataPath)
+    : locks_(locks),
+      clock_(clock),
+      file_(io, locks, std::move(journalFile)),
+      dataPath_(std::move(dataPath)) {}
+
+void Journal::readNew() {
+    JournalContents contents;
+    const JournalFile::Read read =
+        file_.read(readUpTo_, [&](JournalLines&& lines) { contents.add(std::move(lines)); });
+    if (read.restarted) unfinished_.clear();
+    readUpTo_ = read.end;
+    damaged_ += contents.damaged;
+    for (const DoneMark& done : contents.otherDoneMarks) unfinished_.erase(done.id);
+    for (JournalContents::Item& item : contents.entries) {
+        if (!item.done) unfinished_.insert_or_assign(item.entry.id, std::move(item.entry));
+    }
+}
+
+void Journal::recover(FileSystem& files, const std::vector<NamedLock>& needed) {
+    std::lock_guard guard(mutex_);
+    readNew();
+    failed_ = 0;
+    std::optional<Failure> inTheWay;
+    for (auto it = unfinished_.begin(); it != unfinished_.end();) {
+        const JournalEntry& entry = it->second;
+        std::optional<LockSet> held;
+        if (!underWay_.contains(entry.id)) held = LockSet::tryTake(locks_, entry.locks);
+        if (!held) {
+            ++it;
+            continue;
+        }
+        try {
+            for (const RedoStep& step : entry.steps) runStep(files, dataPath_, step);
+            file_.append([&](std::uint64_t) { return doneJson({entry.id, true}); });
+        } catch (const Failure& failure) {
+            ++failed_;
+            const bool shares =
+                std::any_of(entry.locks.begin(), entry.locks.end(), [&](const NamedLock& lock) {
+                    return std::find(needed.begin(), needed.end(), lock) != needed.end();
+                });
+            if (shares && !inTheWay) inTheWay = failure;
+            ++it;
+            continue;
+        }
+        it = unfinished_.erase(it);
+    }
+    if (inTheWay) throw *inTheWay;
+}
+
+std::size_t Journal::failedEntries() const {
+    std::lock_guard guard(mutex_);
+    return failed_;
+}
+
+std::size_t Journal::damagedLines() const {
+    std::lock_guard guard(mutex_);
+    return damaged_;
+}
+
+std::vector<std::uint64_t> Journal::unfinished() const {
+    std::lock_guard guard(mutex_);
+    std::vector<std::uint64_t> ids;
+    for (const auto& [id, entry] : unfinished_) ids.push_back(id);
+    return ids;
+}
+
+void Journal::begun(std::uint64_t id) {
+    std::lock_guard guard(mutex_);
+    underWay_.insert(id);
+}
+
+void Journal::ended(std::uint64_t id, bool done) {
+    std::lock_guard guard(mutex_);
+    underWay_.erase(id);
+    if (done) unfinished_.erase(id);
+}
+
+}  // namespace kv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// Who runs this program, and at which terminal, as the journal names them.
+namespace kv {
+
+// The login name of the user the program runs as; the user number when the system has no name
+// for it.
+std::string loginName();
+
+// The name of the terminal at the standard input without "/dev/" ("pts/3", "tty1"); empty when
+// the input is no terminal.
+std::string terminalName();
+
+}  // namespace kv
