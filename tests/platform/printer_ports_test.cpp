@@ -53,7 +53,7 @@ class PrinterPorts : public ::testing::Test {
     }
     // An executable shell script standing in for the print command.
     fs::path script(const std::string& name, const std::string& body) const {
-        const fs::path file = path(name);
+        fs::path file = path(name);
         write(file, "#!/bin/sh\n" + body + "\n");
         fs::permissions(file, fs::perms::owner_all);
         return file;
