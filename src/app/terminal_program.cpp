@@ -55,7 +55,7 @@ ProgramEnd runProgramOnTerminal(const Program& program, FileSystem& files, Print
     SystemClock clock;
     PosixProcesses processes(terminal);
     Machine machine{screen, keyboard, printer, files, clock, speaker, processes};
-    const ProgramEnd end = program(machine);
+    ProgramEnd end = program(machine);
     // The program's last drawing stays on terminals without an alternate screen, as it did on
     // the PC.
     terminal.present(screen, true);

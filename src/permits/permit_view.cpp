@@ -95,7 +95,7 @@ class PermitViewer {
         screen.print(" Q - QUIT THIS SECTION ");
         screen.locate(12, 27);
         paint(screen, Role::Prompt);
-        const std::string answer = ctx_.keyboard().itemAnswer("REVIEW PERMIT NUMBER ", true);
+        std::string answer = ctx_.keyboard().itemAnswer("REVIEW PERMIT NUMBER ", true);
         if (upper(answer) == "Q") returnToMainLoop(ctx_.machine);
         return answer;
     }

@@ -185,7 +185,7 @@ DriveMap DriveMap::fromEnvironment() {
     return map;
 }
 
-void DriveMap::map(char letter, fs::path directory) {
+void DriveMap::map(char letter, const fs::path& directory) {
     roots_[upperAscii(letter)] = normalDirectory(directory);
 }
 
@@ -202,7 +202,7 @@ struct FileSystem::Resolved {
     bool remembered = false;  // a remembered directory was taken on the way
 };
 
-FileSystem::FileSystem(FileIo& io, fs::path currentDirectory, DriveMap drives)
+FileSystem::FileSystem(FileIo& io, const fs::path& currentDirectory, DriveMap drives)
     : io_(io), drives_(std::move(drives)), lock_(io) {
     const fs::path current = normalDirectory(currentDirectory);
     const fs::path root = drives_.root(currentDrive_);

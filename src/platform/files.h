@@ -91,7 +91,7 @@ class DriveMap {
   public:
     // Drive letter -> directory, from KIVARO61_DRIVE_<letter> settings.
     static DriveMap fromEnvironment();
-    void map(char letter, std::filesystem::path directory);
+    void map(char letter, const std::filesystem::path& directory);
     std::filesystem::path root(char letter) const;
 
   private:
@@ -104,7 +104,7 @@ inline constexpr std::string_view kReplaceLeftovers = "~*.new";
 
 class FileSystem {
   public:
-    FileSystem(FileIo& io, std::filesystem::path currentDirectory, DriveMap drives);
+    FileSystem(FileIo& io, const std::filesystem::path& currentDirectory, DriveMap drives);
 
     // The operations beneath: for what is named by a host path rather than a DOS name.
     FileIo& io() const { return io_; }

@@ -63,7 +63,7 @@ class Printer::HeldJob final : public PrintJob {
     }
 
   private:
-    static constexpr std::size_t kBlock = 64 * 1024;
+    static constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
     HeldJob(FileIo& io, FileHandle file) : io_(io), file_(file) {}
 

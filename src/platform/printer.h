@@ -49,7 +49,7 @@ class Printer {
     // The line width every printout sets: a longer line is broken with CR LF.
     static constexpr int kDefaultWidth = 100;
     // A printout longer than this waits in a temporary file until its job ends.
-    static constexpr std::size_t kHeldInMemory = 256 * 1024;
+    static constexpr std::size_t kHeldInMemory = std::size_t{256} * 1024;
 
     // A long printout waits in an unnamed file of the system's temporary directory, through io.
     Printer(PrinterPort& port, FileIo& io);

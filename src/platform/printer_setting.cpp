@@ -40,7 +40,7 @@ std::vector<std::string> words(std::string_view text) {
 
 // A path that is not absolute follows the program into the data directory.
 std::function<std::filesystem::path()> inDataDirectory(const FileSystem& files,
-                                                       std::filesystem::path path) {
+                                                       const std::filesystem::path& path) {
     return [&files, path] { return path.is_absolute() ? path : files.currentDirectory() / path; };
 }
 

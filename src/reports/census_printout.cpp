@@ -254,7 +254,8 @@ class HighValuePermits {
             // Emptied first, so that a read that fails leaves nothing behind.
             window_.clear();
             const std::int32_t low = std::max(1, slot - kSlots + 1);
-            window_.resize(static_cast<std::size_t>(slot - low + 1));
+            const std::int32_t count = slot - low + 1;
+            window_.resize(static_cast<std::size_t>(count));
             permits_.scanDown(slot, low, [&](std::int32_t at, const PermitRecord& record) {
                 window_[static_cast<std::size_t>(at - low)] = record;
                 return true;

@@ -98,7 +98,7 @@ void printPermitNumberListing(Context& ctx) {
                 printout.send();
                 inRow = 0;
             } else {
-                row = toColumn(std::move(row), static_cast<std::size_t>(8 * inRow + 8));
+                row = toColumn(std::move(row), 8 * static_cast<std::size_t>(inRow) + 8);
             }
         }
         // A row left incomplete ends; then every line's list closes with an empty line.

@@ -219,7 +219,7 @@ TEST_F(Backup, RefusesACommandLineItCannotRead) {
 // process and for the program itself.
 TEST_F(Backup, AFullDestinationLeavesNoPartialFileAndEndsWithAStatus) {
     std::mt19937 random(7);
-    std::string noise(256 * 1024, '\0');
+    std::string noise(std::size_t{256} * 1024, '\0');
     for (char& c : noise) c = static_cast<char>(random());
     dir.write("BUILDING.DBF", noise);
 

@@ -60,7 +60,7 @@ TEST(StartUpFailures, AnIOErrorAtEachReadShowsTheStepAndTheCause) {
     };
     for (const auto& c : cases) {
         Layout layout;
-        std::ofstream(layout.start.path() / "inspectr.lst");
+        layout.start.write("inspectr.lst", "");
         if (c.spelledOtherwise) {
             fs::rename(layout.start.path() / "KIVARO61.cfg", layout.start.path() / "kivaro61.cfg");
         }

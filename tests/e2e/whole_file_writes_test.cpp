@@ -168,7 +168,8 @@ struct WritePath {
     std::vector<std::string> renamedTo;
 };
 
-std::function<void(const DataDir&, FileIo&)> replayed(std::string keys, std::string program = {}) {
+std::function<void(const DataDir&, FileIo&)> replayed(const std::string& keys,
+                                                      const std::string& program = {}) {
     return [=](const DataDir& dir, FileIo& io) {
         ReplayOptions options;
         options.fileIo = &io;

@@ -55,7 +55,7 @@ void preparePermits(const DataDir& dir) {
 
 // The request from the main menu's I and C, on its keys.
 ReplayRun request(const DataDir& dir, std::string_view keys, ReplayOptions options = {}) {
-    return replay(dir, "IC" + std::string(keys), options);
+    return replay(dir, "IC" + std::string(keys), std::move(options));
 }
 
 class InspectionRequest : public ::testing::Test {
@@ -63,7 +63,7 @@ class InspectionRequest : public ::testing::Test {
     InspectionRequest() : dir(numberedFrom100()) { preparePermits(dir); }
 
     ReplayRun request(std::string_view keys, ReplayOptions options = {}) const {
-        return test::request(dir, keys, options);
+        return test::request(dir, keys, std::move(options));
     }
 
     DataDir dir;

@@ -183,7 +183,7 @@ TEST(Recovery, AnEntryThatFailsStopsOnlyTheChangesThatMustComeAfterIt) {
 
     EXPECT_NO_THROW(Change(next.journal, next.files, kClerk, "edit", 1000, {claimLock(1000)}));
     try {
-        Change(next.journal, next.files, kClerk, "note", 1000, {historyLock(1000)});
+        const Change change(next.journal, next.files, kClerk, "note", 1000, {historyLock(1000)});
         ADD_FAILURE() << "a change of the history went before the note it must follow";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.code, failure::kPathNotFound);

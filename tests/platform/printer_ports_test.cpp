@@ -53,7 +53,7 @@ class PrinterPorts : public ::testing::Test {
     }
     // An executable shell script standing in for the print command.
     fs::path script(const std::string& name, const std::string& body) const {
-        const fs::path file = path(name);
+        fs::path file = path(name);
         write(file, "#!/bin/sh\n" + body + "\n");
         fs::permissions(file, fs::perms::owner_all);
         return file;
@@ -100,6 +100,7 @@ TEST_F(PrinterPorts, ALongPrintoutReachesCommandAndDeviceWhole) {
 
     const fs::path device = path("lp0");
     write(device, "");
+    // NOLINTNEXTLINE(performance-no-automatic-move): a captured copy is never moved from
     DevicePrinterPort port([device] { return device; });
     Printer toDevice(port, io);
     toDevice.send(job);
@@ -192,6 +193,7 @@ TEST_F(PrinterPorts, CommandRetriedAfterAFaultGetsThePrintoutAgain) {
 TEST_F(PrinterPorts, DeviceWritesFromTheDeliveredOffsetOn) {
     const fs::path device = path("lp0");
     write(device, "");
+    // NOLINTNEXTLINE(performance-no-automatic-move): a captured copy is never moved from
     DevicePrinterPort port([device] { return device; });
     std::size_t delivered = 7;  // a retry: the first seven bytes reached the paper before
     port.deliver(TextJob(kFirstJob), delivered);
@@ -219,6 +221,7 @@ TEST_F(PrinterPorts, DeviceThatStopsPartWayKeepsWhatItTook) {
     });
     const std::string job(1 << 20, 'p');
     std::size_t delivered = 0;
+    // NOLINTNEXTLINE(performance-no-automatic-move): a captured copy is never moved from
     DevicePrinterPort port([device] { return device; });
     try {
         port.deliver(TextJob(job), delivered);

@@ -115,7 +115,7 @@ TEST(Printer, DeliversALongPrintoutWholeAndOnlyOnce) {
     EXPECT_THROW(printer.endJob(), Failure);
     EXPECT_THROW(printer.endJob(), Failure);
     // Compared as a whole: a megabyte of difference helps nobody.
-    EXPECT_TRUE(port.paper == printout.substr(0, 3 * 100003));
+    EXPECT_TRUE(port.paper == printout.substr(0, 3 * port.takePerAttempt));
     printer.endJob();
     EXPECT_TRUE(port.paper == printout);
 

@@ -224,8 +224,8 @@ TEST(CensusReport, MixedSetFillsItsLinesAndSectionSixInDescendingOrder) {
     f.unclassified = 2;  // the public church and the code ABC
     f.permits = 14;
     f.valuation = 3665999;
-    f.fees = 14 * 450;
-    f.planFees = 14 * 75;
+    f.fees = 14LL * 450;
+    f.planFees = 14LL * 75;
     f.lines[101] = {{1, 1, 85000}, {1, 1, 90000}};
     f.lines[102] = {{}, {1, 1, 120000}};
     f.lines[103] = {{1, 2, 150000}, {}};  // 2 units whatever the code says

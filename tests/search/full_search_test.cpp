@@ -303,8 +303,8 @@ TEST_F(Parameters, ALongAnswerOnTheBottomRowsDoesNotScrollTheScreen) {
     for (const auto& c : cases) {
         const std::string census(c.typed, '7');
         const ReplayRun run =
-            replay(dir, keys({kScreenOnly, "AAS", parameterKeys({}).substr(0, 17 * 7), census,
-                              "<snap><Enter><snap>"}));
+            replay(dir, keys({kScreenOnly, "AAS", parameterKeys({}).substr(0, std::size_t{17} * 7),
+                              census, "<snap><Enter><snap>"}));
         EXPECT_EQ(run.screen(1).bytes(24, 1, 80), c.row24) << c.typed;
         for (const ScreenSnapshot* s : {&run.screen(1), &run.screen(2)}) {
             EXPECT_EQ(s->bytes(2, 30, 21), "  SEARCH PARAMETERS  ") << c.typed;

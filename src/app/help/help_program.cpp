@@ -25,8 +25,8 @@ using TopicEntry = MenuEntry<const HelpTopic*>;
 
 // The topics in two columns, as many as there are letters and places for, then Q.
 std::vector<TopicEntry> topicEntries(const std::vector<HelpTopic>& topics) {
-    const std::size_t shown =
-        std::min(topics.size(), std::min<std::size_t>(kTopicKeys.size(), 2 * kRowsPerColumn));
+    const std::size_t shown = std::min(
+        topics.size(), std::min<std::size_t>(kTopicKeys.size(), 2 * std::size_t{kRowsPerColumn}));
     std::vector<TopicEntry> entries;
     for (std::size_t i = 0; i < shown; ++i) {
         const auto row = static_cast<int>(i) % kRowsPerColumn;
