@@ -12,11 +12,24 @@ std::string dateText(const Date& date) {
     return text;
 }
 
+std::string momentStamp(const Moment& moment) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", moment.date.year % 10000,
+                  moment.date.month % 100, moment.date.day % 100, moment.hour % 100,
+                  moment.minute % 100, moment.second % 100);
+    return text;
+}
+
 Date SystemClock::today() {
+    return now().date;
+}
+
+Moment SystemClock::now() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return Date{local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
+    return Moment{Date{local.tm_mon + 1, local.tm_mday, local.tm_year + 1900}, local.tm_hour,
+                  local.tm_min, local.tm_sec};
 }
 
 }  // namespace kv

@@ -239,7 +239,7 @@ void printFigures(Context& ctx, const CurrentFormFigures& figures, const SurveyP
     for (const ListedPermit& permit : figures.listed) text.line(printableText(listedRow(permit)));
     text.formFeed().printerLine(printer_line::kOpenAndClose);
     ctx.printer().setWidth(Printer::kDefaultWidth);
-    printAsOneJob(ctx, Step::CurrentFormDeliver, text.bytes());
+    printAsOneJob(ctx, PrintKind::Census, Step::CurrentFormDeliver, text.bytes());
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ void printResult(Context& ctx, const VisitCounts& counts, const Period& period) 
         text.line(repeat(' ', 30) + numberText(counts.*kind.count) + kind.printedText);
     }
     text.formFeed();
-    printAsOneJob(ctx, Step::InspectionActivityDeliver, text.bytes());
+    printAsOneJob(ctx, PrintKind::Activity, Step::InspectionActivityDeliver, text.bytes());
 }
 
 }  // namespace
