@@ -21,59 +21,89 @@ std::string wholeJob(const PrintJob& job) {
 constexpr OpenFlags kNewFile{
     .read = false, .write = true, .create = true, .exclusive = true, .permissions = 0644};
 
-// A file of the seam, closed when the object goes; a failed close counts as a failed write.
-class WrittenFile {
+// The hidden file a printout is written to before it takes its name.
+fs::path partOf(const fs::path& folder, const std::string& name) {
+    return folder / ("." + name + ".part");
+}
+
+// The part of a free name, created exclusively and open for writing. A name is taken while its
+// part is there (another terminal is writing it, or a crash left it) or once it is there itself:
+// whoever holds the part of a name that is not there yet is the only one who can give it.
+class ClaimedName {
   public:
-    WrittenFile(FileIo& io, const fs::path& path, OpenFlags flags)
-        : io_(io), handle_(io.open(path, flags)) {}
-    ~WrittenFile() {
-        if (!open_) return;
+    ClaimedName(FileIo& io, fs::path folder, const std::string& stem)
+        : io_(io), folder_(std::move(folder)) {
         try {
-            io_.close(handle_);
-        } catch (const Failure&) {
+            for (int n = 1;; ++n) {
+                name_ = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".pdf";
+                if (!claim()) continue;
+                if (!io_.status(folder_ / name_, Links::Own)) return;
+                giveBack();
+            }
+        } catch (...) {
+            giveBack();
+            throw;
         }
     }
-    WrittenFile(const WrittenFile&) = delete;
-    WrittenFile& operator=(const WrittenFile&) = delete;
+    ~ClaimedName() { giveBack(); }
+    ClaimedName(const ClaimedName&) = delete;
+    ClaimedName& operator=(const ClaimedName&) = delete;
 
-    void writeWhole(std::string_view bytes) {
-        io_.writeAt(handle_, 0, bytes);
-        io_.flush(handle_);
-        open_ = false;
-        io_.close(handle_);
+    const std::string& name() const { return name_; }
+
+    // Writes the document to the part and gives it the name.
+    void write(std::string_view document) {
+        io_.writeAt(*part_, 0, document);
+        io_.flush(*part_);
+        const FileHandle part = *part_;
+        part_.reset();
+        io_.close(part);
+        io_.rename(partOf(folder_, name_), folder_ / name_);
+        ownsPart_ = false;
     }
 
   private:
+    // False when the part of the name is there already.
+    bool claim() {
+        const fs::path part = partOf(folder_, name_);
+        try {
+            part_ = io_.open(part, kNewFile);
+            ownsPart_ = true;
+            return true;
+        } catch (const Failure&) {
+            if (io_.status(part, Links::Own)) return false;
+            throw;
+        }
+    }
+
+    // The part this claim made, unless it became the printout: closed and removed, as far as the
+    // files let it be (it runs while a failure unwinds, and must not throw then).
+    void giveBack() noexcept {
+        try {
+            if (part_) {
+                const FileHandle part = *part_;
+                part_.reset();
+                io_.close(part);
+            }
+        } catch (...) {
+            // An unwritten part goes on being removed below.
+        }
+        try {
+            if (ownsPart_) {
+                ownsPart_ = false;
+                io_.remove(partOf(folder_, name_));
+            }
+        } catch (...) {
+            // A part that cannot be removed stays hidden, and its name is passed over.
+        }
+    }
+
     FileIo& io_;
-    FileHandle handle_;
-    bool open_ = true;
+    fs::path folder_;
+    std::string name_;
+    std::optional<FileHandle> part_;
+    bool ownsPart_ = false;  // the part under name_ was made here and is not yet the printout
 };
-
-// Takes the name by creating it empty; false when it is taken already.
-bool claimName(FileIo& io, const fs::path& path) {
-    try {
-        WrittenFile(io, path, kNewFile).writeWhole({});
-        return true;
-    } catch (const Failure&) {
-        if (io.status(path, Links::Own)) return false;
-        throw;
-    }
-}
-
-// The first free name of stem.pdf, stem-2.pdf, stem-3.pdf, ... in folder, taken.
-std::string claimFreeName(FileIo& io, const fs::path& folder, const std::string& stem) {
-    for (int n = 1;; ++n) {
-        const std::string name = stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".pdf";
-        if (claimName(io, folder / name)) return name;
-    }
-}
-
-void removeQuietly(FileIo& io, const fs::path& path) {
-    try {
-        io.remove(path);
-    } catch (const Failure&) {
-    }
-}
 
 }  // namespace
 
@@ -102,25 +132,16 @@ void PdfPrinterPort::deliver(const PrintJob& job, std::size_t& delivered) {
     }
     try {
         const fs::path folder = folderPath();
-        const std::string name =
-            claimFreeName(io, folder, momentStamp(clock_.now()) + "-" + jobLabelText(job.label()));
-        const fs::path partial = folder / ("." + name + ".part");
-        try {
-            // A part left by a crash under this name is no one else's: the name was free.
-            removeQuietly(io, partial);
-            WrittenFile(io, partial, kNewFile).writeWhole(document);
-            io.rename(partial, folder / name);
-        } catch (const Failure&) {
-            removeQuietly(io, partial);
-            removeQuietly(io, folder / name);
-            throw;
-        }
+        ClaimedName claimed(io, folder,
+                            momentStamp(clock_.now()) + "-" + jobLabelText(job.label()));
+        claimed.write(document);
         try {
             io.flushDirectory(folder);
         } catch (const Failure&) {
             // The printout is whole under its name; only a power cut could still take the name.
         }
-        lastFile_ = PrintedFile{PrintedFile::How::SavedAs, (fs::path(folder_) / name).string()};
+        lastFile_ =
+            PrintedFile{PrintedFile::How::SavedAs, (fs::path(folder_) / claimed.name()).string()};
     } catch (const Failure&) {
         throw Failure{failure::kDeviceFault};
     }

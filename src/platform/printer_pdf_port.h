@@ -13,10 +13,11 @@ namespace kv {
 // kivaro61-pdf lays out a spool file, named YYYYMMDD-HHMMSS-KIND.pdf or
 // YYYYMMDD-HHMMSS-KIND-PERMIT.pdf (the moment it is delivered, the job's label). A name taken
 // already, by a printout of the same second here or on another terminal, gets "-2", "-3", ...
-// before ".pdf". The document is written to a hidden ".NAME.part" beside it and renamed over the
-// name when it is whole, so that nobody ever opens half a printout; the name itself is taken
-// first by creating it empty and exclusively, so that two terminals never choose the same one.
-// A folder that is missing is created; one that cannot be made or written to is a device fault.
+// before ".pdf". The document is written to a hidden ".NAME.part" beside it, created
+// exclusively, and renamed to the name when it is whole: nobody ever opens half a printout, and
+// two terminals never give one name twice. A part left by a crash stays hidden, and its name is
+// passed over. A folder that is missing is created; one that cannot be made or written to is a
+// device fault.
 class PdfPrinterPort final : public PrinterPort {
   public:
     // folder: an absolute host path, or a name in the data directory matched without regard to
