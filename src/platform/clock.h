@@ -10,17 +10,21 @@ struct Date {
     int year = 1970;
 };
 
-// A moment of today, to the second.
+// A moment of local time, with the zone's distance from UTC.
 struct Moment {
     Date date;
     int hour = 0;
     int minute = 0;
     int second = 0;
+    int utcOffsetMinutes = 0;  // -360 for UTC-06:00
 };
 
 // Today's date, as mm-dd-yyyy.
 std::string dateText(const Date& date);
-// The moment as yyyymmdd-hhmmss, as the names of files written at a moment carry it.
+// ISO 8601 with the zone: "2026-12-22T10:15:02-06:00".
+std::string isoTimeText(const Moment& moment);
+
+// yyyymmdd-hhmmss, as the names of files written at a moment carry it.
 std::string momentStamp(const Moment& moment);
 
 class Clock {
@@ -36,7 +40,8 @@ class SystemClock final : public Clock {
     Moment now() override;
 };
 
-// The same day all along, and the same moment of it: its first second.
+// A day that does not change. Its moment is the start of the day in UTC, so that what a run
+// on it writes is the same on every machine.
 class FixedClock final : public Clock {
   public:
     explicit FixedClock(Date date) : date_(date) {}
