@@ -43,7 +43,8 @@ void useUtf8Locale() {
 }
 
 // Runs the program until it ends; the terminal is put back before this returns or throws.
-ProgramEnd runProgramOnTerminal(const Program& program, FileSystem& files, PrinterPort& port) {
+ProgramEnd runProgramOnTerminal(const Program& program, FileSystem& files, PrinterPort& port,
+                                Clock& clock) {
     const char* type = std::getenv("TERM");
     Terminal terminal(terminalOptionsFromEnvironment(),
                       TerminalDevice{STDIN_FILENO, STDOUT_FILENO, type ? type : ""});
@@ -52,7 +53,6 @@ ProgramEnd runProgramOnTerminal(const Program& program, FileSystem& files, Print
     TerminalSpeaker speaker(terminal);
     Keyboard keyboard(keys, screen, speaker);
     Printer printer(port, files.io());
-    SystemClock clock;
     PosixProcesses processes(terminal);
     Machine machine{screen, keyboard, printer, files, clock, speaker, processes};
     ProgramEnd end = program(machine);
@@ -95,12 +95,13 @@ int runOnTerminal(const char* name, int argc, char** argv, const Program& progra
     const std::string argv0 = argc > 0 ? argv[0] : name;
 
     PosixFileIo io;
+    SystemClock clock;
     std::optional<FileSystem> files;
     std::unique_ptr<PrinterPort> port;
     try {
         files.emplace(io, std::filesystem::current_path(), DriveMap::fromEnvironment());
         const char* setting = std::getenv("KIVARO61_PRINTER");
-        port = printerPortFromSetting(setting ? setting : "", *files);
+        port = printerPortFromSetting(setting ? setting : "", *files, clock);
     } catch (const std::invalid_argument& error) {
         std::cerr << name << ": " << error.what() << "\n";
         return 2;
@@ -111,7 +112,7 @@ int runOnTerminal(const char* name, int argc, char** argv, const Program& progra
 
     ProgramEnd end;
     try {
-        end = runProgramOnTerminal(program, *files, *port);
+        end = runProgramOnTerminal(program, *files, *port, clock);
     } catch (const TerminalGone&) {
         return 1;
     } catch (const TerminalLeft&) {

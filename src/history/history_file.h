@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,5 +38,11 @@ HistoryEntry parseHistoryLine(std::string_view line);
 // The entries of the history file's text, in order. A damaged line (a missing field or
 // closing quote, a line cut short) is kept as far as it can be read.
 std::vector<HistoryEntry> parseHistory(std::string_view contents);
+
+// The entries of a permit's history file, for the programs that read the files without a
+// screen; none when the permit has no history file, or the folder of the history files is not
+// there yet. Any other failure to read it is thrown.
+std::optional<std::vector<HistoryEntry>> readHistory(const FileSystem& files,
+                                                     std::string_view historyFile);
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "history/wrap_text.h"
 #include "printouts/print_layout.h"
 #include "printouts/printer_lines.h"
+#include "runtime/printout_delivery.h"
 
 namespace kv {
 namespace {
@@ -91,10 +92,10 @@ void printHistory(Context& ctx, std::string_view storedPermitNumber, std::string
     const std::int32_t number = permitNumberValue(storedPermitNumber);
     const History history = readHistoryForPrint(ctx, number);
     Printer& printer = ctx.printer();
-    printer.beginJob();
+    printer.beginJob({PrintKind::History, number});
     printer.setWidth(Printer::kDefaultWidth);
     printer.send(printedHistory(ctx.state, storedPermitNumber, margin, history));
-    ctx.recovery.run(Step::HistoryPrintDeliver, [&] { printer.endJob(); });
+    deliverPrintout(ctx, Step::HistoryPrintDeliver);
 }
 
 }  // namespace kv

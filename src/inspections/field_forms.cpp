@@ -18,6 +18,7 @@
 #include "records/inspection_files.h"
 #include "records/permit_file.h"
 #include "runtime/configuration.h"
+#include "runtime/printout_delivery.h"
 
 namespace kv {
 namespace {
@@ -39,9 +40,9 @@ class FieldForms {
         if (!askToPrint(calls.size())) return;
         const std::size_t printed = std::min(calls.size(), kFormsPerRun);
         Printer& printer = ctx_.printer();
-        printer.beginJob();
+        printer.beginJob({PrintKind::Forms, std::nullopt});
         for (std::size_t i = 0; i < printed; ++i) printPage(parseHistoryLine(calls[i]));
-        ctx_.recovery.run(Step::FormsDeliver, [&] { printer.endJob(); });
+        deliverPrintout(ctx_, Step::FormsDeliver);
         std::string waiting;
         for (std::size_t i = printed; i < calls.size(); ++i) waiting += calls[i] + "\r\n";
         ctx_.recovery.run(Step::FormsEmptyCallList, [&] { files_.replace(callList_, waiting); });

@@ -147,7 +147,10 @@ void censusPass(Context& ctx, CensusMode mode) {
     } else {
         printCensusReport(ctx, work.tally, *period, work.permits);
     }
-    if (listingWanted(ctx)) printPermitNumberListing(ctx);
+    if (listingWanted(ctx)) {
+        printPermitNumberListing(
+            ctx, mode == CensusMode::Summary ? PrintKind::Summary : PrintKind::Census);
+    }
     for (const WorkFile* file : {&work.highValues, &work.listing}) {
         ctx.recovery.run(Step::CensusDeleteWorkFiles, [&] { ctx.files().remove(file->name()); });
     }

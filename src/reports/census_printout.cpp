@@ -300,7 +300,7 @@ void sectionSix(Context& ctx, Printout& printout, PermitFile& permits) {
 
 void printCensusReport(Context& ctx, const CensusTally& tally, const Period& period,
                        PermitFile& permits) {
-    Printout printout(ctx);
+    Printout printout(ctx, PrintKind::Census);
     ReportText& text = printout.text();
     pageOne(text, tally, period);
     pageTwo(text, tally);

@@ -53,8 +53,8 @@ ListedPermit listedPermit(std::string_view text) {
 
 }  // namespace
 
-void printPermitNumberListing(Context& ctx) {
-    Printout printout(ctx);
+void printPermitNumberListing(Context& ctx, PrintKind kind) {
+    Printout printout(ctx, kind);
     ReportText& text = printout.text();
     text.opening().lineFeeds(4).printerLine(printer_line::kHeadingOn);
     text.lineAt(15, "PERMIT NUMBERS INCLUDED IN REPORT, BY LINE NUMBER");

@@ -37,13 +37,7 @@ void readInspectorList(Context& ctx) {
     ctx.recovery.run(Step::CreateInspectorList,
                      [&] { ctx.files().touch(state.dataFile(kInspectorList)); });
     ctx.recovery.run(Step::ReadInspectorList, [&] {
-        state.inspectors.clear();
-        for (const std::string& item :
-             readItems(ctx.files().readAll(state.dataFile(kInspectorList)))) {
-            state.inspectors.push_back(item.size() > kInspectorLinePrefix
-                                           ? item.substr(kInspectorLinePrefix)
-                                           : std::string());
-        }
+        state.inspectors = inspectorNames(ctx.files().readAll(state.dataFile(kInspectorList)));
     });
 }
 
@@ -72,6 +66,15 @@ void readPrinterResource(Context& ctx) {
 }
 
 }  // namespace
+
+std::vector<std::string> inspectorNames(std::string_view listText) {
+    std::vector<std::string> names;
+    for (const std::string& item : readItems(listText)) {
+        names.push_back(item.size() > kInspectorLinePrefix ? item.substr(kInspectorLinePrefix)
+                                                           : std::string());
+    }
+    return names;
+}
 
 void enterDataDirectory(Context& ctx, Step step) {
     const std::string path = dataDirectoryName(ctx.state.config);

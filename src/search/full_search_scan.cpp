@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "printouts/printer_lines.h"
 #include "records/permit_file.h"
+#include "runtime/printout_delivery.h"
 #include "search/date_range.h"
 #include "search/printed_results.h"
 #include "search/result_screen.h"
@@ -107,16 +108,15 @@ class Scan {
 
     void startPrintout() {
         Printer& printer = ctx_.printer();
-        printer.beginJob();
+        printer.beginJob({PrintKind::SearchList, std::nullopt});
         printer.setWidth(Printer::kDefaultWidth);
         printer.send(printer_line::openingStrings(ctx_.state) + "\n\n\n\n" +
                      printedResultsHeading());
     }
 
     void finishPrintout() {
-        Printer& printer = ctx_.printer();
-        printer.send(printedResultsEnd(results_.hits()));
-        ctx_.recovery.run(Step::FullSearchPrintList, [&] { printer.endJob(); });
+        ctx_.printer().send(printedResultsEnd(results_.hits()));
+        deliverPrintout(ctx_, Step::FullSearchPrintList);
     }
 
     Context& ctx_;

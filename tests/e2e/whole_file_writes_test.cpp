@@ -226,7 +226,7 @@ std::vector<WritePath> writePaths() {
          permitsOfDecember,
          replayed("RFM12-2026<Enter><Enter>R"),
          {},
-         {"/CENSUS.CSV", "/CENSUSHV.CSV"}},
+         {"/CENSUS-2026-12.CSV", "/CENSUSHV-2026-12.CSV"}},
         {"kivaro61-export",
          permitsOfDecember,
          [](const DataDir& dir, FileIo& io) {

@@ -13,7 +13,7 @@ bool ReplayRun::logged(std::string_view event) const {
 ReplayOptions testOptions(const DataDir& dir, std::string_view keys, ReplayOptions options) {
     options.keys = std::string(keys);
     if (!options.date) options.date = kTestDate;
-    if (!options.printerFile) {
+    if (!options.printerFile && options.printerSetting.empty()) {
         options.printerFile = dir.outside("printer.out");
         std::filesystem::remove(*options.printerFile);
     }
@@ -21,6 +21,7 @@ ReplayOptions testOptions(const DataDir& dir, std::string_view keys, ReplayOptio
 }
 
 std::string printedBytes(const ReplayOptions& options) {
+    if (!options.printerFile) return {};
     std::ifstream in{*options.printerFile, std::ios::binary};
     std::ostringstream bytes;
     bytes << in.rdbuf();

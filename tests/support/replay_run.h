@@ -15,7 +15,7 @@ namespace kv::test {
 struct ReplayRun {
     std::vector<ScreenSnapshot> screens;
     std::vector<std::string> events;
-    std::string printed;  // every byte that reached the printer
+    std::string printed;  // every byte that reached the printer, when it was captured
 
     const ScreenSnapshot& last() const { return screens.back(); }
     const ScreenSnapshot& screen(std::size_t n) const { return screens.at(n - 1); }
@@ -26,9 +26,10 @@ struct ReplayRun {
 inline constexpr Date kTestDate{12, 22, 2026};
 
 // The options of a test run: the key script, kTestDate unless a date is given, and the printer
-// captured in a fresh file beside the data directory unless a printer file is given.
+// captured in a fresh file beside the data directory unless a printer file or a printer setting
+// is given.
 ReplayOptions testOptions(const DataDir& dir, std::string_view keys, ReplayOptions options);
-// Every byte the run's printer received.
+// Every byte the run's printer received; none when it was not captured.
 std::string printedBytes(const ReplayOptions& options);
 
 // Runs the program started in the data directory on the key script. The date is kTestDate and

@@ -7,16 +7,18 @@
 namespace kv {
 namespace {
 
+// The printer file of --printer takes the bytes alone, as a probe of the test machine: the
+// program shows no file for it.
 std::unique_ptr<PrinterPort> destinationFor(const ReplayOptions& options,
                                             const std::filesystem::path& startDirectory,
-                                            FileSystem& files) {
+                                            FileSystem& files, Clock& clock) {
     if (options.printerFile) {
         const std::filesystem::path path = options.printerFile->is_absolute()
                                                ? *options.printerFile
                                                : startDirectory / *options.printerFile;
         return std::make_unique<FilePrinterPort>(files, path.string());
     }
-    return printerPortFromSetting(options.printerSetting, files);
+    return printerPortFromSetting(options.printerSetting, files, clock);
 }
 
 std::unique_ptr<Clock> clockFor(const ReplayOptions& options) {
@@ -34,7 +36,7 @@ TestMachine::TestMachine(const ReplayOptions& options, const std::filesystem::pa
       clock_(clockFor(options)),
       speaker_(log_),
       processes_(log_),
-      destination_(destinationFor(options, startDirectory, files_)),
+      destination_(destinationFor(options, startDirectory, files_, *clock_)),
       faulty_(std::make_unique<FaultyPrinterPort>(*destination_, options.faultCode,
                                                   options.faultCount, log_)),
       printer_(std::make_unique<Printer>(*faulty_, files_.io())) {}

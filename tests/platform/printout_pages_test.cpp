@@ -1,11 +1,11 @@
-#include "app/pdf/printout_pages.h"
+#include "platform/printout_pages.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "app/pdf/pdf_document.h"
+#include "platform/pdf_document.h"
 
 namespace kv::pdf {
 namespace {
