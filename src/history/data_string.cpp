@@ -45,6 +45,13 @@ std::string keyDate(std::string_view key) {
     return two(5) + "-" + two(7) + "-" + two(9);
 }
 
+std::string inspectionDate(std::string_view key) {
+    const std::string date = keyDate(key);
+    const std::string_view year = std::string_view(date).substr(6);
+    const char* century = numericValue(year) >= 40 ? "19" : "20";
+    return date.substr(0, 6) + century + std::string(year);
+}
+
 int codeValue(char code) {
     return code >= '0' && code <= '9' ? code - '0' : 0;
 }

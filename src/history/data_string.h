@@ -38,6 +38,9 @@ class DataString {
 
 // The date of a key (an entryKey or a data string): characters 6-7, 8-9 and 10-11 as mm-dd-yy.
 std::string keyDate(std::string_view key);
+// The same date with its century, as mm-dd-yyyy: a two-digit year of 40 or more is of the
+// 1900s, any other of the 2000s.
+std::string inspectionDate(std::string_view key);
 
 // The value of a code digit; any other character counts as 0.
 int codeValue(char code);
