@@ -137,6 +137,10 @@ enum class Step : int {
     FullSearchSaveRepairedSlot = 5330,
     FullSearchRepairSlot = 5340,
     FullSearchPrintList = 5350,
+
+    // Address search
+    AddressSearchOpenPermitFile = 5410,
+    AddressSearchReadSlots = 5420,
 };
 
 // The named places a recovery may continue at.

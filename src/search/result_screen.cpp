@@ -98,10 +98,14 @@ void showResultList(Context& ctx, const ResultList& results) {
     screen.print(searchCompletedLine(results.hits()));
 }
 
-void notFoundScreen(Context& ctx) {
+void notFoundScreen(Context& ctx, Sought sought) {
     Screen& screen = ctx.screen();
     screen.cls();
-    screen.printAt(10, 21, "NAME NOT FOUND IN PERMIT RANGE SEARCHED.");
+    if (sought == Sought::Address) {
+        screen.printAt(10, 20, "ADDRESS NOT FOUND IN PERMIT RANGE SEARCHED.");
+    } else {
+        screen.printAt(10, 21, "NAME NOT FOUND IN PERMIT RANGE SEARCHED.");
+    }
     screen.printAt(11, 23, "PRESS ANY KEY TO RETURN TO MAIN MENU.");
     ctx.keyboard().getKey();
     returnToMainLoop(ctx.machine);
