@@ -119,6 +119,13 @@ enum class Step : int {
     CurrentFormWrite = 6740,
     CurrentFormDeliver = 6750,
 
+    // Permits about to lapse
+    LapsingOpenPermitFile = 6810,
+    LapsingScan = 6820,
+    LapsingReadHistory = 6830,  // a missing file (or folder) is a history without inspections
+    LapsingWriteList = 6840,
+    LapsingDeliver = 6850,
+
     // Search menu and result list
     SearchOpenResults = 5110,
     SearchWriteResult = 5120,
