@@ -1,7 +1,5 @@
 #include "search/address_match.h"
 
-#include <array>
-
 namespace kv {
 namespace {
 
@@ -9,48 +7,51 @@ namespace {
 enum class End {
     Dropped,
     AsTyped,  // one blank when there were any
-    Blank,    // one blank always, as though the text went on
 };
 
 char capital(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// The text in the compared form, written to out, which has room for the text and one blank
-// more. Returns the length written.
-std::size_t comparedForm(std::string_view text, char* out, End end) {
-    std::size_t length = 0;
+std::string comparedText(std::string_view text, End end) {
+    std::string form;
     bool blankPending = false;
     for (const char c : text) {
         if (c == ' ') {
-            blankPending = length > 0;
+            blankPending = !form.empty();
             continue;
         }
-        if (blankPending) out[length++] = ' ';
+        if (blankPending) form.push_back(' ');
         blankPending = false;
-        out[length++] = capital(c);
+        form.push_back(capital(c));
     }
-    const bool endBlank = end == End::Blank || (end == End::AsTyped && blankPending);
-    if (endBlank && length > 0) out[length++] = ' ';
-    return length;
-}
-
-std::string comparedText(std::string_view text, End end) {
-    std::string form(text.size() + 1, ' ');
-    form.resize(comparedForm(text, form.data(), end));
+    if (end == End::AsTyped && blankPending) form.push_back(' ');
     return form;
 }
 
-// A field of the permit in the compared form, without a copy on the heap.
-template <std::size_t N>
-struct ComparedField {
-    ComparedField(std::string_view field, End end)
-        : length(comparedForm(field, form.data(), end)) {}
-    std::string_view text() const { return std::string_view(form.data(), length); }
-
-    std::array<char, N + 1> form;
-    std::size_t length;
-};
+// Whether the stored field, in the compared form and with a blank after its last character,
+// starts with wanted (itself in that form). The field is read only as far as it agrees, as the
+// scan asks this of every permit.
+bool startsWith(std::string_view field, std::string_view wanted) {
+    std::size_t matched = 0;
+    bool blankPending = false;
+    const auto agrees = [&](char c) { return wanted[matched++] == c; };
+    for (const char c : field) {
+        if (matched == wanted.size()) return true;
+        if (c == ' ') {
+            blankPending = blankPending || matched > 0;
+            continue;
+        }
+        if (blankPending) {
+            if (!agrees(' ')) return false;
+            if (matched == wanted.size()) return true;
+        }
+        blankPending = false;
+        if (!agrees(capital(c))) return false;
+    }
+    if (matched == wanted.size()) return true;
+    return matched > 0 && matched + 1 == wanted.size() && wanted[matched] == ' ';
+}
 
 }  // namespace
 
@@ -59,13 +60,9 @@ AddressMatch::AddressMatch(std::string_view streetNumber, std::string_view stree
       name_(comparedText(streetName, End::AsTyped)) {}
 
 bool AddressMatch::matches(const PermitRecord& permit) const {
-    const ComparedField<decltype(PermitRecord::streetName)::width> name(permit.streetName.view(),
-                                                                        End::Blank);
-    if (!name.text().starts_with(name_)) return false;
+    if (!startsWith(permit.streetName.view(), name_)) return false;
     if (number_.empty()) return true;
-    const ComparedField<decltype(PermitRecord::streetNumber)::width> number(
-        permit.streetNumber.view(), End::Dropped);
-    return number.text() == number_;
+    return comparedText(permit.streetNumber.view(), End::Dropped) == number_;
 }
 
 }  // namespace kv

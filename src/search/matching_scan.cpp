@@ -17,11 +17,13 @@ void listMatchingPermits(Context& ctx, ResultList& results, std::int32_t highSlo
         results.start();
         file.scanDown(
             highSlot, std::max(lowSlot, 1), [&](std::int32_t, const PermitRecord& permit) {
-                if (matches(permit))
+                if (matches(permit)) {
                     ctx.recovery.run(Step::SearchWriteResult, [&] { results.add(permit); });
+                }
                 return true;
             });
     });
+    ctx.recovery.run(Step::SearchWriteResult, [&] { results.finish(); });
 }
 
 }  // namespace kv
