@@ -14,16 +14,7 @@
 # kivaro61-replay and kivaro61-sample built)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$here/build}" && pwd)"
-replay="$build/kivaro61-replay"
-sample="$build/kivaro61-sample"
-for program in "$replay" "$sample"; do
-  [ -x "$program" ] || { echo "address_and_lapsing_bench.sh: build $program first" >&2; exit 1; }
-done
-work="$(mktemp -d "${TMPDIR:-/tmp}/kivaro61-clerk-bench-XXXXXX")"
-trap 'rm -rf "$work"' EXIT
-today=06-15-2026
-source "$here/bench/whole_program.sh"
+source "$here/bench/whole_program.sh" "${1:-}"
 
 any_number_keys='SA<Enter>lake  shore<Enter>'
 one_number_keys='SA1200<Enter>lake  shore<Enter>'

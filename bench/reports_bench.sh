@@ -14,16 +14,7 @@
 # kivaro61-sample built)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$here/build}" && pwd)"
-replay="$build/kivaro61-replay"
-sample="$build/kivaro61-sample"
-for program in "$replay" "$sample"; do
-  [ -x "$program" ] || { echo "reports_bench.sh: build $program first" >&2; exit 1; }
-done
-work="$(mktemp -d "${TMPDIR:-/tmp}/kivaro61-reports-bench-XXXXXX")"
-trap 'rm -rf "$work"' EXIT
-today=06-15-2026
-source "$here/bench/whole_program.sh"
+source "$here/bench/whole_program.sh" "${1:-}"
 
 period='01-01-1990<Enter>12-31-2030<Enter><Enter><Enter>'
 pass_keys="RCY$period"

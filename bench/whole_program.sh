@@ -1,12 +1,21 @@
-# The helpers of the whole-program benchmarks, sourced by them: kivaro61-replay run on a data
-# directory with the printer going to a file, each run taking turns with a reference command
-# that reads the same data. Times are the median of the runs (the best in brackets); ratios are
-# of the medians.
+# The helpers of the whole-program benchmarks, sourced by them with their build directory
+# (build/ when none is given): kivaro61-replay run on a data directory with the printer going to
+# a file, each run taking turns with a reference command that reads the same data. Times are the
+# median of the runs (the best in brackets); ratios are of the medians.
 #
-# The sourcing script sets: replay and sample (the replay tool and the sample generator), work
-# (a scratch directory), dir (the data directory), today (the date of the runs), count (the
-# permits in dir); runs (turns of each side, 11 unless set).
-runs=${runs:-11}
+# Sourcing sets replay and sample (the replay tool and the sample generator), work (a scratch
+# directory, removed at the exit), today (the date of the runs) and runs (the turns of each
+# side); the sourcing script sets dir (the data directory) and count (the permits in it).
+build="$(cd "${1:-$here/build}" && pwd)"
+replay="$build/kivaro61-replay"
+sample="$build/kivaro61-sample"
+for program in "$replay" "$sample"; do
+  [ -x "$program" ] || { echo "$(basename "$0"): build $program first" >&2; exit 1; }
+done
+work="$(mktemp -d "${TMPDIR:-/tmp}/kivaro61-bench-XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+today=06-15-2026
+runs=11
 
 # Run before every timed run, untimed: no printout and no work files left by the run before.
 reset() {
