@@ -227,6 +227,11 @@ std::vector<WritePath> writePaths() {
          replayed("RFM12-2026<Enter><Enter>R"),
          {},
          {"/CENSUS.CSV", "/CENSUSHV.CSV"}},
+        {"the permits about to lapse",
+         permitsOfDecember,
+         replayed("RE<Enter>"),
+         {},
+         {"/LAPSING.CSV"}},
         {"kivaro61-export",
          permitsOfDecember,
          [](const DataDir& dir, FileIo& io) {
