@@ -119,6 +119,13 @@ enum class Step : int {
     CurrentFormWrite = 6740,
     CurrentFormDeliver = 6750,
 
+    // Permits about to lapse
+    LapsingOpenPermitFile = 6810,
+    LapsingScan = 6820,
+    LapsingReadHistory = 6830,  // a missing file (or folder) is a history without inspections
+    LapsingWriteList = 6840,
+    LapsingDeliver = 6850,
+
     // Search menu and result list
     SearchOpenResults = 5110,
     SearchWriteResult = 5120,
@@ -137,6 +144,10 @@ enum class Step : int {
     FullSearchSaveRepairedSlot = 5330,
     FullSearchRepairSlot = 5340,
     FullSearchPrintList = 5350,
+
+    // Address search
+    AddressSearchOpenPermitFile = 5410,
+    AddressSearchReadSlots = 5420,
 };
 
 // The named places a recovery may continue at.

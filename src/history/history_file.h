@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "history/data_string.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 
@@ -25,6 +26,9 @@ struct HistoryEntry {
 
     // A text line has "*" as the twelfth character of its key.
     bool isTextLine() const { return key.size() >= 12 && key[11] == '*'; }
+    // An inspection line: a whole data string of 19 characters. Calls, scheduled calls and
+    // notes are not inspections.
+    bool isInspectionLine() const { return key.size() == kDataStringLength && !isTextLine(); }
 };
 
 // Appends one line to the history file (created when missing).

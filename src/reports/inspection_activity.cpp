@@ -103,7 +103,7 @@ void printResult(Context& ctx, const VisitCounts& counts, const Period& period) 
 void countVisits(VisitCounts& counts, const std::vector<HistoryEntry>& entries,
                  const Period& period) {
     for (const HistoryEntry& entry : entries) {
-        if (entry.isTextLine() || entry.key.size() != kDataStringLength) continue;
+        if (!entry.isInspectionLine()) continue;
         if (!dateInRange(keyDateWithCentury(entry.key), period.from, period.through)) continue;
         ++counts.visits;
         const char first = entry.key[11];

@@ -48,7 +48,7 @@ std::vector<std::vector<std::string>> inspectionExportRows(
     const std::vector<std::string>& inspectors) {
     std::vector<std::vector<std::string>> rows;
     for (const HistoryEntry& entry : history) {
-        if (entry.isTextLine() || entry.key.size() != kDataStringLength) continue;
+        if (!entry.isInspectionLine()) continue;
         const DataString data(entry.key);
         rows.push_back({std::string(permitNum), inspectionType(data), result(data),
                         isoDate(keyDateWithCentury(entry.key)),

@@ -118,7 +118,7 @@ bool keptFor(const Column& column, ExportAudience audience) {
 
 // An inspection line of the history whose action completed the permit.
 bool completes(const HistoryEntry& entry) {
-    if (entry.isTextLine() || entry.key.size() != kDataStringLength) return false;
+    if (!entry.isInspectionLine()) return false;
     const DataString data(entry.key);
     return data.action() == '2' || (data.action() == '3' && codeValue(data.violations()) == 0);
 }

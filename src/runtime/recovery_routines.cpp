@@ -15,6 +15,7 @@ Outcome generalFileNotFound(Context& ctx, const Failure& failure, Step step) {
         case Step::DeleteTemporaryFiles:
         case Step::DeleteReplaceLeftovers:
         case Step::DeleteHistoryFile:
+        case Step::LapsingReadHistory:  // a permit with no history had no inspection
             return Outcome::next();
         case Step::DueReadSchedule:  // no call was ever scheduled
             ctx.files().touch(ctx.state.dataFile(kScheduleFile));
@@ -38,8 +39,10 @@ RecoveryRoutine generalRoutine(Context& ctx) {
             case failure::kFileNotFound:
                 return generalFileNotFound(ctx, failure, step);
             case failure::kPathNotFound:
-                // Without a history folder a deleted permit has no history file either.
-                if (step == Step::DeleteHistoryFile) return Outcome::next();
+                // Without a history folder no permit has a history file.
+                if (step == Step::DeleteHistoryFile || step == Step::LapsingReadHistory) {
+                    return Outcome::next();
+                }
                 return genericErrorScreen(ctx, failure, step);
             case failure::kDeviceFault:
             case failure::kOutOfPaper:

@@ -227,6 +227,11 @@ std::vector<WritePath> writePaths() {
          replayed("RFM12-2026<Enter><Enter>R"),
          {},
          {"/CENSUS-2026-12.CSV", "/CENSUSHV-2026-12.CSV"}},
+        {"the permits about to lapse",
+         permitsOfDecember,
+         replayed("RE<Enter>"),
+         {},
+         {"/LAPSING.CSV"}},
         {"kivaro61-export",
          permitsOfDecember,
          [](const DataDir& dir, FileIo& io) {
