@@ -15,7 +15,8 @@ FlowRun runFlow(const DataDir& dir, std::string_view keys,
                      [&run](const ScreenSnapshot& snap) { run.screens.push_back(snap); });
     Machine& machine = test.startRun();
     Recovery recovery([&machine] { closeAllFiles(machine); });
-    Context ctx{machine, run.state, recovery};
+    TerminalSession terminal(machine);
+    Context ctx{machine, run.state, recovery, terminal};
     try {
         startUp(ctx);
         if (prepare) prepare(run.state);

@@ -34,6 +34,7 @@ TestMachine::TestMachine(const ReplayOptions& options, const std::filesystem::pa
       clock_(clockFor(options)),
       speaker_(log_),
       processes_(log_),
+      user_(options.user),
       destination_(destinationFor(options, startDirectory, files_)),
       faulty_(std::make_unique<FaultyPrinterPort>(*destination_, options.faultCode,
                                                   options.faultCount, log_)),
@@ -42,12 +43,10 @@ TestMachine::TestMachine(const ReplayOptions& options, const std::filesystem::pa
 TestMachine::~TestMachine() = default;
 
 Machine& TestMachine::startRun() {
-    // A fresh run is a fresh process: the data directory's lock went with the one before.
-    files_.unlockDirectory();
     machine_.reset();
     keyboard_.emplace(keys_, screen_, speaker_);
     machine_.emplace(
-        Machine{screen_, *keyboard_, *printer_, files_, *clock_, speaker_, processes_});
+        Machine{screen_, *keyboard_, *printer_, files_, *clock_, speaker_, processes_, user_});
     return *machine_;
 }
 

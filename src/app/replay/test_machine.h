@@ -48,6 +48,7 @@ class TestMachine {
     std::unique_ptr<Clock> clock_;
     RecordingSpeaker speaker_;
     RecordingProcesses processes_;
+    UserIdentity user_;
     std::unique_ptr<PrinterPort> destination_;
     std::unique_ptr<FaultyPrinterPort> faulty_;
     std::unique_ptr<Printer> printer_;
