@@ -328,7 +328,7 @@ TEST(SettingsProgram, SavesNothingWhileOtherTerminalsAreInAndSaysHowMany) {
 TEST(SettingsProgram, TheTerminalThatHandedOverToItIsNoLongerIn) {
     Installed dir;
     const ReplayRun handedOver = replay(dir, "UC");
-    ASSERT_TRUE(handedOver.logged("handover config"));
+    ASSERT_TRUE(handedOver.logged("handover " + (dir.path() / "config").string()));
     EXPECT_EQ(terminalsIn(dir.path()), 0);
     EXPECT_FALSE(dir.exists("~T0001"));
     const std::string before = dir.read("KIVARO61.cfg");
