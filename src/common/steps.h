@@ -37,6 +37,10 @@ enum class Step : int {
     ViewInspectorList = 1370,
     CountInspectors = 1380,
     AddInspector = 1390,
+    ChangeLogReadJournal = 1392,
+    ChangeLogPrint = 1394,
+    ChangeLogReadSlot = 1396,
+    ChangeLogRestore = 1398,
 
     // Permit file
     OpenPermitFile = 2010,
