@@ -96,6 +96,8 @@ void showChangeLog(Context& ctx, std::int32_t permit) {
     const JournalContents journal = readJournal(ctx);
     const std::vector<const LoggedChange*> changes = changesOfPermit(journal, permit);
     const std::vector<std::string> lines = changeLogLines(permit, changes, journal.damaged);
+    // The first page in the menu's colours, as the inspector list is shown.
+    paint(ctx.screen(), Role::Menu);
     showText(ctx, lines);
     if (changes.empty()) return;
     const std::string number = fiveDigits(permit) + "B";
