@@ -31,7 +31,7 @@ struct Request {
     std::optional<std::int32_t> permit;
     std::optional<std::string> from;     // yyyy-mm-dd
     std::optional<std::string> through;  // yyyy-mm-dd
-    std::string output;                  // empty: standard output
+    std::optional<std::string> output;   // none, or "-": standard output
 };
 
 std::string isoText(const Date& date) {
@@ -58,10 +58,10 @@ Request parseArguments(const std::vector<std::string>& args) {
             request.through = isoText(dateArgument(arg, line.value()));
         } else if (arg.starts_with("--")) {
             throw UsageError("unknown option " + arg);
-        } else if (request.output.empty()) {
-            request.output = arg;
-        } else {
+        } else if (request.output) {
             throw UsageError("one output file at most");
+        } else {
+            request.output = arg;
         }
     }
     if (request.from.has_value() != request.through.has_value()) {
@@ -126,11 +126,11 @@ int journalCommand(const std::vector<std::string>& args, FileSystem& files, std:
             csv += entryRows(*it);
             ++written;
         }
-        if (request->output.empty()) {
+        if (!request->output || *request->output == "-") {
             out << csv;
         } else {
-            doing = "write " + request->output;
-            files.replace(request->output, csv);
+            doing = "write " + *request->output;
+            files.replace(*request->output, csv);
         }
         err << written << " changes written\n"
             << contents.damaged << " damaged lines of " << kJournalFile << " skipped\n";
