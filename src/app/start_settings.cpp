@@ -19,9 +19,8 @@ std::optional<RunState> readStartSettings(const FileSystem& files, std::string_v
 
 std::string failureText(std::string_view doing, const Failure& failure) {
     const std::string_view cause = failure::sentence(failure.code);
-    return "cannot " + std::string(doing) + ": " +
-           std::string(cause.empty() ? "failure" : cause) + " (code " +
-           std::to_string(failure.code) + ")";
+    return "cannot " + std::string(doing) + ": " + std::string(cause.empty() ? "failure" : cause) +
+           " (code " + std::to_string(failure.code) + ")";
 }
 
 }  // namespace kv

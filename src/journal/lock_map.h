@@ -7,8 +7,8 @@
 #include <string_view>
 
 // The named locks of a data directory: bytes of KIVARO61.LCK (kLockFileName, a file that stays
-// empty), each standing for one thing that several terminals share. They are open-file-description record
-// locks, so a terminal that ends, however it ends, holds none of them any more.
+// empty), each standing for one thing that several terminals share. They are open-file-description
+// record locks, so a terminal that ends, however it ends, holds none of them any more.
 //
 // A byte's offset is also its place in the one order in which locks are taken: a terminal never
 // waits for a lock while it holds one further on. The order runs: the claim of a permit being

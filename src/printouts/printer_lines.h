@@ -33,8 +33,8 @@ inline std::string headedListing(const RunState& state, std::string_view margin,
                                  std::string_view heading, std::string_view body) {
     std::string out = openingStrings(state) + state.printerLine(kHeadingOn) +
                       state.printerLine(kTitle) + std::string(kHeadingFeed);
-    out += std::string(margin) + std::string(heading) + std::string(kLineEnd) +
-           std::string(kLineEnd);
+    out +=
+        std::string(margin) + std::string(heading) + std::string(kLineEnd) + std::string(kLineEnd);
     out += body;
     out += kFormFeed;
     out += state.printerLine(kOpenAndClose);

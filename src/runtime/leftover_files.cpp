@@ -22,8 +22,8 @@ std::optional<std::string> replacedFile(std::string_view name) {
         !sameIgnoringCase(name.substr(name.size() - kLeftoverEnd.size()), kLeftoverEnd)) {
         return std::nullopt;
     }
-    return std::string(
-        name.substr(kLeftoverStart.size(), name.size() - kLeftoverStart.size() - kLeftoverEnd.size()));
+    return std::string(name.substr(kLeftoverStart.size(),
+                                   name.size() - kLeftoverStart.size() - kLeftoverEnd.size()));
 }
 
 // A leftover another terminal removed meanwhile is no failure.

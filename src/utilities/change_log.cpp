@@ -30,8 +30,16 @@ bool yesInBox(Context& ctx, std::span<const RoleText> lines) {
 // A framed notice of the change log, which any key ends.
 void noticeInBox(Context& ctx, std::span<const RoleText> lines) {
     askInBox(ctx.screen(), ctx.keyboard(),
-             BoxedQuestion<bool>{Role::Menu, Border::Set, " CHANGE LOG", 8, 60, lines, {},
-                                 Role::Menu, std::nullopt, true});
+             BoxedQuestion<bool>{Role::Menu,
+                                 Border::Set,
+                                 " CHANGE LOG",
+                                 8,
+                                 60,
+                                 lines,
+                                 {},
+                                 Role::Menu,
+                                 std::nullopt,
+                                 true});
 }
 
 // The permit asked for; nothing for Q.

@@ -51,7 +51,8 @@ void addEntry(std::vector<std::string>& lines, const LoggedChange& logged) {
     lines.push_back(head.substr(0, kLineWidth));
     const bool whole = entry.action == kDelete;
     for (const FieldChange& change : entry.changes) {
-        const std::string field = std::string(kIndent) + padRight(shownValue(change.field), kFieldWidth);
+        const std::string field =
+            std::string(kIndent) + padRight(shownValue(change.field), kFieldWidth);
         if (whole) {
             addValue(lines, field, shownValue(change.before));
             continue;

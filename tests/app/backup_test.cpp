@@ -3,8 +3,8 @@
 
 #include <csignal>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -318,9 +318,8 @@ class Watched final : public FileIo {
 
 int runBackupWith(FileIo& io, const DataDir& dir, const fs::path& drive) {
     std::ostringstream out;
-    const BackupSettings settings{std::nullopt, [&](char) -> std::optional<fs::path> {
-                                      return drive;
-                                  }};
+    const BackupSettings settings{std::nullopt,
+                                  [&](char) -> std::optional<fs::path> { return drive; }};
     return runBackup(io, {"*.*", "a:/s"}, settings, dir.path(), kNow, out);
 }
 
@@ -352,7 +351,8 @@ TEST(BackupWhileClerksWork, EverySlotOfTheArchivedPermitFileWasWrittenWhole) {
         other.writeAt(*writing, 768, std::string(256, 'B'));
         other.close(*writing);
     }
-    const std::string archived = unpacked(drive / kArchive, dir.outside("restored"))["BUILDING.DBF"];
+    const std::string archived =
+        unpacked(drive / kArchive, dir.outside("restored"))["BUILDING.DBF"];
     ASSERT_EQ(archived.size(), 4u * 512);
     for (std::size_t slot = 0; slot < 4; ++slot) {
         const std::string bytes = archived.substr(slot * 512, 512);

@@ -39,10 +39,10 @@ std::vector<std::string> readWithPython(const fs::path& csv) {
 // Runs the program in dir with args; its exit status, and what it said on standard error.
 int runJournal(const DataDir& dir, const std::string& args, std::string* said = nullptr) {
     const fs::path errors = dir.outside("journal.err");
-    const int status =
-        std::system(withOwnSettings("cd '" + dir.path().string() + "' && " KIVARO61_JOURNAL_PROGRAM
-                                    " " + args + " 2>'" + errors.string() + "'")
-                        .c_str());
+    const int status = std::system(withOwnSettings("cd '" + dir.path().string() +
+                                                   "' && " KIVARO61_JOURNAL_PROGRAM " " + args +
+                                                   " 2>'" + errors.string() + "'")
+                                       .c_str());
     if (said) {
         std::ifstream in(errors);
         std::ostringstream text;
@@ -89,7 +89,8 @@ TEST_F(JournalProgram, EveryChangedFieldIsARowNewestFirst) {
     std::vector<std::string> actions;
     for (std::size_t i = 1; i < rows.size(); ++i) {
         const std::string row = rows[i];
-        const std::size_t action = row.find('|', row.find('|', row.find('|', row.find('|') + 1) + 1) + 1);
+        const std::size_t action =
+            row.find('|', row.find('|', row.find('|', row.find('|') + 1) + 1) + 1);
         actions.push_back(row.substr(action + 1, row.find('|', action + 1) - action - 1));
     }
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "restore"), 34);  // all but remark2

@@ -304,7 +304,8 @@ TEST(SettingsProgram, SavesNothingWhileOtherTerminalsAreInAndSaysHowMany) {
         Installed data;
         Installed dir({.dataPath = data.path()});
         std::vector<std::unique_ptr<OtherTerminal>> others;
-        for (int n = 0; n < c.here; ++n) others.push_back(std::make_unique<OtherTerminal>(dir.path()));
+        for (int n = 0; n < c.here; ++n)
+            others.push_back(std::make_unique<OtherTerminal>(dir.path()));
         for (int n = 0; n < c.inDataDirectory; ++n) {
             others.push_back(std::make_unique<OtherTerminal>(data.path()));
         }

@@ -66,9 +66,9 @@ TEST(StoredText, TextOfTheJournalTurnsBackIntoCodePageBytesWithAQuestionMarkForT
         {"SMITH & SONS", "SMITH & SONS"},
         {"M\u00FCller", "M\x81ller"},
         {"\u2554\u2550\u2557", "\xC9\xCD\xBB"},
-        {"5 \u20AC", "5 ?"},           // no byte shows a euro sign
-        {"a\xC3", "a?"},                // cut short
-        {"\xFF\xFEok", "??ok"},        // no UTF-8 at all
+        {"5 \u20AC", "5 ?"},     // no byte shows a euro sign
+        {"a\xC3", "a?"},         // cut short
+        {"\xFF\xFEok", "??ok"},  // no UTF-8 at all
         {readableText("JOHN\x01  "), "JOHN\x01"},
     };
     for (const Case& c : cases) EXPECT_EQ(codePageText(c.text), c.bytes) << c.text;

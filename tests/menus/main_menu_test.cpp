@@ -52,14 +52,13 @@ TEST(MainMenu, AKeyItDoesNotOfferRunsTheWholeStartUpAgain) {
         DataDir dir;
         ConfigValues renamed;
         renamed.title = "VILLAGE OF NORTH FORK";
-        const ReplayRun run = replay(dir, std::string("<snap>") + key + "<snap>", {},
-                                     [&](const ScreenSnapshot& snap) {
-                                         if (snap.number != 1) return;
-                                         dir.write(std::string(kWorkFolder) + "/~search.tmp",
-                                                   "left over");
-                                         dir.write("~hival.tmp", "left over");
-                                         dir.write("KIVARO61.cfg", dir.configText(renamed));
-                                     });
+        const ReplayRun run = replay(
+            dir, std::string("<snap>") + key + "<snap>", {}, [&](const ScreenSnapshot& snap) {
+                if (snap.number != 1) return;
+                dir.write(std::string(kWorkFolder) + "/~search.tmp", "left over");
+                dir.write("~hival.tmp", "left over");
+                dir.write("KIVARO61.cfg", dir.configText(renamed));
+            });
         // The terminal's own and the shared directory's.
         EXPECT_FALSE(run.hasWorkFile("~search.tmp")) << key;
         EXPECT_FALSE(dir.exists("~hival.tmp")) << key;

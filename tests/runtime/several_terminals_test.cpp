@@ -52,20 +52,21 @@ TEST(SeveralTerminals, TwoAtOnceEachSearchInTheirOwnFolderAndNeitherTouchesTheOt
     std::string firstListAfterSecond;
     bool secondListWhileItRan = false;
     ReplayRun second;
-    const ReplayRun first = replay(
-        dir, std::string(kSmithSearch) + "<snap>V1235<Enter><snap>", {},
-        [&](const ScreenSnapshot& snap) {
-            if (snap.number != 1) return;
-            firstList = dir.read("~T0001/~search.tmp");
-            // The second terminal starts, searches and ends while the first shows its list.
-            second = replay(dir, std::string(kSmithSearch) + "<snap>", {},
-                            [&](const ScreenSnapshot& s) {
-                                if (s.number == 1) {
-                                    secondListWhileItRan = dir.exists("~T0002/~search.tmp");
-                                }
-                            });
-            firstListAfterSecond = dir.read("~T0001/~search.tmp");
-        });
+    const ReplayRun first = replay(dir, std::string(kSmithSearch) + "<snap>V1235<Enter><snap>", {},
+                                   [&](const ScreenSnapshot& snap) {
+                                       if (snap.number != 1) return;
+                                       firstList = dir.read("~T0001/~search.tmp");
+                                       // The second terminal starts, searches and ends while the
+                                       // first shows its list.
+                                       second = replay(dir, std::string(kSmithSearch) + "<snap>",
+                                                       {}, [&](const ScreenSnapshot& s) {
+                                                           if (s.number == 1) {
+                                                               secondListWhileItRan =
+                                                                   dir.exists("~T0002/~search.tmp");
+                                                           }
+                                                       });
+                                       firstListAfterSecond = dir.read("~T0001/~search.tmp");
+                                   });
     EXPECT_EQ(firstList.size(), 2u * 72);
     EXPECT_EQ(firstListAfterSecond, firstList) << "the second terminal's start-up touched it";
     EXPECT_TRUE(secondListWhileItRan);
@@ -136,10 +137,11 @@ TEST(SeveralTerminals, ATerminalIsInWhileItRunsAndLeavesWhenItEndsOrHandsOver) {
     DataDir dir;
     std::optional<OtherTerminal> other;
     std::vector<int> terminals;
-    const ReplayRun run = replay(dir, "<snap>" + restart + "<snap>", {}, [&](const ScreenSnapshot& s) {
-        if (s.number == 1) other.emplace(dir.path());
-        terminals.push_back(terminalsIn(dir.path()));
-    });
+    const ReplayRun run =
+        replay(dir, "<snap>" + restart + "<snap>", {}, [&](const ScreenSnapshot& s) {
+            if (s.number == 1) other.emplace(dir.path());
+            terminals.push_back(terminalsIn(dir.path()));
+        });
     ASSERT_TRUE(run.logged("handover kivaro61"));
     EXPECT_EQ(other->number(), 2);
     EXPECT_EQ(terminals, (std::vector<int>{2, 2, 2}));

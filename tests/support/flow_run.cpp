@@ -11,11 +11,10 @@ FlowRun runFlow(const DataDir& dir, std::string_view keys,
                 const std::function<void(RunState&)>& prepare, ReplayOptions options) {
     options = testOptions(dir, keys, std::move(options));
     FlowRun run;
-    TestMachine test(options, dir.path(),
-                     [&](const ScreenSnapshot& snap) {
-                         run.screens.push_back(snap);
-                         noteWorkFiles(dir, run);
-                     });
+    TestMachine test(options, dir.path(), [&](const ScreenSnapshot& snap) {
+        run.screens.push_back(snap);
+        noteWorkFiles(dir, run);
+    });
     Machine& machine = test.startRun();
     Recovery recovery([&machine] { closeAllFiles(machine); });
     TerminalSession terminal(machine);

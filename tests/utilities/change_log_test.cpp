@@ -34,7 +34,8 @@ struct ChangeLog : ::testing::Test {
     static PermitRecord raised() {
         PermitRecord permit = samplePermit();
         permit.constructionValue.setRight("640000");
-        permit.remark2.set("VALUE RAISED AFTER THE PLAN REVIEW OF THE GARAGE, WHICH IS TO BE HEATED");
+        permit.remark2.set(
+            "VALUE RAISED AFTER THE PLAN REVIEW OF THE GARAGE, WHICH IS TO BE HEATED");
         return permit;
     }
 
@@ -72,7 +73,8 @@ CHANGE LOG OF PERMIT 01234B - NEWEST FIRST
         .roles = numberedRows({{25, line({{45, std::string(17, 'P')}})}}),
         .cursor = {25, 62},
     };
-    EXPECT_TRUE(showsScreen(run.screen(1), over(log, {{25, 45, "... press any key", 'P'}}, {25, 62})));
+    EXPECT_TRUE(
+        showsScreen(run.screen(1), over(log, {{25, 45, "... press any key", 'P'}}, {25, 62})));
 }
 
 // The printout: one job, the heading, the lines with the margin, a form feed; then the
@@ -99,8 +101,8 @@ TEST_F(ChangeLog, PrintsTheLogAsOneJobWithTheMarginOfThePrintouts) {
           ║                                                          ║
           ╚══════════════════════════════════════════════════════════╝
 )",
-        .roles = numberedRows({{11, line({{15, std::string(35, 'P')}})},
-                               {14, line({{38, std::string(5, 'P')}})}}),
+        .roles = numberedRows(
+            {{11, line({{15, std::string(35, 'P')}})}, {14, line({{38, std::string(5, 'P')}})}}),
         .cursor = {14, 43},
     };
     EXPECT_TRUE(showsScreen(run.screen(1), asked));

@@ -51,8 +51,8 @@ std::vector<FileStatus> destinationAndAbove(FileIo& io, const fs::path& destinat
 }
 
 // A file of the data directory itself that belongs to no backup: the lock file of the running
-// terminals, and a companion program, which comes with a build of the programs and not with the data (an
-// ordinary file of such a name is data). Names are matched as kivaro61 finds them, without
+// terminals, and a companion program, which comes with a build of the programs and not with the
+// data (an ordinary file of such a name is data). Names are matched as kivaro61 finds them, without
 // regard to letter case.
 bool isProgramOrLock(const std::string& name, const FileStatus& info) {
     if (sameIgnoringCase(name, kLockFileName)) return true;

@@ -128,8 +128,9 @@ std::optional<std::string> saveSettings(FileSystem& files, const Configuration& 
             !sameDirectory(files, files.hostPath(dataDir), files.currentDirectory());
         const int terminals =
             terminalsOn(files.io(), files.hostPath(kLockFileName)) +
-            (elsewhere ? terminalsOn(files.io(), files.hostPath(dataDir + std::string(kLockFileName)))
-                       : 0);
+            (elsewhere
+                 ? terminalsOn(files.io(), files.hostPath(dataDir + std::string(kLockFileName)))
+                 : 0);
         if (terminals > 0) return terminalsInText(terminals);
         if (elsewhere) writeInto(files, dataDir, text);
         writeInto(files, "", text);

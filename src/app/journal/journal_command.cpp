@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: kivaro61-journal [--permit N] [--from MM-DD-YYYY --through MM-DD-YYYY] [OUT.csv]\n";
 
-const std::vector<std::string> kColumns = {"Entry", "Time",  "User", "Terminal", "Action",
+const std::vector<std::string> kColumns = {"Entry",  "Time",  "User", "Terminal", "Action",
                                            "Permit", "Field", "Old",  "New",      "Done"};
 
 struct Request {
@@ -79,9 +79,9 @@ bool inPeriod(const JournalEntry& entry, const Request& request) {
 
 std::string entryRows(const LoggedChange& logged) {
     const JournalEntry& entry = logged.entry;
-    const std::vector<std::string> lead = {std::to_string(entry.id), entry.time, entry.user,
-                                           entry.terminal, entry.action,
-                                           entry.permit ? fiveDigits(*entry.permit) : ""};
+    const std::vector<std::string> lead = {
+        std::to_string(entry.id), entry.time,   entry.user,
+        entry.terminal,           entry.action, entry.permit ? fiveDigits(*entry.permit) : ""};
     const std::string done = logged.done ? "yes" : "no";
     auto row = [&](const std::string& field, const std::string& was, const std::string& is) {
         std::vector<std::string> fields = lead;

@@ -29,7 +29,8 @@ std::unique_ptr<Clock> clockFor(const ReplayOptions& options) {
 TestMachine::TestMachine(const ReplayOptions& options, const std::filesystem::path& startDirectory,
                          std::function<void(const ScreenSnapshot&)> onSnapshot)
     : onSnapshot_(std::move(onSnapshot)),
-      keys_(parseKeyScript(options.keys), [this] { snapshot(); }, [this] { snapshot(); }),
+      keys_(
+          parseKeyScript(options.keys), [this] { snapshot(); }, [this] { snapshot(); }),
       files_(options.fileIo ? *options.fileIo : hostFiles_, startDirectory, options.drives),
       clock_(clockFor(options)),
       speaker_(log_),
