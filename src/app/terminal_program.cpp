@@ -30,6 +30,7 @@
 #include "platform/terminal/terminal_key_source.h"
 #include "platform/terminal/terminal_options.h"
 #include "platform/terminal/terminal_speaker.h"
+#include "platform/user_identity.h"
 
 namespace kv {
 namespace {
@@ -54,7 +55,8 @@ ProgramEnd runProgramOnTerminal(const Program& program, FileSystem& files, Print
     Keyboard keyboard(keys, screen, speaker);
     Printer printer(port, files.io());
     PosixProcesses processes(terminal);
-    Machine machine{screen, keyboard, printer, files, clock, speaker, processes};
+    const UserIdentity user = currentUser();
+    Machine machine{screen, keyboard, printer, files, clock, speaker, processes, user};
     ProgramEnd end = program(machine);
     // The program's last drawing stays on terminals without an alternate screen, as it did on
     // the PC.

@@ -14,9 +14,12 @@ enum class Step : int {
     ReadPrinterResource = 1070,
     CheckDataDirectory = 1075,
     EnterDataDirectory = 1080,
-    LockDataDirectory = 1085,
+    JoinDataDirectory = 1085,  // this terminal's presence and folder, the journal
     DeleteTemporaryFiles = 1090,
-    DeleteReplaceLeftovers = 1095,  // what a replace cut short left behind
+    DeleteWorkFiles = 1091,             // the ".tmp" files of the terminal's own folder
+    RemoveEndedTerminalFolders = 1092,  // the folders of terminals that no longer run
+    DeleteReplaceLeftovers = 1095,      // what a replace cut short left behind
+    RecoverJournal = 1100,              // the changes a stopped terminal left unfinished
     ReadHighestNumber = 1110,
     FindHighestPermitOnFile = 1112,  // BUILDING.DBF read from its end
     RewriteHighestNumber = 1114,     // HINUM.SAV raised to the highest permit on file
@@ -34,6 +37,10 @@ enum class Step : int {
     ViewInspectorList = 1370,
     CountInspectors = 1380,
     AddInspector = 1390,
+    ChangeLogReadJournal = 1392,
+    ChangeLogPrint = 1394,
+    ChangeLogReadSlot = 1396,
+    ChangeLogRestore = 1398,
 
     // Permit file
     OpenPermitFile = 2010,

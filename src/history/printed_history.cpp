@@ -14,9 +14,6 @@
 namespace kv {
 namespace {
 
-// Four line feeds (no carriage returns) between the opening strings and the heading.
-constexpr std::string_view kHeadingFeed = "\n\n\n\n";
-
 void addLines(std::string& out, std::string_view margin, const std::vector<std::string>& lines,
               std::size_t from) {
     for (std::size_t i = from; i < lines.size(); ++i) {
@@ -68,15 +65,10 @@ std::string printedHistoryEntries(const std::vector<std::string>& inspectors,
 
 std::string printedHistory(const RunState& state, std::string_view storedPermitNumber,
                            std::string_view margin, const History& history) {
-    std::string out = printer_line::openingStrings(state) +
-                      state.printerLine(printer_line::kHeadingOn) +
-                      state.printerLine(printer_line::kTitle) + std::string(kHeadingFeed);
-    out += std::string(margin) + "INSPECTION RECORD - BUILDING PERMIT NO. " +
-           printableText(storedPermitNumber) + std::string(kLineEnd) + std::string(kLineEnd);
-    out += printedHistoryEntries(state.inspectors, margin, history);
-    out += kFormFeed;
-    out += state.printerLine(printer_line::kOpenAndClose);
-    return out;
+    return printer_line::headedListing(
+        state, margin,
+        "INSPECTION RECORD - BUILDING PERMIT NO. " + printableText(storedPermitNumber),
+        printedHistoryEntries(state.inspectors, margin, history));
 }
 
 History readHistoryForPrint(Context& ctx, std::int32_t permitNumber) {

@@ -12,7 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/directory_lock.h"
 #include "platform/file_io.h"
 
 // DOS file names on a POSIX file system. A name such as "C:\DATA\BUILDING.DBF" becomes a host
@@ -157,11 +156,6 @@ class FileSystem {
     const std::filesystem::path& currentDirectory() const { return current_; }
     const DriveMap& drives() const { return drives_; }
 
-    // One user at a time: takes the lock of the current directory (giving up that of another);
-    // false when another program holds it. Held until unlockDirectory() or the process ends.
-    bool lockCurrentDirectory();
-    void unlockDirectory() { lock_.release(); }
-
   private:
     struct Resolved;
     // A directory's entries by their names in capitals, with the modification time it had
@@ -214,7 +208,6 @@ class FileSystem {
     // Host directory -> its listing.
     mutable std::unordered_map<std::string, Listing> listings_;
     std::vector<std::weak_ptr<OpenFile::Handle>> openFiles_;
-    DirectoryLock lock_;
 };
 
 }  // namespace kv

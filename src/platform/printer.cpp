@@ -99,6 +99,8 @@ std::string_view printKindName(PrintKind kind) {
             return "searchlist";
         case PrintKind::Lapsing:
             return "lapsing";
+        case PrintKind::ChangeLog:
+            return "changelog";
     }
     return "printout";
 }

@@ -29,6 +29,7 @@ enum class PrintKind {
     Custom,       // the custom report
     SearchList,   // the full search's list of hits
     Lapsing,      // the permits about to lapse
+    ChangeLog,    // a permit's changes from the journal
 };
 
 // "permit", "certificate", ... "lapsing": the kind as a file name carries it.

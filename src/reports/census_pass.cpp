@@ -137,8 +137,8 @@ void censusPass(Context& ctx, CensusMode mode) {
 
     const RunState& state = ctx.state;
     CensusWork work{CensusTally{}, PermitFile(ctx.files(), state.dataFile(kPermitFile)),
-                    WorkFile(ctx.files(), state.dataFile(kHighValueFile)),
-                    WorkFile(ctx.files(), state.dataFile(kListingFile))};
+                    WorkFile(ctx.files(), state.workFile(kHighValueFile)),
+                    WorkFile(ctx.files(), state.workFile(kListingFile))};
     scan(ctx, work, *period, *range);
 
     pressAnyKeyToPrint(ctx, mode);

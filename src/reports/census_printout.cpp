@@ -277,7 +277,7 @@ class HighValuePermits {
 void sectionSix(Context& ctx, Printout& printout, PermitFile& permits) {
     OpenFile highValues;
     ctx.recovery.run(Step::CensusReadHighValues, [&] {
-        highValues = ctx.files().open(ctx.state.dataFile(kHighValueFile), OpenMode::Read);
+        highValues = ctx.files().open(ctx.state.workFile(kHighValueFile), OpenMode::Read);
     });
     LineReader recordNumbers(highValues);
     HighValuePermits highValuePermits(permits);

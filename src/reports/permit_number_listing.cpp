@@ -73,7 +73,7 @@ void printPermitNumberListing(Context& ctx, PrintKind kind) {
         }
     };
 
-    const std::string listingFile = ctx.state.dataFile(kListingFile);
+    const std::string listingFile = ctx.state.workFile(kListingFile);
     for (const std::int32_t line : listingOrder()) {
         text.line(header(line));
         step();

@@ -13,6 +13,7 @@ Outcome generalFileNotFound(Context& ctx, const Failure& failure, Step step) {
         case Step::ReadHighestNumber:  // nothing saved yet: the permits on file say what was
         case Step::DoAnotherReadHighestNumber:
         case Step::DeleteTemporaryFiles:
+        case Step::DeleteWorkFiles:
         case Step::DeleteReplaceLeftovers:
         case Step::DeleteHistoryFile:
         case Step::LapsingReadHistory:  // a permit with no history had no inspection

@@ -37,7 +37,7 @@ SearchResultRecord SearchResultRecord::fromBytes(std::string_view bytes) {
 }
 
 ResultList::ResultList(const Context& ctx)
-    : files_(ctx.files()), name_(ctx.state.dataFile(kResultListFile)) {}
+    : files_(ctx.files()), name_(ctx.state.workFile(kResultListFile)) {}
 
 void ResultList::start() {
     taken_.clear();

@@ -11,7 +11,8 @@
 #include "records/permit_record.h"
 #include "runtime/context.h"
 
-// ~search.tmp: the hits of the last search in the order it found them, highest permit first.
+// ~search.tmp, in the terminal's folder: the hits of the last search in the order it found
+// them, highest permit first.
 // Fixed 72-byte records, no header; the custom report and the inspection request read it too.
 namespace kv {
 

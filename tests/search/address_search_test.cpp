@@ -117,7 +117,7 @@ TEST(AddressSearch, FindsThreeOfFivePermitsOnMainWithNoNumberAndTheOneAtTheNumbe
 )",
             3)));
     // Highest first in the file, every field at its full width.
-    EXPECT_EQ(dir.read("~search.tmp"),
+    EXPECT_EQ(any.workFile("~search.tmp"),
               resultRecord("01004", "DEE", "DUNN", "7", "MAIN STREET", "1") +
                   resultRecord("01002", "BEN", "BROWN", "120", "main  st", "1") +
                   resultRecord("01001", "ANN", "ADAMS", "12", "MAIN ST", "1"));
@@ -130,7 +130,8 @@ TEST(AddressSearch, FindsThreeOfFivePermitsOnMainWithNoNumberAndTheOneAtTheNumbe
             R"( 01001   ANN ADAMS                     12 MAIN ST                            1
 )",
             1)));
-    EXPECT_EQ(dir.read("~search.tmp"), resultRecord("01001", "ANN", "ADAMS", "12", "MAIN ST", "1"));
+    EXPECT_EQ(twelve.workFile("~search.tmp"),
+              resultRecord("01001", "ANN", "ADAMS", "12", "MAIN ST", "1"));
 }
 
 // The permit numbers of the result list on screen, in its order.
@@ -202,7 +203,7 @@ TEST(AddressSearch, NoHitSaysTheAddressWasNotFoundAndABlankNameSearchesNothing) 
         const ReplayRun blank = replay(dir, addressKeys("12", name) + "<snap>");
         EXPECT_TRUE(showsScreen(blank.screen(1), mainMenuScreen())) << "[" << name << "]";
         EXPECT_FALSE(blank.logged("beep"));
-        EXPECT_FALSE(dir.exists("~search.tmp"));
+        EXPECT_FALSE(blank.hasWorkFile("~search.tmp"));
     }
 }
 
@@ -218,7 +219,7 @@ TEST(AddressSearch, TheResultKeysOpenThePermitItsPageTwoAndANewSearch) {
         addressKeys("415", "elm") + "V<snap>B<snap>O<snap>S<snap>" + "A415<Enter>elm<Enter>M<snap>";
     std::vector<bool> listKept;
     const ReplayRun run = replay(dir, keys, {}, [&](const ScreenSnapshot&) {
-        listKept.push_back(dir.exists("~search.tmp"));
+        listKept.push_back(dir.exists(std::string(kWorkFolder) + "/~search.tmp"));
     });
     const ExpectedScreen permit = sampleSummaryScreen(kPermitBar, 6, "01001", "ANN ADAMS");
     EXPECT_TRUE(showsScreen(run.screen(1), permit));

@@ -204,7 +204,7 @@ const ExpectedScreen& utilitiesMenuScreen() {
                      ║       B - BACK UP DATABASE          ║
                      ║       V - VIEW INSPECTOR LIST       ║
                      ║       A - ADD INSPECTOR TO LIST     ║
-                     ║                                     ║
+                     ║       L - CHANGE LOG                ║
                      ║       Q - QUIT THIS SECTION         ║
                      ║                                     ║
                      ║                                     ║
@@ -224,7 +224,7 @@ const ExpectedScreen& utilitiesMenuScreen() {
                              PPPPPPPPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPPPPPPPPPPPPP.
-
+                             PPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPPPPPPPPP.
 )",
         .cursor = {15, 51},

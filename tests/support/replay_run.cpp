@@ -1,6 +1,9 @@
 #include "support/replay_run.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +11,24 @@ namespace kv::test {
 
 bool ReplayRun::logged(std::string_view event) const {
     return std::find(events.begin(), events.end(), event) != events.end();
+}
+
+std::string ReplayRun::workFile(std::string_view name) const {
+    const auto found = workFiles.find(std::string(name));
+    if (found != workFiles.end()) return found->second;
+    ADD_FAILURE() << "no work file " << name << " while the terminal ran";
+    return {};
+}
+
+void noteWorkFiles(const DataDir& dir, ReplayRun& run) {
+    const std::filesystem::path folder = dir.path() / kWorkFolder;
+    if (!std::filesystem::is_directory(folder)) return;
+    run.workFiles.clear();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        const std::filesystem::path name = entry.path().lexically_relative(dir.path());
+        run.workFiles[entry.path().lexically_relative(folder).string()] = dir.read(name.string());
+    }
 }
 
 ReplayOptions testOptions(const DataDir& dir, std::string_view keys, ReplayOptions options) {
@@ -34,6 +55,7 @@ ReplayRun replay(const DataDir& dir, std::string_view keys, ReplayOptions option
     ReplayRun run;
     run.events = runReplay(options, dir.path(), [&](const ScreenSnapshot& snap) {
         run.screens.push_back(snap);
+        noteWorkFiles(dir, run);
         if (atSnapshot) atSnapshot(snap);
     });
     run.printed = printedBytes(options);

@@ -5,7 +5,8 @@
 
 #include "app/config/setting_checks.h"
 #include "common/numeric.h"
-#include "platform/directory_lock.h"
+#include "journal/named_locks.h"
+#include "journal/terminal_presence.h"
 #include "platform/failure.h"
 
 namespace kv {
@@ -52,7 +53,19 @@ bool sameDirectory(const FileSystem& files, const fs::path& a, const fs::path& b
     }
 }
 
-// Pre: the lock of the directory is held.
+// How many terminals run on the data directory whose lock file is at lockFile.
+int terminalsOn(FileIo& io, const fs::path& lockFile) {
+    NamedLocks locks(io, lockFile);
+    return otherTerminals(locks);
+}
+
+// What the clerk is told when terminals are in: every one of them read the settings at its
+// start, and would go on with the old ones.
+std::string terminalsInText(int terminals) {
+    return "THE PERMIT FILES ARE IN USE ON" + numberText(terminals) +
+           (terminals == 1 ? "OTHER TERMINAL" : "OTHER TERMINALS") + ": NOTHING WAS SAVED.";
+}
+
 void writeInto(FileSystem& files, const std::string& dir, const std::string& text) {
     const std::string current = dir + std::string(kConfigurationFile);
     if (files.exists(current)) {
@@ -113,13 +126,12 @@ std::optional<std::string> saveSettings(FileSystem& files, const Configuration& 
     try {
         const bool elsewhere =
             !sameDirectory(files, files.hostPath(dataDir), files.currentDirectory());
-        DirectoryLock here(files.io());
-        DirectoryLock there(files.io());
-        if (here.take(files.hostPath(kLockFileName)) == DirectoryLock::Result::InUse ||
-            (elsewhere && there.take(files.hostPath(dataDir + std::string(kLockFileName))) ==
-                              DirectoryLock::Result::InUse)) {
-            return "THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL: NOTHING WAS SAVED.";
-        }
+        const int terminals =
+            terminalsOn(files.io(), files.hostPath(kLockFileName)) +
+            (elsewhere
+                 ? terminalsOn(files.io(), files.hostPath(dataDir + std::string(kLockFileName)))
+                 : 0);
+        if (terminals > 0) return terminalsInText(terminals);
         if (elsewhere) writeInto(files, dataDir, text);
         writeInto(files, "", text);
     } catch (const Failure& failure) {

@@ -26,7 +26,8 @@ LoadedSettings loadSettings(const FileSystem& files);
 std::string settingsText(const Configuration& settings);
 
 // Writes the settings, each file replaced whole (a temporary file, flushed, renamed), the one
-// before kept as KIVARO61.BAK, while holding the lock of the data directory. When the settings
+// before kept as KIVARO61.BAK, when no terminal runs on this directory or the data directory
+// (each read the settings at its start; how many run is said otherwise). When the settings
 // name another data directory, its KIVARO61.cfg is written first: every start-up after the
 // first reads the settings there. Pre: every item has passed its check. Returns what to tell
 // the clerk when the settings were not saved, nothing when they were.

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/start_settings.h"
 #include "common/text.h"
 #include "platform/failure.h"
 #include "records/highest_number_file.h"
@@ -101,14 +102,9 @@ int exportCommand(const std::vector<std::string>& args, FileSystem& files, std::
     // What the program was doing, for the message of a failure.
     std::string doing = "read " + std::string(kConfigurationFile);
     try {
-        RunState state;
-        const auto config = parseConfiguration(files.readAll(kConfigurationFile));
-        if (!config) {
-            err << "kivaro61-export: " << kConfigurationFile << " cannot be read as settings\n";
-            return 1;
-        }
-        state.config = *config;
-        state.recordBase = config->firstPermitNumber - 1;
+        std::optional<RunState> settings = readStartSettings(files, "kivaro61-export", err);
+        if (!settings) return 1;
+        RunState& state = *settings;
         doing = "read " + std::string(kHighestNumberFile);
         std::int32_t highest = state.recordBase;
         if (files.exists(state.dataFile(kHighestNumberFile))) {
@@ -121,9 +117,9 @@ int exportCommand(const std::vector<std::string>& args, FileSystem& files, std::
         // Every permit issued so far, when HINUM.SAV is damaged or fell behind too.
         highest = std::max(highest, highestPermitOnFile(permits, state.recordBase));
         PermitRange range{request->high.value_or(highest),
-                          request->low.value_or(config->firstPermitNumber)};
+                          request->low.value_or(state.config.firstPermitNumber)};
         if (range.low > range.high) std::swap(range.low, range.high);
-        range.low = std::max(range.low, config->firstPermitNumber);
+        range.low = std::max(range.low, state.config.firstPermitNumber);
 
         // Standard output takes the rows as they come; a file is replaced whole at the end, so
         // that a failure never leaves half an export under its name.
@@ -156,9 +152,7 @@ int exportCommand(const std::vector<std::string>& args, FileSystem& files, std::
         err << written << (request->inspections ? " inspections written\n" : " permits written\n");
         return 0;
     } catch (const Failure& failure) {
-        const std::string_view cause = failure::sentence(failure.code);
-        err << "kivaro61-export: cannot " << doing << ": " << (cause.empty() ? "failure" : cause)
-            << " (code " << failure.code << ")\n";
+        err << "kivaro61-export: " << failureText(doing, failure) << "\n";
         return 1;
     }
 }

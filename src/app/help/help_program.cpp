@@ -48,7 +48,9 @@ void drawTopicMenu(Screen& screen, const std::vector<TopicEntry>& entries) {
 ProgramEnd helpProgram(Machine& machine) {
     RunState state;
     Recovery recovery([] {});
-    Context ctx{machine, state, recovery};
+    // Not a terminal of the data directory: it never joins one.
+    TerminalSession terminal(machine);
+    Context ctx{machine, state, recovery, terminal};
     const std::vector<HelpTopic> topics = parseHelpText(builtInHelpText());
     const std::vector<TopicEntry> entries = topicEntries(topics);
     for (;;) {
