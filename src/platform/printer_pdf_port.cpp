@@ -109,7 +109,7 @@ class ClaimedName {
 
 fs::path PdfPrinterPort::folderPath() {
     const fs::path named(folder_);
-    const fs::path path = named.is_absolute() ? named : files_.hostPath(folder_);
+    fs::path path = named.is_absolute() ? named : files_.hostPath(folder_);
     FileIo& io = files_.io();
     const std::optional<FileStatus> status = io.status(path, Links::Follow);
     if (status && status->kind == FileKind::Directory) return path;

@@ -331,7 +331,7 @@ TEST(BackupWhileClerksWork, EverySlotOfTheArchivedPermitFileWasWrittenWhole) {
     DataDir dir;
     const fs::path drive = dir.outside("drive-a");
     fs::create_directory(drive);
-    dir.write("BUILDING.DBF", std::string(4 * 512, 'A'));
+    dir.write("BUILDING.DBF", std::string(std::size_t{4} * 512, 'A'));
     PosixFileIo other;
     std::optional<FileHandle> writing;
     bool refused = false;

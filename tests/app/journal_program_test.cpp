@@ -88,7 +88,7 @@ TEST_F(JournalProgram, EveryChangedFieldIsARowNewestFirst) {
     // The restore (each field it put back), the delete (every field as it was), the two edits.
     std::vector<std::string> actions;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        const std::string row = rows[i];
+        const std::string& row = rows[i];
         const std::size_t action =
             row.find('|', row.find('|', row.find('|', row.find('|') + 1) + 1) + 1);
         actions.push_back(row.substr(action + 1, row.find('|', action + 1) - action - 1));

@@ -13,7 +13,7 @@ namespace kv {
 namespace {
 
 constexpr std::size_t kPermitDigits = 5;
-constexpr std::size_t kLongestSettings = 64 * 1024;
+constexpr std::size_t kLongestSettings = std::size_t{64} * 1024;
 
 // The permit number of a history file's name; empty for another name.
 std::optional<std::int32_t> historyPermit(std::string_view name, std::string_view prefix) {
