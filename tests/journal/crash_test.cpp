@@ -87,6 +87,16 @@ const Sequence kSequences[] = {
          change.appendLines("inspect.fil\\01000", {kReport});
          change.commit();
      }},
+    {"the repair of a slot kept aside in REPAIRED.DBF",
+     {{"BUILDING.DBF", test::permitBytes(1000) + test::permitBytes(1000, "JONES")},
+      {"REPAIRED.DBF", test::permitBytes(999)}},
+     [](JournalTerminal& t) {
+         Change change(t.journal, t.files, kClerk, "slot repaired", 1001,
+                       {permitNumberLock(), *fileLock("REPAIRED.DBF")});
+         change.appendBytes("REPAIRED.DBF", test::permitBytes(1000, "JONES"));
+         change.putSlot(2, PermitRecord::blank());
+         change.commit();
+     }},
 };
 
 void prepare(const test::DataDir& dir, const Files& files) {
