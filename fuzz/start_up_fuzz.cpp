@@ -111,7 +111,8 @@ void run(const fs::path& dir, std::deque<kv::ScriptItem> keys) {
 
     kv::RunState state;
     kv::Recovery recovery([&machine] { kv::closeAllFiles(machine); });
-    kv::Context ctx{machine, state, recovery};
+    kv::SharedData shared({"fuzz", ""});
+    kv::Context ctx{machine, state, recovery, shared};
     try {
         kv::startUp(ctx);
         kv::newPermitEntry(ctx);

@@ -15,6 +15,7 @@ enum class Step : int {
     CheckDataDirectory = 1075,
     EnterDataDirectory = 1080,
     LockDataDirectory = 1085,
+    FinishUnfinishedChanges = 1088,  // what the journal holds without its done mark
     DeleteTemporaryFiles = 1090,
     DeleteReplaceLeftovers = 1095,  // what a replace cut short left behind
     ReadHighestNumber = 1110,

@@ -3,6 +3,7 @@
 #include "entry/review.h"
 #include "menus/main_menu.h"
 #include "permits/permit_view.h"
+#include "platform/user_identity.h"
 #include "runtime/fault_screens.h"
 #include "runtime/start_up.h"
 #include "search/search_menu.h"
@@ -33,7 +34,8 @@ void mainLoopEntry(Context& ctx) {
 ProgramEnd runProgram(Machine& machine) {
     RunState state;
     Recovery recovery([&machine] { closeAllFiles(machine); });
-    Context ctx{machine, state, recovery};
+    SharedData shared({loginName(), terminalName()});
+    Context ctx{machine, state, recovery, shared};
     for (;;) {
         try {
             mainLoopEntry(ctx);

@@ -3,14 +3,17 @@
 #include "common/recovery.h"
 #include "platform/machine.h"
 #include "runtime/run_state.h"
+#include "runtime/shared_data.h"
 
 namespace kv {
 
-// What every screen flow works on: the machine, the run state and the recovery routines.
+// What every screen flow works on: the machine, the run state, the recovery routines, and what
+// the terminal shares with the others on its data directory.
 struct Context {
     Machine& machine;
     RunState& state;
     Recovery& recovery;
+    SharedData& shared;
 
     Screen& screen() const { return machine.screen; }
     Keyboard& keyboard() const { return machine.keyboard; }

@@ -4,8 +4,10 @@
 
 #include "common/numeric.h"
 #include "common/recovery.h"
+#include "journal/data_files.h"
 #include "platform/failure.h"
 #include "records/permit_file.h"
+#include "runtime/flow_change.h"
 
 namespace kv {
 
@@ -30,8 +32,16 @@ void readHighestNumber(Context& ctx, Step step) {
     // damaged file, would be left out of the range.
     state.highestPermitNumber = std::max(stored, onFile);
     if (onFile > stored) {
-        ctx.recovery.run(Step::RewriteHighestNumber,
-                         [&] { ctx.files().replace(name, highestNumberText(onFile)); });
+        makeChange(ctx, Step::RewriteHighestNumber,
+                   {"highest number", std::nullopt, {permitNumberLock()}}, [&](Change& change) {
+                       // Another terminal may have raised it meanwhile.
+                       const std::optional<std::string> now = dataFileContents(ctx.files(), name);
+                       const std::optional<std::int32_t> number =
+                           now ? parseHighestNumber(*now, state.recordBase) : std::nullopt;
+                       if (number && *number >= onFile) return false;
+                       change.raiseHighestNumber(onFile);
+                       return true;
+                   });
     }
 }
 

@@ -42,6 +42,8 @@ struct RunState {
     // Data drive + data path + historyPrefix + the permit number as five digits: the permit's
     // inspection history file.
     std::string historyFile(std::int32_t permitNumber) const;
+    // The same file's name within the data directory: historyPrefix and the five digits.
+    std::string historyName(std::int32_t permitNumber) const;
     const std::string& printerLine(int n) const;
 };
 

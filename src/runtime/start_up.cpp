@@ -87,6 +87,11 @@ void prepareDataDirectory(Context& ctx) {
     RunState& state = ctx.state;
     enterDataDirectory(ctx, Step::EnterDataDirectory);
     ctx.recovery.putInForce(generalRoutine(ctx));
+    // What a terminal that stopped left half done is finished before anything is read.
+    ctx.shared.enter(ctx.files().io(), ctx.clock(), ctx.files().currentDirectory(),
+                     state.dataFile(""));
+    ctx.recovery.run(Step::FinishUnfinishedChanges,
+                     [&] { ctx.shared.journal().recover(ctx.files()); });
     ctx.recovery.run(Step::DeleteTemporaryFiles,
                      [&] { ctx.files().removeMatching(state.dataFile("*.tmp")); });
     // Never the only copy of anything: the file a replace was cut short on is still there.

@@ -2,6 +2,7 @@
 
 #include "app/replay/test_machine.h"
 #include "platform/headless/test_file_io.h"
+#include "platform/user_identity.h"
 #include "runtime/start_up.h"
 
 namespace kv::test {
@@ -15,7 +16,8 @@ FlowRun runFlow(const DataDir& dir, std::string_view keys,
                      [&run](const ScreenSnapshot& snap) { run.screens.push_back(snap); });
     Machine& machine = test.startRun();
     Recovery recovery([&machine] { closeAllFiles(machine); });
-    Context ctx{machine, run.state, recovery};
+    SharedData shared({loginName(), terminalName()});
+    Context ctx{machine, run.state, recovery, shared};
     try {
         startUp(ctx);
         if (prepare) prepare(run.state);

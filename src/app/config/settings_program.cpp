@@ -16,6 +16,7 @@
 #include "common/title_box.h"
 #include "entry/edit_field.h"
 #include "platform/failure.h"
+#include "platform/user_identity.h"
 
 namespace kv {
 namespace {
@@ -186,7 +187,8 @@ bool save(Session& s) {
 ProgramEnd settingsProgram(Machine& machine) {
     RunState state;
     Recovery recovery([] {});
-    Context ctx{machine, state, recovery};
+    SharedData shared({loginName(), "config"});
+    Context ctx{machine, state, recovery, shared};
     Session s{ctx, loadSettings(machine.files), {}, {}, {}};
     s.current = s.loaded.settings;
     s.message = s.loaded.notice;

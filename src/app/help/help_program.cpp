@@ -8,6 +8,7 @@
 #include "app/help/help_text.h"
 #include "common/menu_screen.h"
 #include "common/palette.h"
+#include "platform/user_identity.h"
 #include "runtime/context.h"
 #include "runtime/text_viewer.h"
 
@@ -48,7 +49,9 @@ void drawTopicMenu(Screen& screen, const std::vector<TopicEntry>& entries) {
 ProgramEnd helpProgram(Machine& machine) {
     RunState state;
     Recovery recovery([] {});
-    Context ctx{machine, state, recovery};
+    // The help changes nothing: it never enters a data directory.
+    SharedData shared({loginName(), terminalName()});
+    Context ctx{machine, state, recovery, shared};
     const std::vector<HelpTopic> topics = parseHelpText(builtInHelpText());
     const std::vector<TopicEntry> entries = topicEntries(topics);
     for (;;) {
