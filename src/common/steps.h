@@ -68,15 +68,12 @@ enum class Step : int {
     RequestReadPermit = 4110,
     RequestReadResult = 4120,
     RequestDeleteResults = 4130,
-    RequestAppendCall = 4140,
-    RequestAppendHistory = 4150,
+    RequestPostCall = 4140,  // to the call list and the permit's history
 
     // Scheduled inspections and the due pass
-    ScheduleAppendEntry = 4210,
-    ScheduleAppendHistory = 4220,
-    DueReadSchedule = 4230,  // a missing schedule file is created empty
-    DueAppendCalls = 4240,
-    DueReplaceSchedule = 4250,
+    ScheduleAppendEntry = 4210,  // to schedule.fil and the permit's history
+    DueReadSchedule = 4230,      // a missing schedule file is created empty
+    DueMoveCalls = 4240,         // from schedule.fil to the call list
 
     // Inspection reports
     ReportReadPermit = 4310,

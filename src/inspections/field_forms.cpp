@@ -9,15 +9,18 @@
 #include "common/palette.h"
 #include "common/permit_numbers.h"
 #include "common/recovery.h"
+#include "common/text.h"
 #include "common/title_box.h"
 #include "history/history_file.h"
 #include "history/inspection_printing_routine.h"
 #include "history/printed_history.h"
 #include "inspections/field_form.h"
+#include "journal/data_files.h"
 #include "printouts/printer_lines.h"
 #include "records/inspection_files.h"
 #include "records/permit_file.h"
 #include "runtime/configuration.h"
+#include "runtime/flow_change.h"
 
 namespace kv {
 namespace {
@@ -42,12 +45,31 @@ class FieldForms {
         printer.beginJob();
         for (std::size_t i = 0; i < printed; ++i) printPage(parseHistoryLine(calls[i]));
         ctx_.recovery.run(Step::FormsDeliver, [&] { printer.endJob(); });
-        std::string waiting;
-        for (std::size_t i = printed; i < calls.size(); ++i) waiting += calls[i] + "\r\n";
-        ctx_.recovery.run(Step::FormsEmptyCallList, [&] { files_.replace(callList_, waiting); });
+        calls.resize(printed);
+        removePrinted(calls);
     }
 
   private:
+    // Takes the printed calls out of the call list, and nothing else: the calls beyond those
+    // printed, and a call taken on another terminal while the forms printed, wait for the next
+    // run.
+    void removePrinted(const std::vector<std::string>& printed) {
+        makeChange(
+            ctx_, Step::FormsEmptyCallList,
+            {"call list printed", std::nullopt, {*fileLock(kCallListFile)}}, [&](Change& change) {
+                // Another terminal that printed them too may have taken them out.
+                const std::string list = dataFileContents(files_, callList_).value_or("");
+                const std::vector<std::string_view> lines = splitLines(list);
+                const bool anyLeft =
+                    std::any_of(printed.begin(), printed.end(), [&](const std::string& call) {
+                        return std::find(lines.begin(), lines.end(), call) != lines.end();
+                    });
+                if (!anyLeft) return false;
+                change.removeLines(std::string(kCallListFile), printed);
+                return true;
+            });
+    }
+
     // The lines of the call list that hold a call.
     std::vector<std::string> readCalls() {
         std::vector<std::string> lines;

@@ -8,11 +8,13 @@
 #include "common/bottom_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
+#include "common/quoted_lines.h"
 #include "common/screen_texts.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "history/history_file.h"
 #include "records/permit_file.h"
+#include "runtime/flow_change.h"
 
 namespace kv {
 namespace {
@@ -73,10 +75,12 @@ void writeNote(Context& ctx) {
         if (!permit) return;
         const std::string note = askNote(ctx);
         if (yesOnLastRow(ctx, 30, "     SAVE (Y/N)      ")) {
-            ctx.recovery.run(Step::WriteNote, [&] {
-                appendHistoryLine(ctx.files(), ctx.state.historyFile(*permit),
-                                  entryKey(*permit, ctx.clock().today()), note);
-            });
+            const std::string line = quotedLine({entryKey(*permit, ctx.clock().today()), note});
+            makeChange(ctx, Step::WriteNote, {"note", *permit, {historyLock(*permit)}},
+                       [&](Change& change) {
+                           change.appendLines(ctx.state.historyName(*permit), {line});
+                           return true;
+                       });
         }
         if (yesOnLastRow(ctx, 33, "  QUIT (Y/N)  ")) return;
     }
