@@ -14,7 +14,6 @@ Outcome generalFileNotFound(Context& ctx, const Failure& failure, Step step) {
         case Step::DoAnotherReadHighestNumber:
         case Step::DeleteTemporaryFiles:
         case Step::DeleteReplaceLeftovers:
-        case Step::DeleteHistoryFile:
             return Outcome::next();
         case Step::DueReadSchedule:  // no call was ever scheduled
             ctx.files().touch(ctx.state.dataFile(kScheduleFile));
@@ -37,10 +36,6 @@ RecoveryRoutine generalRoutine(Context& ctx) {
         switch (failure.code) {
             case failure::kFileNotFound:
                 return generalFileNotFound(ctx, failure, step);
-            case failure::kPathNotFound:
-                // Without a history folder a deleted permit has no history file either.
-                if (step == Step::DeleteHistoryFile) return Outcome::next();
-                return genericErrorScreen(ctx, failure, step);
             case failure::kDeviceFault:
             case failure::kOutOfPaper:
             case failure::kNotReady:
