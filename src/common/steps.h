@@ -124,8 +124,7 @@ enum class Step : int {
     // Full search
     FullSearchOpenPermitFile = 5310,
     FullSearchReadSlots = 5320,
-    FullSearchSaveRepairedSlot = 5330,
-    FullSearchRepairSlot = 5340,
+    FullSearchRepairSlot = 5340,  // kept in REPAIRED.DBF and blanked
     FullSearchPrintList = 5350,
 };
 

@@ -5,6 +5,8 @@
 
 #include "app/config/setting_checks.h"
 #include "common/numeric.h"
+#include "journal/change.h"
+#include "journal/data_files.h"
 #include "platform/directory_lock.h"
 #include "platform/failure.h"
 
@@ -61,6 +63,21 @@ void writeInto(FileSystem& files, const std::string& dir, const std::string& tex
     files.replace(current, text);
 }
 
+// The settings of the data directory dataDir, with the copy before them kept: one journalled
+// change under the lock of KIVARO61.cfg, whose text is read under it.
+void saveInDataDirectory(Context& ctx, const std::string& dataDir, const std::string& text) {
+    FileSystem& files = ctx.files();
+    ctx.shared.enter(files.io(), ctx.clock(), files.hostPath(dataDir), dataDir);
+    Change change(ctx.shared.journal(), files, ctx.shared.author(), "settings saved", std::nullopt,
+                  {*fileLock(kConfigurationFile)});
+    const std::string current(kConfigurationFile);
+    if (const auto before = dataFileContents(files, dataDir + current)) {
+        change.replaceFile(std::string(kPreviousConfigurationFile), *before);
+    }
+    change.replaceFile(current, text);
+    change.commit();
+}
+
 }  // namespace
 
 LoadedSettings loadSettings(const FileSystem& files) {
@@ -103,7 +120,8 @@ std::string settingsText(const Configuration& c) {
     return text;
 }
 
-std::optional<std::string> saveSettings(FileSystem& files, const Configuration& settings) {
+std::optional<std::string> saveSettings(Context& ctx, const Configuration& settings) {
+    FileSystem& files = ctx.files();
     const std::string text = settingsText(settings);
     // A file the system would read differently is never written.
     if (parseConfiguration(text) != settings) {
@@ -120,8 +138,9 @@ std::optional<std::string> saveSettings(FileSystem& files, const Configuration& 
                               DirectoryLock::Result::InUse)) {
             return "THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL: NOTHING WAS SAVED.";
         }
-        if (elsewhere) writeInto(files, dataDir, text);
-        writeInto(files, "", text);
+        saveInDataDirectory(ctx, dataDir, text);
+        // The copy of the directory this program runs in, outside the data directory.
+        if (elsewhere) writeInto(files, "", text);
     } catch (const Failure& failure) {
         return "THE SETTINGS COULD NOT BE SAVED: ERROR" + numberText(failure.code) + "OCCURRED.";
     }
