@@ -21,6 +21,7 @@
 #include "records/permit_file.h"
 #include "runtime/configuration.h"
 #include "runtime/flow_change.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 namespace {
@@ -40,6 +41,8 @@ class FieldForms {
     void run() {
         std::vector<std::string> calls = readCalls();
         if (!askToPrint(calls.size())) return;
+        readHighestNumberAgain(ctx_);
+        readPrinterLinesAgain(ctx_);
         const std::size_t printed = std::min(calls.size(), kFormsPerRun);
         Printer& printer = ctx_.printer();
         printer.beginJob();

@@ -22,6 +22,7 @@
 #include "records/permit_file.h"
 #include "runtime/flow_change.h"
 #include "runtime/permit_claim.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 namespace {
@@ -51,6 +52,7 @@ std::string askForDataString(Context& ctx) {
         screen.locate(6, 20);
         const std::string typed = ctx.keyboard().lineAnswer("ENTER DATA STRING - ");
         if (upper(typed) == "Q") return {};
+        readHighestNumberAgain(ctx);
         if (dataStringAccepted(typed, state.firstPermitNumber(), state.highestPermitNumber)) {
             return typed;
         }
@@ -60,6 +62,8 @@ std::string askForDataString(Context& ctx) {
 void showDecodedReport(Context& ctx, const std::string& typed) {
     Screen& screen = ctx.screen();
     const DataString data(typed);
+    // The inspector by number, in the list as it stands.
+    readInspectorNamesAgain(ctx);
     screen.locate(8, 1);
     screen.printLine(kPeriods);
     screen.printLine(" PERMIT NO. " + data.permit() + "B" + "     DATE: " + keyDate(typed) +

@@ -18,6 +18,7 @@
 #include "records/inspection_files.h"
 #include "runtime/flow_change.h"
 #include "runtime/permit_slot.h"
+#include "runtime/shared_values.h"
 #include "search/name_search.h"
 #include "search/result_list.h"
 #include "search/result_screen.h"
@@ -165,6 +166,7 @@ std::optional<std::int32_t> identifyPermit(Context& ctx) {
         }
         // The number's value, never the typed text, names the permit in keys and file names.
         const double number = numericValue(answer);
+        readHighestNumberAgain(ctx);
         if (!ctx.state.inPermitRange(number)) {
             refuse(ctx, kOutOfRange);
         } else if (const std::int32_t permit = wholePermit(number); !onFile(ctx, permit)) {

@@ -22,6 +22,7 @@
 #include "records/permit_file.h"
 #include "runtime/flow_change.h"
 #include "runtime/permit_claim.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 namespace {
@@ -90,6 +91,7 @@ class PermitViewer {
     std::string askForNumber() {
         Screen& screen = ctx_.screen();
         const RunState& state = ctx_.state;
+        readHighestNumberAgain(ctx_);
         titleBox(screen, "VIEW BUILDING PERMIT", 4, 39);
         screen.printAt(2, 50,
                        "RANGE " + numberText(state.firstPermitNumber()) + " to " +

@@ -1,5 +1,7 @@
 #include "reports/report_printing.h"
 
+#include "runtime/shared_values.h"
+
 namespace kv {
 namespace {
 
@@ -18,6 +20,8 @@ void printAsOneJob(Context& ctx, Step deliver, std::string_view bytes) {
 }
 
 Printout::Printout(Context& ctx) : ctx_(ctx), text_(ctx.state) {
+    // The text takes the printer lines as it is written.
+    readPrinterLinesAgain(ctx_);
     ctx_.printer().setWidth(Printer::kDefaultWidth);
     ctx_.printer().beginJob();
 }

@@ -13,6 +13,7 @@
 #include "printouts/printer_lines.h"
 #include "records/permit_file.h"
 #include "runtime/flow_change.h"
+#include "runtime/shared_values.h"
 #include "search/date_range.h"
 #include "search/printed_results.h"
 #include "search/result_screen.h"
@@ -131,6 +132,7 @@ class Scan {
     }
 
     void startPrintout() {
+        readPrinterLinesAgain(ctx_);
         Printer& printer = ctx_.printer();
         printer.beginJob();
         printer.setWidth(Printer::kDefaultWidth);

@@ -15,6 +15,7 @@
 #include "history/history_file.h"
 #include "records/permit_file.h"
 #include "runtime/flow_change.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 namespace {
@@ -23,6 +24,7 @@ namespace {
 std::optional<std::int32_t> askPermit(Context& ctx) {
     Screen& screen = ctx.screen();
     const RunState& state = ctx.state;
+    readHighestNumberAgain(ctx);
     const double lowest = std::max(1, state.firstPermitNumber());
     const double highest = std::min(state.highestPermitNumber, kHighestPermitNumber);
     paintPage(screen, Role::Menu);
