@@ -10,11 +10,11 @@
 
 #include "common/text.h"
 #include "journal/field_changes.h"
-#include "journal_fixture.h"
 #include "platform/failure.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
 #include "records/permit_file.h"
+#include "support/journal_terminal.h"
 #include "support/other_process.h"
 
 namespace kv {

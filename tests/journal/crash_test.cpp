@@ -7,11 +7,11 @@
 
 #include "journal/change.h"
 #include "journal/field_changes.h"
-#include "journal_fixture.h"
 #include "platform/failure.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
 #include "support/file_cuts.h"
+#include "support/journal_terminal.h"
 
 // Each change that touches two files is cut short at each of its file operations in turn, by a
 // kill, a power loss (what was not flushed lost, or torn half way) and an I/O error; the next

@@ -5,11 +5,11 @@
 
 #include "journal/change.h"
 #include "journal/journal_file.h"
-#include "journal_fixture.h"
 #include "platform/directory_lock.h"
 #include "platform/failure.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
+#include "support/journal_terminal.h"
 #include "support/other_process.h"
 
 namespace kv {

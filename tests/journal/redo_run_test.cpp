@@ -6,8 +6,8 @@
 #include <string>
 
 #include "journal/journal_line.h"
-#include "journal_fixture.h"
 #include "platform/posix_file_io.h"
+#include "support/journal_terminal.h"
 
 namespace kv {
 namespace {
