@@ -36,4 +36,52 @@ void OtherTerminal::run(const std::function<void(Context&)>& flow, std::string_v
     }
 }
 
+ExpectedScreen beingChangedScreen(std::string_view permit) {
+    static const ExpectedScreen kPermit01234{
+        .text = R"(
+
+
+
+
+
+
+
+                                 PERMIT IN USE
+          ╔══════════════════════════════════════════════════════════╗
+          ║                                                          ║
+          ║  PERMIT 01234B IS BEING CHANGED ON ANOTHER TERMINAL.     ║
+          ║                                                          ║
+          ║  IT CAN BE VIEWED, BUT NOT CHANGED UNTIL THEN.           ║
+          ║                                                          ║
+          ╚══════════════════════════════════════════════════════════╝
+
+
+
+
+
+
+
+
+                                                 press any key...
+)",
+        .roles = R"(
+
+
+
+
+
+
+
+
+
+
+             PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
+
+             PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
+)",
+        .cursor = {24, 66},
+    };
+    return over(kPermit01234, {{11, 21, permit, 'P'}}, {24, 66});
+}
+
 }  // namespace kv::test

@@ -8,6 +8,7 @@
 #include "platform/posix_file_io.h"
 #include "runtime/context.h"
 #include "support/data_dir.h"
+#include "support/expected_screen.h"
 
 namespace kv::test {
 
@@ -38,5 +39,9 @@ class OtherTerminal {
     RunState state_;
     SharedData shared_;
 };
+
+// The screen that refuses a change of a permit (its five digits) that another terminal is
+// changing.
+ExpectedScreen beingChangedScreen(std::string_view permit);
 
 }  // namespace kv::test
