@@ -31,7 +31,7 @@ const kv::bench::GeneratedPermitFile& permitFile() {
 
 void SequentialRead(benchmark::State& state) {
     const std::string path = permitFile().path().string();
-    std::array<char, 128 * 1024> buffer;  // what cat reads at a time
+    std::array<char, std::size_t{128} * 1024> buffer;  // what cat reads at a time
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         std::size_t total = 0;

@@ -107,12 +107,13 @@ void run(const fs::path& dir, std::deque<kv::ScriptItem> keys) {
     kv::FileSystem files(io, dir, drives);
     kv::FixedClock clock(kv::Date{12, 22, 2026});
     kv::RecordingProcesses processes(log);
-    kv::Machine machine{screen, keyboard, printer, files, clock, speaker, processes};
+    const kv::UserIdentity user{"clerk", "fuzz"};
+    kv::Machine machine{screen, keyboard, printer, files, clock, speaker, processes, user};
 
     kv::RunState state;
     kv::Recovery recovery([&machine] { kv::closeAllFiles(machine); });
-    kv::SharedData shared({"fuzz", ""});
-    kv::Context ctx{machine, state, recovery, shared};
+    kv::TerminalSession terminal(machine);
+    kv::Context ctx{machine, state, recovery, terminal};
     try {
         kv::startUp(ctx);
         kv::newPermitEntry(ctx);

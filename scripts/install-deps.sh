@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the checks need, when any is missing.
-# Usage: scripts/install-deps.sh [--ci]   (--ci adds clang for the fuzz targets)
+# Usage: scripts/install-deps.sh [--ci]   (--ci adds clang for the fuzz targets, and the format
+# and lint tools)
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev
           libbenchmark-dev tmux time libhpdf-dev poppler-utils python3 libarchive-dev strace
           zlib1g-dev nlohmann-json3-dev)
 if [ "${1:-}" = "--ci" ]; then
-  packages+=(clang-14 libclang-rt-14-dev)
+  packages+=(clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14)
 fi
 
 missing=()

@@ -40,7 +40,6 @@ class CommandLine {
     std::optional<std::string> inlineValue_;
 };
 
-
 // A date given as MM-DD-YYYY; UsageError naming option when text is not one.
 Date dateArgument(std::string_view option, const std::string& text);
 

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     // As the real program, the replay takes its drive map and printer from the environment.
     options.drives = DriveMap::fromEnvironment();
     if (const char* printer = std::getenv("KIVARO61_PRINTER")) options.printerSetting = printer;
+    options.user = currentUser();
     try {
         std::ofstream screensFile;
         if (options.screensFile) {

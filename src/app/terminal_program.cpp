@@ -30,6 +30,7 @@
 #include "platform/terminal/terminal_key_source.h"
 #include "platform/terminal/terminal_options.h"
 #include "platform/terminal/terminal_speaker.h"
+#include "platform/user_identity.h"
 
 namespace kv {
 namespace {
@@ -43,7 +44,8 @@ void useUtf8Locale() {
 }
 
 // Runs the program until it ends; the terminal is put back before this returns or throws.
-ProgramEnd runProgramOnTerminal(const Program& program, FileSystem& files, PrinterPort& port) {
+ProgramEnd runProgramOnTerminal(const Program& program, FileSystem& files, PrinterPort& port,
+                                Clock& clock) {
     const char* type = std::getenv("TERM");
     Terminal terminal(terminalOptionsFromEnvironment(),
                       TerminalDevice{STDIN_FILENO, STDOUT_FILENO, type ? type : ""});
@@ -52,10 +54,10 @@ ProgramEnd runProgramOnTerminal(const Program& program, FileSystem& files, Print
     TerminalSpeaker speaker(terminal);
     Keyboard keyboard(keys, screen, speaker);
     Printer printer(port, files.io());
-    SystemClock clock;
     PosixProcesses processes(terminal);
-    Machine machine{screen, keyboard, printer, files, clock, speaker, processes};
-    const ProgramEnd end = program(machine);
+    const UserIdentity user = currentUser();
+    Machine machine{screen, keyboard, printer, files, clock, speaker, processes, user};
+    ProgramEnd end = program(machine);
     // The program's last drawing stays on terminals without an alternate screen, as it did on
     // the PC.
     terminal.present(screen, true);
@@ -95,12 +97,13 @@ int runOnTerminal(const char* name, int argc, char** argv, const Program& progra
     const std::string argv0 = argc > 0 ? argv[0] : name;
 
     PosixFileIo io;
+    SystemClock clock;
     std::optional<FileSystem> files;
     std::unique_ptr<PrinterPort> port;
     try {
         files.emplace(io, std::filesystem::current_path(), DriveMap::fromEnvironment());
         const char* setting = std::getenv("KIVARO61_PRINTER");
-        port = printerPortFromSetting(setting ? setting : "", *files);
+        port = printerPortFromSetting(setting ? setting : "", *files, clock);
     } catch (const std::invalid_argument& error) {
         std::cerr << name << ": " << error.what() << "\n";
         return 2;
@@ -111,7 +114,7 @@ int runOnTerminal(const char* name, int argc, char** argv, const Program& progra
 
     ProgramEnd end;
     try {
-        end = runProgramOnTerminal(program, *files, *port);
+        end = runProgramOnTerminal(program, *files, *port, clock);
     } catch (const TerminalGone&) {
         return 1;
     } catch (const TerminalLeft&) {

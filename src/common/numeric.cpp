@@ -99,7 +99,7 @@ char* writeSmallNumber(char* out, std::uint32_t value) {
     char* at = end;
     while (value >= 10) {
         at -= 2;
-        std::memcpy(at, &kPairs[2 * (value % 100)], 2);
+        std::memcpy(at, &kPairs[2 * std::size_t{value % 100}], 2);
         value /= 100;
     }
     if (at > out) *--at = static_cast<char>('0' + value);

@@ -14,10 +14,12 @@ enum class Step : int {
     ReadPrinterResource = 1070,
     CheckDataDirectory = 1075,
     EnterDataDirectory = 1080,
-    LockDataDirectory = 1085,
-    FinishUnfinishedChanges = 1088,  // what the journal holds without its done mark
+    JoinDataDirectory = 1085,  // this terminal's presence and folder, the journal
     DeleteTemporaryFiles = 1090,
-    DeleteReplaceLeftovers = 1095,  // what a replace cut short left behind
+    DeleteWorkFiles = 1091,             // the ".tmp" files of the terminal's own folder
+    RemoveEndedTerminalFolders = 1092,  // the folders of terminals that no longer run
+    DeleteReplaceLeftovers = 1095,      // what a replace cut short left behind
+    RecoverJournal = 1100,              // the changes a stopped terminal left unfinished
     ReadHighestNumber = 1110,
     FindHighestPermitOnFile = 1112,  // BUILDING.DBF read from its end
     RewriteHighestNumber = 1114,     // HINUM.SAV raised to the highest permit on file
@@ -34,6 +36,10 @@ enum class Step : int {
     ViewInspectorList = 1370,
     CountInspectors = 1380,
     AddInspector = 1390,
+    ChangeLogReadJournal = 1392,
+    ChangeLogPrint = 1394,
+    ChangeLogReadSlot = 1396,
+    ChangeLogRestore = 1398,
 
     // Permit file
     OpenPermitFile = 2010,
@@ -109,6 +115,13 @@ enum class Step : int {
     CurrentFormWrite = 6740,
     CurrentFormDeliver = 6750,
 
+    // Permits about to lapse
+    LapsingOpenPermitFile = 6810,
+    LapsingScan = 6820,
+    LapsingReadHistory = 6830,  // a missing file (or folder) is a history without inspections
+    LapsingWriteList = 6840,
+    LapsingDeliver = 6850,
+
     // Search menu and result list
     SearchOpenResults = 5110,
     SearchWriteResult = 5120,
@@ -126,6 +139,10 @@ enum class Step : int {
     FullSearchReadSlots = 5320,
     FullSearchRepairSlot = 5340,  // kept in REPAIRED.DBF and blanked
     FullSearchPrintList = 5350,
+
+    // Address search
+    AddressSearchOpenPermitFile = 5410,
+    AddressSearchReadSlots = 5420,
 };
 
 // The named places a recovery may continue at.

@@ -41,8 +41,7 @@ std::string editField(Context& ctx, std::string_view defaultAnswer, int width, i
     const TrapScope redoPage(keyboard, {KeyCode::F10},
                              f10 == F10::RedoPage ? TrapAction::Unwind : TrapAction::Swallow);
 
-    const std::string shown =
-        defaultAnswer.empty() ? std::string(2, ' ') : std::string(defaultAnswer);
+    std::string shown = defaultAnswer.empty() ? std::string(2, ' ') : std::string(defaultAnswer);
     paint(screen, Role::EditField);
     screen.printAt(row, column, shown);
 
@@ -62,9 +61,9 @@ std::string editField(Context& ctx, std::string_view defaultAnswer, int width, i
     screen.print(first);
     // The first character is already on the screen: Backspace cannot take it back.
     const std::string typed = first + keyboard.lineInput(LineEnd::Stay);
-    const std::string answer = overlong == Overlong::Kept && typed.size() > fieldWidth
-                                   ? typed
-                                   : padRight(typed, fieldWidth);
+    std::string answer = overlong == Overlong::Kept && typed.size() > fieldWidth
+                             ? typed
+                             : padRight(typed, fieldWidth);
     showAnswer(repeat(' ', typed.size() + 1));
     showAnswer(padRight(answer, fieldWidth));
     return answer;

@@ -53,9 +53,9 @@ bool savePermit(Context& ctx) {
     std::optional<std::int32_t> number;
     ctx.recovery.run(Step::ReviewSavePermit, [&] {
         numberLock.reset();
-        numberLock.emplace(ctx.shared.locks(), std::vector{permitNumberLock()});
+        numberLock.emplace(ctx.terminal.locks(), std::vector{permitNumberLock()});
         // A save that a terminal left half done is finished before the number is decided.
-        ctx.shared.journal().recover(ctx.files(), numberLock->held());
+        ctx.terminal.journal().recover(ctx.files(), numberLock->held());
         const std::optional<std::string> stored =
             dataFileContents(ctx.files(), state.dataFile(kHighestNumberFile));
         highest = (stored ? parseHighestNumber(*stored, state.recordBase) : std::nullopt)

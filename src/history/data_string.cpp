@@ -45,6 +45,12 @@ std::string keyDate(std::string_view key) {
     return two(5) + "-" + two(7) + "-" + two(9);
 }
 
+std::string keyDateWithCentury(std::string_view key) {
+    const std::string date = keyDate(key);
+    const char* century = numericValue(date.substr(6)) >= 40 ? "19" : "20";
+    return date.substr(0, 6) + century + date.substr(6);
+}
+
 int codeValue(char code) {
     return code >= '0' && code <= '9' ? code - '0' : 0;
 }

@@ -38,6 +38,8 @@ class DataString {
 
 // The date of a key (an entryKey or a data string): characters 6-7, 8-9 and 10-11 as mm-dd-yy.
 std::string keyDate(std::string_view key);
+// The same as mm-dd-yyyy: the two-digit year in the 1900s from 40 on, in the 2000s below.
+std::string keyDateWithCentury(std::string_view key);
 
 // The value of a code digit; any other character counts as 0.
 int codeValue(char code);

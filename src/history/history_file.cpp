@@ -3,6 +3,7 @@
 #include "common/permit_numbers.h"
 #include "common/quoted_lines.h"
 #include "common/text.h"
+#include "platform/failure.h"
 
 namespace kv {
 
@@ -35,6 +36,18 @@ std::vector<HistoryEntry> parseHistory(std::string_view contents) {
         if (!line.empty()) entries.push_back(parseHistoryLine(line));
     }
     return entries;
+}
+
+std::optional<std::vector<HistoryEntry>> readHistory(const FileSystem& files,
+                                                     std::string_view historyFile) {
+    try {
+        return parseHistory(files.readAll(historyFile));
+    } catch (const Failure& failure) {
+        if (failure.code == failure::kFileNotFound || failure.code == failure::kPathNotFound) {
+            return std::nullopt;
+        }
+        throw;
+    }
 }
 
 }  // namespace kv

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "history/data_string.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 
@@ -24,6 +26,9 @@ struct HistoryEntry {
 
     // A text line has "*" as the twelfth character of its key.
     bool isTextLine() const { return key.size() >= 12 && key[11] == '*'; }
+    // An inspection line: a whole data string of 19 characters. Calls, scheduled calls and
+    // notes are not inspections.
+    bool isInspectionLine() const { return key.size() == kDataStringLength && !isTextLine(); }
 };
 
 // Appends one line to the history file (created when missing).
@@ -37,5 +42,11 @@ HistoryEntry parseHistoryLine(std::string_view line);
 // The entries of the history file's text, in order. A damaged line (a missing field or
 // closing quote, a line cut short) is kept as far as it can be read.
 std::vector<HistoryEntry> parseHistory(std::string_view contents);
+
+// The entries of a permit's history file, for the programs that read the files without a
+// screen; none when the permit has no history file, or the folder of the history files is not
+// there yet. Any other failure to read it is thrown.
+std::optional<std::vector<HistoryEntry>> readHistory(const FileSystem& files,
+                                                     std::string_view historyFile);
 
 }  // namespace kv

@@ -10,12 +10,10 @@
 #include "printouts/print_layout.h"
 #include "printouts/printer_lines.h"
 #include "runtime/shared_values.h"
+#include "runtime/printout_delivery.h"
 
 namespace kv {
 namespace {
-
-// Four line feeds (no carriage returns) between the opening strings and the heading.
-constexpr std::string_view kHeadingFeed = "\n\n\n\n";
 
 void addLines(std::string& out, std::string_view margin, const std::vector<std::string>& lines,
               std::size_t from) {
@@ -68,15 +66,10 @@ std::string printedHistoryEntries(const std::vector<std::string>& inspectors,
 
 std::string printedHistory(const RunState& state, std::string_view storedPermitNumber,
                            std::string_view margin, const History& history) {
-    std::string out = printer_line::openingStrings(state) +
-                      state.printerLine(printer_line::kHeadingOn) +
-                      state.printerLine(printer_line::kTitle) + std::string(kHeadingFeed);
-    out += std::string(margin) + "INSPECTION RECORD - BUILDING PERMIT NO. " +
-           printableText(storedPermitNumber) + std::string(kLineEnd) + std::string(kLineEnd);
-    out += printedHistoryEntries(state.inspectors, margin, history);
-    out += kFormFeed;
-    out += state.printerLine(printer_line::kOpenAndClose);
-    return out;
+    return printer_line::headedListing(
+        state, margin,
+        "INSPECTION RECORD - BUILDING PERMIT NO. " + printableText(storedPermitNumber),
+        printedHistoryEntries(state.inspectors, margin, history));
 }
 
 History readHistoryForPrint(Context& ctx, std::int32_t permitNumber) {
@@ -93,10 +86,10 @@ void printHistory(Context& ctx, std::string_view storedPermitNumber, std::string
     const History history = readHistoryForPrint(ctx, number);
     readPrinterLinesAgain(ctx);
     Printer& printer = ctx.printer();
-    printer.beginJob();
+    printer.beginJob({PrintKind::History, number});
     printer.setWidth(Printer::kDefaultWidth);
     printer.send(printedHistory(ctx.state, storedPermitNumber, margin, history));
-    ctx.recovery.run(Step::HistoryPrintDeliver, [&] { printer.endJob(); });
+    deliverPrintout(ctx, Step::HistoryPrintDeliver);
 }
 
 }  // namespace kv

@@ -52,8 +52,7 @@ std::string fieldForm(const RunState& state, const PermitRecord& record, std::st
             "|   |   |   |     |  |  |     |  |  |         "
             "|  |        |  |     |  |  |",
         kBoxEdge,
-        "PERMIT    DATE          REASON    VIOLATIONS/      N"
-        "OTICE      STATUS     INSP.",
+        "PERMIT    DATE          REASON    VIOLATIONS/      NOTICE      STATUS     INSP.",
         "       (MO-DY-YR)       |         CORRECTIONS        |              |",
         "                     1-Site insp.              0-No entry          0-No change",
         "                     2-Fdn. insp.              1-Verbal            1-Open",

@@ -21,6 +21,7 @@
 #include "records/permit_file.h"
 #include "runtime/configuration.h"
 #include "runtime/flow_change.h"
+#include "runtime/printout_delivery.h"
 #include "runtime/shared_values.h"
 
 namespace kv {
@@ -45,9 +46,9 @@ class FieldForms {
         readPrinterLinesAgain(ctx_);
         const std::size_t printed = std::min(calls.size(), kFormsPerRun);
         Printer& printer = ctx_.printer();
-        printer.beginJob();
+        printer.beginJob({PrintKind::Forms, std::nullopt});
         for (std::size_t i = 0; i < printed; ++i) printPage(parseHistoryLine(calls[i]));
-        ctx_.recovery.run(Step::FormsDeliver, [&] { printer.endJob(); });
+        deliverPrintout(ctx_, Step::FormsDeliver);
         calls.resize(printed);
         removePrinted(calls);
     }

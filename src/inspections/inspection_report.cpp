@@ -50,7 +50,7 @@ std::string askForDataString(Context& ctx) {
         screen.printAt(25, 30, " Q - QUIT THIS SECTION ");
         paint(screen, Role::Prompt);
         screen.locate(6, 20);
-        const std::string typed = ctx.keyboard().lineAnswer("ENTER DATA STRING - ");
+        std::string typed = ctx.keyboard().lineAnswer("ENTER DATA STRING - ");
         if (upper(typed) == "Q") return {};
         readHighestNumberAgain(ctx);
         if (dataStringAccepted(typed, state.firstPermitNumber(), state.highestPermitNumber)) {

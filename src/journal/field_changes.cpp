@@ -20,6 +20,7 @@ std::vector<FieldChange> changedFields(const PermitRecord& before, const PermitR
 std::vector<FieldChange> deletedFields(const PermitRecord& deleted) {
     const std::string bytes = deleted.bytes();
     std::vector<FieldChange> changes;
+    changes.reserve(kPermitFields.size());
     for (const PermitField& field : kPermitFields) {
         changes.push_back({std::string(field.name), readableText(field.in(bytes)), ""});
     }

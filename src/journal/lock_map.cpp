@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "common/text.h"
+#include "records/highest_number_file.h"
 
 namespace kv {
 namespace {
@@ -82,6 +83,11 @@ std::optional<NamedLock> fileLock(std::string_view fileName) {
 
 NamedLock journalLock() {
     return *fileLock("KIVARO61.JNL");
+}
+
+std::optional<NamedLock> replaceLock(std::string_view fileName) {
+    if (sameIgnoringCase(fileName, kHighestNumberFile)) return permitNumberLock();
+    return fileLock(fileName);
 }
 
 NamedLock presenceLock(int terminal) {

@@ -7,9 +7,8 @@
 #include <string_view>
 
 // The named locks of a data directory: bytes of KIVARO61.LCK (kLockFileName, a file that stays
-// empty, whose byte kDirectoryLockByte lies far above all of these), each
-// standing for one thing that several terminals share. They are open-file-description record
-// locks, so a terminal that ends, however it ends, holds none of them any more.
+// empty), each standing for one thing that several terminals share. They are open-file-description
+// record locks, so a terminal that ends, however it ends, holds none of them any more.
 //
 // A byte's offset is also its place in the one order in which locks are taken: a terminal never
 // waits for a lock while it holds one further on. The order runs: the claim of a permit being
@@ -19,6 +18,9 @@
 // terminals (only ever tried, never waited for) and the slot locks of BUILDING.DBF (taken on the
 // permit file itself, each for one read or write with nothing taken meanwhile) stand outside it.
 namespace kv {
+
+// Not a ".tmp" name: start-up deletes those, and a lock file deleted while held stops locking.
+inline constexpr std::string_view kLockFileName = "KIVARO61.LCK";
 
 // A byte of KIVARO61.LCK.
 struct NamedLock {
@@ -43,6 +45,9 @@ NamedLock historyLock(std::int32_t permitNumber);
 // ("inspcall.fil"); empty for a file that has none.
 std::optional<NamedLock> fileLock(std::string_view fileName);
 NamedLock journalLock();
+// The lock under which a shared file is replaced whole: its own, and the permit-number lock for
+// HINUM.SAV; empty for a file that has none.
+std::optional<NamedLock> replaceLock(std::string_view fileName);
 
 // Terminal numbers: 1 to kMostTerminals. A running terminal holds its byte for its whole run.
 inline constexpr int kMostTerminals = 9999;

@@ -82,6 +82,18 @@ std::optional<std::string> bytesOfExactText(std::string_view text) {
     return out;
 }
 
+std::string codePageText(std::string_view text) {
+    const auto& glyphs = bytesByGlyph();
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::optional<char32_t> c = nextCodePoint(text, pos);
+        const auto found = c ? glyphs.find(*c) : glyphs.end();
+        out.push_back(found == glyphs.end() ? '?' : found->second);
+    }
+    return out;
+}
+
 std::string readableText(std::string_view bytes) {
     return trimRight(cp437ToUtf8(bytes));
 }

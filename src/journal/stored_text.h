@@ -19,4 +19,9 @@ std::optional<std::string> bytesOfExactText(std::string_view text);
 // the field on the right.
 std::string readableText(std::string_view bytes);
 
+// A text of the journal (UTF-8) in code page 437 again, for the screen and the printer: each
+// character as the byte whose glyph it is, "?" for one that has none or for bytes that are no
+// UTF-8.
+std::string codePageText(std::string_view text);
+
 }  // namespace kv

@@ -53,7 +53,7 @@ std::optional<int> terminalOfFolder(std::string_view name) {
 }
 
 TerminalPresence::TerminalPresence(FileIo& io, NamedLocks& locks,
-                                   std::filesystem::path dataDirectory)
+                                   const std::filesystem::path& dataDirectory)
     : io_(io), locks_(locks) {
     for (int terminal = 1; terminal <= kMostTerminals && number_ == 0; ++terminal) {
         const NamedLock presence = presenceLock(terminal);

@@ -24,7 +24,7 @@ class TerminalPresence {
     // Takes the first presence byte that no program holds, and makes the terminal's folder ready
     // in dataDirectory (a host path): made, or emptied of what a terminal of that number left.
     // std::runtime_error when every number is taken.
-    TerminalPresence(FileIo& io, NamedLocks& locks, std::filesystem::path dataDirectory);
+    TerminalPresence(FileIo& io, NamedLocks& locks, const std::filesystem::path& dataDirectory);
     // Removes the folder, then lets the byte go.
     ~TerminalPresence();
     TerminalPresence(const TerminalPresence&) = delete;

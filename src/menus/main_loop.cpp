@@ -34,8 +34,9 @@ void mainLoopEntry(Context& ctx) {
 ProgramEnd runProgram(Machine& machine) {
     RunState state;
     Recovery recovery([&machine] { closeAllFiles(machine); });
-    SharedData shared({loginName(), terminalName()});
-    Context ctx{machine, state, recovery, shared};
+    // Left when the run ends, however it ends: before a hand-over the next program starts in.
+    TerminalSession terminal(machine);
+    Context ctx{machine, state, recovery, terminal};
     for (;;) {
         try {
             mainLoopEntry(ctx);

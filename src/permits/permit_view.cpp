@@ -11,7 +11,6 @@
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/text.h"
-#include "common/title_box.h"
 #include "history/history_page.h"
 #include "journal/field_changes.h"
 #include "permits/permit_edit.h"
@@ -22,7 +21,7 @@
 #include "records/permit_file.h"
 #include "runtime/flow_change.h"
 #include "runtime/permit_claim.h"
-#include "runtime/shared_values.h"
+#include "runtime/permit_number_prompt.h"
 
 namespace kv {
 namespace {
@@ -40,19 +39,19 @@ class PermitViewer {
 
     // The prompt screen, until a permit on file is in the record buffer. Q leaves the view.
     void askForPermit() {
-        Screen& screen = ctx_.screen();
-        paintPage(screen, Role::Menu);
-        screen.cls();
+        PermitNumberPrompt prompt(ctx_, "VIEW BUILDING PERMIT", "REVIEW PERMIT NUMBER ");
         for (;;) {
-            const double number = numericValue(askForNumber());
-            if (!inRange(number)) {
-                showMessage("NUMBER OUT OF RANGE - TRY AGAIN");
+            const std::optional<std::string> answer = prompt.ask();
+            if (!answer) returnToMainLoop(ctx_.machine);
+            const double number = numericValue(*answer);
+            if (!prompt.inRange(number)) {
+                prompt.refuse("NUMBER OUT OF RANGE - TRY AGAIN");
                 continue;
             }
             slot_ = slotForValue(number, ctx_.state.recordBase);
             readSlot();
             if (numericValue(ctx_.state.record.permitNumber.str()) >= 1) return;
-            showMessage("NUMBER NOT ON FILE - TRY AGAIN   ");
+            prompt.refuse("NUMBER NOT ON FILE - TRY AGAIN   ");
         }
     }
 
@@ -88,40 +87,6 @@ class PermitViewer {
     }
 
   private:
-    std::string askForNumber() {
-        Screen& screen = ctx_.screen();
-        const RunState& state = ctx_.state;
-        readHighestNumberAgain(ctx_);
-        titleBox(screen, "VIEW BUILDING PERMIT", 4, 39);
-        screen.printAt(2, 50,
-                       "RANGE " + numberText(state.firstPermitNumber()) + " to " +
-                           numberText(state.highestPermitNumber));
-        screen.locate(25, 30);
-        paint(screen, Role::KeyLine);
-        screen.print(" Q - QUIT THIS SECTION ");
-        screen.locate(12, 27);
-        paint(screen, Role::Prompt);
-        const std::string answer = ctx_.keyboard().itemAnswer("REVIEW PERMIT NUMBER ", true);
-        if (upper(answer) == "Q") returnToMainLoop(ctx_.machine);
-        return answer;
-    }
-
-    // A number whose slot would come before the first one (a fraction just above recordBase
-    // rounds down to slot 0) is out of range too, rather than a failed read.
-    bool inRange(double number) const {
-        const std::int32_t recordBase = ctx_.state.recordBase;
-        return number > recordBase && number >= 1 && number <= kHighestPermitNumber &&
-               slotForValue(number, recordBase) >= 1;
-    }
-
-    // The message stays above the frame while the prompt screen is drawn again over it.
-    void showMessage(std::string_view message) {
-        Screen& screen = ctx_.screen();
-        screen.cls();
-        paint(screen, Role::Menu);
-        screen.printAt(8, 26, message);
-    }
-
     void readSlot() {
         ctx_.recovery.run(Step::ViewReadSlot, [&] { ctx_.state.record = file_.read(slot_); });
     }

@@ -55,6 +55,7 @@ SignalsIgnored::~SignalsIgnored() {
 pid_t startChild(const std::vector<std::string>& argv, const ChildSetup& setup) {
     if (argv.empty()) return -1;
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);  // and the null that ends them
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
 

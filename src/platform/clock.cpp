@@ -23,6 +23,14 @@ std::string isoTimeText(const Moment& moment) {
     return text;
 }
 
+std::string momentStamp(const Moment& moment) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", moment.date.year % 10000,
+                  moment.date.month % 100, moment.date.day % 100, moment.hour % 100,
+                  moment.minute % 100, moment.second % 100);
+    return text;
+}
+
 Date SystemClock::today() {
     return now().date;
 }

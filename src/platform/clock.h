@@ -24,6 +24,9 @@ std::string dateText(const Date& date);
 // ISO 8601 with the zone: "2026-12-22T10:15:02-06:00".
 std::string isoTimeText(const Moment& moment);
 
+// yyyymmdd-hhmmss, as the names of files written at a moment carry it.
+std::string momentStamp(const Moment& moment);
+
 class Clock {
   public:
     virtual ~Clock() = default;

@@ -185,7 +185,7 @@ DriveMap DriveMap::fromEnvironment() {
     return map;
 }
 
-void DriveMap::map(char letter, fs::path directory) {
+void DriveMap::map(char letter, const fs::path& directory) {
     roots_[upperAscii(letter)] = normalDirectory(directory);
 }
 
@@ -202,8 +202,8 @@ struct FileSystem::Resolved {
     bool remembered = false;  // a remembered directory was taken on the way
 };
 
-FileSystem::FileSystem(FileIo& io, fs::path currentDirectory, DriveMap drives)
-    : io_(io), drives_(std::move(drives)), lock_(io) {
+FileSystem::FileSystem(FileIo& io, const fs::path& currentDirectory, DriveMap drives)
+    : io_(io), drives_(std::move(drives)) {
     const fs::path current = normalDirectory(currentDirectory);
     const fs::path root = drives_.root(currentDrive_);
     if (auto names = namesBelow(current, root)) {
@@ -645,10 +645,6 @@ void FileSystem::changeDirectory(std::string_view dosPath) {
     });
     currentDrive_ = driveLetter(dosPath).value_or(currentDrive_);
     setCurrent(std::move(target.floor), std::move(target.parts));
-}
-
-bool FileSystem::lockCurrentDirectory() {
-    return lock_.take(hostPath(kLockFileName)) == DirectoryLock::Result::Held;
 }
 
 }  // namespace kv

@@ -12,7 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/directory_lock.h"
 #include "platform/file_io.h"
 
 // DOS file names on a POSIX file system. A name such as "C:\DATA\BUILDING.DBF" becomes a host
@@ -91,7 +90,7 @@ class DriveMap {
   public:
     // Drive letter -> directory, from KIVARO61_DRIVE_<letter> settings.
     static DriveMap fromEnvironment();
-    void map(char letter, std::filesystem::path directory);
+    void map(char letter, const std::filesystem::path& directory);
     std::filesystem::path root(char letter) const;
 
   private:
@@ -104,7 +103,7 @@ inline constexpr std::string_view kReplaceLeftovers = "~*.new";
 
 class FileSystem {
   public:
-    FileSystem(FileIo& io, std::filesystem::path currentDirectory, DriveMap drives);
+    FileSystem(FileIo& io, const std::filesystem::path& currentDirectory, DriveMap drives);
 
     // The operations beneath: for what is named by a host path rather than a DOS name.
     FileIo& io() const { return io_; }
@@ -156,11 +155,6 @@ class FileSystem {
     void changeDirectory(std::string_view dosPath);
     const std::filesystem::path& currentDirectory() const { return current_; }
     const DriveMap& drives() const { return drives_; }
-
-    // One user at a time: takes the lock of the current directory (giving up that of another);
-    // false when another program holds it. Held until unlockDirectory() or the process ends.
-    bool lockCurrentDirectory();
-    void unlockDirectory() { lock_.release(); }
 
   private:
     struct Resolved;
@@ -214,7 +208,6 @@ class FileSystem {
     // Host directory -> its listing.
     mutable std::unordered_map<std::string, Listing> listings_;
     std::vector<std::weak_ptr<OpenFile::Handle>> openFiles_;
-    DirectoryLock lock_;
 };
 
 }  // namespace kv

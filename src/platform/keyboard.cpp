@@ -29,9 +29,14 @@ std::optional<Key> Keyboard::filter(const Key& key, bool deferUnwind) {
     return std::nullopt;
 }
 
+Key Keyboard::waitKey() {
+    if (note_ && note_()) note_ = nullptr;
+    return source_.waitKey();
+}
+
 Key Keyboard::getKey() {
     for (;;) {
-        if (auto key = filter(source_.waitKey(), false)) return *key;
+        if (auto key = filter(waitKey(), false)) return *key;
     }
 }
 
@@ -47,7 +52,7 @@ std::string Keyboard::lineInput(LineEnd end) {
     std::vector<std::pair<int, int>> positions;  // where each echoed character stands
     deferred_.reset();
     for (;;) {
-        const auto key = filter(source_.waitKey(), true);
+        const auto key = filter(waitKey(), true);
         if (!key) continue;
         if (key->code == KeyCode::Enter) break;
         if (key->code == KeyCode::Backspace) {

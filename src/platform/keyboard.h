@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -47,6 +48,11 @@ class Keyboard {
     char choice(std::string_view offered);
     bool keyWaiting() { return source_.keyWaiting(); }
 
+    // Before the next wait for a key, and before each one after it until note says it has been
+    // shown (returns true), note may lay something over the screen as it stands. A later note
+    // takes the place of one not yet shown.
+    void beforeNextWait(std::function<bool()> note) { note_ = std::move(note); }
+
     void trap(KeyCode key, TrapAction action) { traps_[key] = action; }
     void untrap(KeyCode key) { traps_.erase(key); }
     std::optional<TrapAction> trapped(KeyCode key) const;
@@ -67,6 +73,7 @@ class Keyboard {
     std::string lineAnswer(std::string_view prompt);
 
   private:
+    Key waitKey();
     std::optional<Key> filter(const Key& key, bool deferUnwind);
     std::string readAnswerLine(std::string_view prompt, bool question);
     void redoFromStart();
@@ -76,6 +83,7 @@ class Keyboard {
     Speaker& speaker_;
     std::map<KeyCode, TrapAction> traps_;
     std::optional<KeyCode> deferred_;
+    std::function<bool()> note_;
 };
 
 // Arms keys for the lifetime of a scope and puts back what was armed before.

@@ -22,7 +22,7 @@ class LineReader {
     std::optional<std::string_view> next();
 
   private:
-    static constexpr std::size_t kBlock = 64 * 1024;
+    static constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
     const OpenFile& file_;
     std::string buffer_;      // the bytes read and not yet handed out, from start_ on

@@ -7,6 +7,7 @@
 #include "platform/processes.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
+#include "platform/user_identity.h"
 
 // The machine the screens run on, handed to the program as one bundle. The real program and
 // the test machine fill it with different implementations.
@@ -20,6 +21,7 @@ struct Machine {
     Clock& clock;
     Speaker& speaker;
     Processes& processes;
+    const UserIdentity& user;  // who works at it
 };
 
 }  // namespace kv

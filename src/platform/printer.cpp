@@ -13,9 +13,9 @@ namespace kv {
 class Printer::HeldJob final : public PrintJob {
   public:
     // Nothing when no temporary file can be had.
-    static std::unique_ptr<HeldJob> create(FileIo& io) {
+    static std::unique_ptr<HeldJob> create(FileIo& io, const JobLabel& label) {
         try {
-            return std::unique_ptr<HeldJob>(new HeldJob(io, io.openTemporary(P_tmpdir)));
+            return std::unique_ptr<HeldJob>(new HeldJob(io, io.openTemporary(P_tmpdir), label));
         } catch (const Failure&) {
             return nullptr;
         }
@@ -63,9 +63,10 @@ class Printer::HeldJob final : public PrintJob {
     }
 
   private:
-    static constexpr std::size_t kBlock = 64 * 1024;
+    static constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
-    HeldJob(FileIo& io, FileHandle file) : io_(io), file_(file) {}
+    HeldJob(FileIo& io, FileHandle file, const JobLabel& label)
+        : PrintJob(label), io_(io), file_(file) {}
 
     FileIo& io_;
     FileHandle file_;
@@ -74,17 +75,58 @@ class Printer::HeldJob final : public PrintJob {
     mutable std::string block_;
 };
 
+std::string_view printKindName(PrintKind kind) {
+    switch (kind) {
+        case PrintKind::Permit:
+            return "permit";
+        case PrintKind::Certificate:
+            return "certificate";
+        case PrintKind::History:
+            return "history";
+        case PrintKind::Forms:
+            return "forms";
+        case PrintKind::CallList:
+            return "calllist";
+        case PrintKind::Census:
+            return "census";
+        case PrintKind::Summary:
+            return "summary";
+        case PrintKind::Activity:
+            return "activity";
+        case PrintKind::Custom:
+            return "custom";
+        case PrintKind::SearchList:
+            return "searchlist";
+        case PrintKind::Lapsing:
+            return "lapsing";
+        case PrintKind::ChangeLog:
+            return "changelog";
+    }
+    return "printout";
+}
+
+std::string jobLabelText(const JobLabel& label) {
+    std::string text(printKindName(label.kind));
+    if (label.permit) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "-%05d", static_cast<int>(*label.permit % 100000));
+        text += digits;
+    }
+    return text;
+}
+
 Printer::Printer(PrinterPort& port, FileIo& io) : port_(port), io_(io) {}
 
 Printer::~Printer() = default;
 
-void Printer::beginJob() {
+void Printer::beginJob(const JobLabel& label) {
     abandonJob();
+    label_ = label;
     open_ = true;
 }
 
 void Printer::send(std::string_view bytes) {
-    if (!open_) beginJob();
+    if (!open_) beginJob(label_);
     const char* const data = bytes.data();
     const std::size_t size = bytes.size();
     std::size_t copied = 0;  // bytes before this one are in job_
@@ -124,7 +166,7 @@ void Printer::send(std::string_view bytes) {
 }
 
 void Printer::moveToFile() {
-    if (!held_) held_ = HeldJob::create(io_);
+    if (!held_) held_ = HeldJob::create(io_, label_);
     // Without a temporary file the printout stays in memory, as short ones do.
     if (held_ && held_->append(job_)) {
         job_.clear();
@@ -139,8 +181,9 @@ void Printer::endJob() {
         held_->setTail(job_);
         port_.deliver(*held_, delivered_);
     } else {
-        port_.deliver(TextJob(job_), delivered_);
+        port_.deliver(TextJob(job_, label_), delivered_);
     }
+    lastFile_ = port_.lastFile();
     abandonJob();
 }
 

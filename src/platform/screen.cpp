@@ -50,6 +50,16 @@ void Screen::print(std::string_view text) {
     }
 }
 
+void Screen::overlay(int row, int column, std::string_view text, std::uint8_t attribute) {
+    if (row < 1 || row > kScreenRows || column < 1) return;
+    auto& cells = cells_[static_cast<std::size_t>(row - 1)];
+    for (std::size_t i = 0; i < text.size() && column + static_cast<int>(i) <= kScreenColumns;
+         ++i) {
+        cells[static_cast<std::size_t>(column - 1) + i] =
+            Cell{static_cast<std::uint8_t>(text[i]), attribute};
+    }
+}
+
 void Screen::printAt(int row, int column, std::string_view text) {
     locate(row, column);
     print(text);

@@ -44,6 +44,10 @@ class Screen {
     void printLine(std::string_view text = {});
     // Fills the screen with blanks in the current colours; the cursor goes to row 1, column 1.
     void cls();
+    // Writes the bytes into the cells from (row, column) on, as far as the end of the row, in
+    // the attribute given; the cursor and the colours stay as they were. For a note laid over
+    // a screen while it waits, which the screen's own drawing goes on around.
+    void overlay(int row, int column, std::string_view text, std::uint8_t attribute);
 
     // Whether the next byte printed would move the screen up: the cursor stands past column 80
     // of the text window's bottom row or of row 25.

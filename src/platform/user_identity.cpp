@@ -31,4 +31,8 @@ std::string terminalName() {
     return std::string(text);
 }
 
+UserIdentity currentUser() {
+    return {loginName(), terminalName()};
+}
+
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "printouts/printed_permit.h"
 #include "printouts/printer_lines.h"
 #include "runtime/printing_routine.h"
+#include "runtime/printout_delivery.h"
 
 namespace kv {
 namespace {
@@ -43,7 +44,7 @@ void printOnePage(Context& ctx, std::string_view margin) {
                      "      --------  THIS CERTIFICATE OF OCCUPANCY CLOSES THE PERMIT  --------"));
     printer.send(std::string(kEmphasisOff) + std::string(kLineEnd) + std::string(kFormFeed) +
                  state.printerLine(printer_line::kOpenAndClose));
-    ctx.recovery.run(Step::CertificateDeliver, [&] { printer.endJob(); });
+    deliverPrintout(ctx, Step::CertificateDeliver);
 }
 
 }  // namespace

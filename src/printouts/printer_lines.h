@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "printouts/print_layout.h"
 #include "runtime/run_state.h"
 
 // The roles of the printer lines loaded from the printer resource file. Every printout sends
@@ -19,6 +21,24 @@ inline constexpr int kHeadingOff = 13;   // at the end of a heading
 inline std::string openingStrings(const RunState& state) {
     return state.printerLine(kOpenAndClose) + state.printerLine(kOpenSecond) +
            state.printerLine(kOpenThird);
+}
+
+// Four line feeds (no carriage returns) between the opening strings and the heading.
+inline constexpr std::string_view kHeadingFeed = "\n\n\n\n";
+
+// A listing printed as one page: the opening strings, heading-on and the title line, four line
+// feeds, margin + heading and a blank line, the body (whose lines begin with the margin), the
+// form feed and the closing string.
+inline std::string headedListing(const RunState& state, std::string_view margin,
+                                 std::string_view heading, std::string_view body) {
+    std::string out = openingStrings(state) + state.printerLine(kHeadingOn) +
+                      state.printerLine(kTitle) + std::string(kHeadingFeed);
+    out +=
+        std::string(margin) + std::string(heading) + std::string(kLineEnd) + std::string(kLineEnd);
+    out += body;
+    out += kFormFeed;
+    out += state.printerLine(kOpenAndClose);
+    return out;
 }
 
 }  // namespace kv::printer_line

@@ -118,7 +118,7 @@ void printActivitySummary(Context& ctx, const CensusTally& tally, const Period& 
     text.line("Total plan review fees = $" + numberText(tally.totalPlanReviewFees));
     text.formFeed();
     ctx.printer().setWidth(Printer::kDefaultWidth);
-    printAsOneJob(ctx, Step::SummaryDeliver, text.bytes());
+    printAsOneJob(ctx, PrintKind::Summary, Step::SummaryDeliver, text.bytes());
 }
 
 }  // namespace kv

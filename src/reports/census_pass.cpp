@@ -137,8 +137,8 @@ void censusPass(Context& ctx, CensusMode mode) {
 
     const RunState& state = ctx.state;
     CensusWork work{CensusTally{}, PermitFile(ctx.files(), state.dataFile(kPermitFile)),
-                    WorkFile(ctx.files(), state.dataFile(kHighValueFile)),
-                    WorkFile(ctx.files(), state.dataFile(kListingFile))};
+                    WorkFile(ctx.files(), state.workFile(kHighValueFile)),
+                    WorkFile(ctx.files(), state.workFile(kListingFile))};
     scan(ctx, work, *period, *range);
 
     pressAnyKeyToPrint(ctx, mode);
@@ -147,7 +147,10 @@ void censusPass(Context& ctx, CensusMode mode) {
     } else {
         printCensusReport(ctx, work.tally, *period, work.permits);
     }
-    if (listingWanted(ctx)) printPermitNumberListing(ctx);
+    if (listingWanted(ctx)) {
+        printPermitNumberListing(
+            ctx, mode == CensusMode::Summary ? PrintKind::Summary : PrintKind::Census);
+    }
     for (const WorkFile* file : {&work.highValues, &work.listing}) {
         ctx.recovery.run(Step::CensusDeleteWorkFiles, [&] { ctx.files().remove(file->name()); });
     }

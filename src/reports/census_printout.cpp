@@ -254,7 +254,8 @@ class HighValuePermits {
             // Emptied first, so that a read that fails leaves nothing behind.
             window_.clear();
             const std::int32_t low = std::max(1, slot - kSlots + 1);
-            window_.resize(static_cast<std::size_t>(slot - low + 1));
+            const std::int32_t count = slot - low + 1;
+            window_.resize(static_cast<std::size_t>(count));
             permits_.scanDown(slot, low, [&](std::int32_t at, const PermitRecord& record) {
                 window_[static_cast<std::size_t>(at - low)] = record;
                 return true;
@@ -276,7 +277,7 @@ class HighValuePermits {
 void sectionSix(Context& ctx, Printout& printout, PermitFile& permits) {
     OpenFile highValues;
     ctx.recovery.run(Step::CensusReadHighValues, [&] {
-        highValues = ctx.files().open(ctx.state.dataFile(kHighValueFile), OpenMode::Read);
+        highValues = ctx.files().open(ctx.state.workFile(kHighValueFile), OpenMode::Read);
     });
     LineReader recordNumbers(highValues);
     HighValuePermits highValuePermits(permits);
@@ -299,7 +300,7 @@ void sectionSix(Context& ctx, Printout& printout, PermitFile& permits) {
 
 void printCensusReport(Context& ctx, const CensusTally& tally, const Period& period,
                        PermitFile& permits) {
-    Printout printout(ctx);
+    Printout printout(ctx, PrintKind::Census);
     ReportText& text = printout.text();
     pageOne(text, tally, period);
     pageTwo(text, tally);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-// The temporary files of one census pass, in the data directory; deleted when the pass ends.
+// The temporary files of one census pass, in the terminal's folder; deleted when the pass ends.
 namespace kv {
 
 // The record number of every counted permit valued 500,000 or more, in scan order.

@@ -29,6 +29,7 @@ constexpr int kListedOnScreen = 7;
 struct SurveyPeriod {
     Period dates;       // from the first to the last day, as dateInRange takes them
     std::string label;  // "DECEMBER 2026" or "YEAR 2026"
+    std::string name;   // "2026-12" or "2026", as the files name it
 };
 
 // "MM-YYYY" or "YYYY"; empty for anything else.
@@ -38,7 +39,7 @@ std::optional<SurveyPeriod> parsePeriod(const std::string& typed, bool month) {
                                               "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
     if (!month) {
         if (typed.size() != 4 || !allDigits(typed)) return std::nullopt;
-        return SurveyPeriod{{"01-01-" + typed, "12-31-" + typed}, "YEAR " + typed};
+        return SurveyPeriod{{"01-01-" + typed, "12-31-" + typed}, "YEAR " + typed, typed};
     }
     if (typed.size() != 7 || typed[2] != '-' || !allDigits(typed.substr(0, 2)) ||
         !allDigits(typed.substr(3))) {
@@ -49,7 +50,8 @@ std::optional<SurveyPeriod> parsePeriod(const std::string& typed, bool month) {
     const std::string mm = typed.substr(0, 2);
     const std::string year = typed.substr(3);
     return SurveyPeriod{{mm + "-01-" + year, mm + "-31-" + year},
-                        std::string(kMonths[m - 1]) + " " + year};
+                        std::string(kMonths[m - 1]) + " " + year,
+                        year + "-" + mm};
 }
 
 // "$1,250,000".
@@ -145,22 +147,27 @@ CurrentFormFigures countPermits(Context& ctx, const Question& question) {
     return figures;
 }
 
-void writeFiles(Context& ctx, const CurrentFormFigures& figures) {
-    std::string items = csvLine({"Item", "Description", "Buildings", "Units", "Valuation"});
+void writeFiles(Context& ctx, const CurrentFormFigures& figures, const SurveyPeriod& period) {
+    const std::string& name = period.name;
+    std::string items =
+        csvLine({"Period", "Item", "Description", "Buildings", "Units", "Valuation"});
     for (const HousingItem& item : figures.items) {
-        items += csvLine({std::to_string(item.item), item.label, std::to_string(item.buildings),
-                          std::to_string(item.units), std::to_string(item.valuation)});
+        items +=
+            csvLine({name, std::to_string(item.item), item.label, std::to_string(item.buildings),
+                     std::to_string(item.units), std::to_string(item.valuation)});
     }
-    std::string listed = csvLine({"PermitNum", "SiteAddress", "Owner", "Units", "Valuation"});
+    std::string listed =
+        csvLine({"Period", "PermitNum", "SiteAddress", "Owner", "Units", "Valuation"});
     for (const ListedPermit& permit : figures.listed) {
-        listed += csvLine({csvText(permit.permitNumber) + "B", csvText(permit.siteAddress),
+        listed += csvLine({name, csvText(permit.permitNumber) + "B", csvText(permit.siteAddress),
                            csvText(permit.owner), std::to_string(permit.units),
                            std::to_string(permit.valuation)});
     }
     const RunState& state = ctx.state;
     ctx.recovery.run(Step::CurrentFormWrite, [&] {
-        ctx.files().replace(state.dataFile(kCurrentFormFile), items);
-        ctx.files().replace(state.dataFile(kCurrentFormListFile), listed);
+        ctx.files().replace(state.dataFile(currentFormFileName(kCurrentFormFile, name)), items);
+        ctx.files().replace(state.dataFile(currentFormFileName(kCurrentFormListFile, name)),
+                            listed);
     });
 }
 
@@ -217,8 +224,9 @@ void showFigures(Screen& screen, const CurrentFormFigures& figures, const Survey
     }
     paint(screen, Role::Menu);
     screen.printAt(22, 3,
-                   "WRITTEN TO " + std::string(kCurrentFormFile) + " AND " +
-                       std::string(kCurrentFormListFile) + " IN THE DATA DIRECTORY");
+                   "WRITTEN TO " + currentFormFileName(kCurrentFormFile, period.name) + " AND " +
+                       currentFormFileName(kCurrentFormListFile, period.name) +
+                       " IN THE DATA DIRECTORY");
     drawKeyLine(screen, {25, 25, 31}, kFigureKeys, Role::Menu);
 }
 
@@ -241,10 +249,14 @@ void printFigures(Context& ctx, const CurrentFormFigures& figures, const SurveyP
     for (const ListedPermit& permit : figures.listed) text.line(printableText(listedRow(permit)));
     text.formFeed().printerLine(printer_line::kOpenAndClose);
     ctx.printer().setWidth(Printer::kDefaultWidth);
-    printAsOneJob(ctx, Step::CurrentFormDeliver, text.bytes());
+    printAsOneJob(ctx, PrintKind::Census, Step::CurrentFormDeliver, text.bytes());
 }
 
 }  // namespace
+
+std::string currentFormFileName(std::string_view file, std::string_view period) {
+    return std::string(file) + "-" + std::string(period) + ".CSV";
+}
 
 void currentFormReport(Context& ctx) {
     const RecoveryScope scope(ctx.recovery, censusRoutine(ctx));
@@ -252,7 +264,7 @@ void currentFormReport(Context& ctx) {
     if (!question) return;
     preparingNotice(ctx);
     const CurrentFormFigures figures = countPermits(ctx, *question);
-    writeFiles(ctx, figures);
+    writeFiles(ctx, figures, question->period);
     for (;;) {
         showFigures(ctx.screen(), figures, question->period);
         if (!chosenAction(ctx.keyboard(), kFigureKeys)) return;

@@ -54,7 +54,7 @@ PermitRecord permitOf(const PermitFile& file, const SearchResultRecord& result,
 void printReport(Context& ctx, const ResultList& results, const SearchConditions& conditions) {
     const CustomReportPages pages(ctx.state, conditions);
     const PermitFile file(ctx.files(), ctx.state.dataFile(kPermitFile));
-    Printout printout(ctx);
+    Printout printout(ctx, PrintKind::Custom);
     printout.text().raw(pages.firstHeading());
     for (std::int32_t u = 1; u <= results.hits(); ++u) {
         SearchResultRecord result;

@@ -27,8 +27,9 @@ void exportReport(Context& ctx) {
     ctx.recovery.run(Step::ExportScan, [&] {
         csv.clear();
         file.open();
-        written = exportPermits(file, state.recordBase, *range, period, state.config,
-                                [&csv](std::string_view line) { csv += line; });
+        written =
+            exportPermits(ctx.files(), state, file, ExportSelection{*range, period},
+                          ExportAudience::Office, [&csv](std::string_view line) { csv += line; });
     });
     ctx.recovery.run(Step::ExportWrite,
                      [&] { ctx.files().replace(state.dataFile(kPermitExportFile), csv); });

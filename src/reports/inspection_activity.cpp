@@ -9,6 +9,7 @@
 #include "common/palette.h"
 #include "common/text.h"
 #include "common/title_box.h"
+#include "history/data_string.h"
 #include "printouts/printer_lines.h"
 #include "reports/report_printing.h"
 #include "reports/report_recovery.h"
@@ -18,16 +19,6 @@
 
 namespace kv {
 namespace {
-
-constexpr std::size_t kDataStringLength = 19;
-
-// The inspection date of a data string: characters 6-7 month, 8-9 day, 10-11 the year, whose
-// century is the 1900s from 40 on and the 2000s below.
-std::string inspectionDate(const std::string& key) {
-    const std::string year = key.substr(9, 2);
-    const char* century = numericValue(year) >= 40 ? "19" : "20";
-    return key.substr(5, 2) + "-" + key.substr(7, 2) + "-" + century + year;
-}
 
 bool introduction(Context& ctx) {
     static constexpr RoleText kLines[] = {
@@ -106,7 +97,7 @@ void printResult(Context& ctx, const VisitCounts& counts, const Period& period) 
         text.line(repeat(' ', 30) + numberText(counts.*kind.count) + kind.printedText);
     }
     text.formFeed();
-    printAsOneJob(ctx, Step::InspectionActivityDeliver, text.bytes());
+    printAsOneJob(ctx, PrintKind::Activity, Step::InspectionActivityDeliver, text.bytes());
 }
 
 }  // namespace
@@ -114,8 +105,8 @@ void printResult(Context& ctx, const VisitCounts& counts, const Period& period) 
 void countVisits(VisitCounts& counts, const std::vector<HistoryEntry>& entries,
                  const Period& period) {
     for (const HistoryEntry& entry : entries) {
-        if (entry.isTextLine() || entry.key.size() != kDataStringLength) continue;
-        if (!dateInRange(inspectionDate(entry.key), period.from, period.through)) continue;
+        if (!entry.isInspectionLine()) continue;
+        if (!dateInRange(keyDateWithCentury(entry.key), period.from, period.through)) continue;
         ++counts.visits;
         const char first = entry.key[11];
         const char second = entry.key[12];

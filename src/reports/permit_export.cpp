@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "common/numeric.h"
+#include "common/permit_numbers.h"
 #include "common/text.h"
+#include "history/data_string.h"
 #include "printouts/print_wording.h"
 #include "records/permit_labels.h"
 #include "reports/census_lines.h"
@@ -51,13 +53,17 @@ std::string capitalised(std::string text) {
     return text;
 }
 
-// The permit sentence's work and building, then the remarks: "Construct a one/two family
-// dwelling. FOOTINGS TO BE INSPECTED BEFORE THE POUR".
-std::string description(const PermitRecord& r) {
+// The permit sentence's work and building: "Construct a one/two family dwelling".
+std::string permitSentence(const PermitRecord& r) {
     const std::string type = r.improvementType.str();
-    std::string text = trim(std::string(workWording(type)) + " " +
-                            std::string(buildingWording(r.useGroup.str(), type)));
-    text = capitalised(text);
+    return capitalised(trim(std::string(workWording(type)) + " " +
+                            std::string(buildingWording(r.useGroup.str(), type))));
+}
+
+// The sentence, then the remarks: "Construct a one/two family dwelling. FOOTINGS TO BE
+// INSPECTED BEFORE THE POUR".
+std::string description(const PermitRecord& r) {
+    std::string text = permitSentence(r);
     for (const std::string& remark : {csvText(r.remark1.str()), csvText(r.remark2.str())}) {
         if (remark.empty()) continue;
         if (!text.empty()) text += text.back() == '.' ? " " : ". ";
@@ -83,40 +89,58 @@ std::string housingUnits(const std::optional<Classification>& census) {
     return std::to_string(line >= 100 && line <= 105 ? census->housingUnits : 0);
 }
 
+// The columns of the office's file; those marked private are left out of the public one.
+struct Column {
+    const char* name;
+    bool names = false;  // names a private person
+};
+
+constexpr Column kColumns[] = {{"PermitNum"},         {"Description"},
+                               {"IssuedDate"},        {"CompletedDate"},
+                               {"StatusCurrent"},     {"OriginalAddress1"},
+                               {"OriginalCity"},      {"OriginalState"},
+                               {"OriginalZip"},       {"PermitClass"},
+                               {"PermitClassMapped"}, {"WorkClass"},
+                               {"WorkClassMapped"},   {"PermitType"},
+                               {"PermitTypeMapped"},  {"PermitTypeDesc"},
+                               {"TotalSqFt"},         {"EstProjectCost"},
+                               {"HousingUnits"},      {"PIN"},
+                               {"ProposedUse"},       {"Fee"},
+                               {"CensusLine"},        {"Ownership"},
+                               {"ConstructionType"},  {"Stories"},
+                               {"PlanReviewFee"},     {"LegalDescription"},
+                               {"OwnerName", true},   {"ApplicantName", true},
+                               {"Floodplain"}};
+
+bool keptFor(const Column& column, ExportAudience audience) {
+    return audience == ExportAudience::Office || !column.names;
+}
+
+// An inspection line of the history whose action completed the permit.
+bool completes(const HistoryEntry& entry) {
+    if (!entry.isInspectionLine()) return false;
+    const DataString data(entry.key);
+    return data.action() == '2' || (data.action() == '3' && codeValue(data.violations()) == 0);
+}
+
 }  // namespace
 
-const std::vector<std::string>& permitExportColumns() {
-    static const std::vector<std::string> columns = {"PermitNum",
-                                                     "Description",
-                                                     "IssuedDate",
-                                                     "StatusCurrent",
-                                                     "OriginalAddress1",
-                                                     "OriginalCity",
-                                                     "OriginalState",
-                                                     "OriginalZip",
-                                                     "PermitClass",
-                                                     "PermitClassMapped",
-                                                     "WorkClass",
-                                                     "WorkClassMapped",
-                                                     "PermitType",
-                                                     "PermitTypeMapped",
-                                                     "PermitTypeDesc",
-                                                     "TotalSqFt",
-                                                     "EstProjectCost",
-                                                     "HousingUnits",
-                                                     "PIN",
-                                                     "ProposedUse",
-                                                     "Fee",
-                                                     "CensusLine",
-                                                     "Ownership",
-                                                     "ConstructionType",
-                                                     "Stories",
-                                                     "PlanReviewFee",
-                                                     "LegalDescription",
-                                                     "OwnerName",
-                                                     "ApplicantName",
-                                                     "Floodplain"};
+std::vector<std::string> permitExportColumns(ExportAudience audience) {
+    std::vector<std::string> columns;
+    for (const Column& column : kColumns) {
+        if (keptFor(column, audience)) columns.emplace_back(column.name);
+    }
     return columns;
+}
+
+std::string completedDate(const PermitRecord& record,
+                          const std::optional<std::vector<HistoryEntry>>& history) {
+    const char status = record.permitStatus.front();
+    if ((status != '2' && status != '3') || !history) return {};
+    for (auto entry = history->rbegin(); entry != history->rend(); ++entry) {
+        if (completes(*entry)) return isoDate(keyDateWithCentury(entry->key));
+    }
+    return {};
 }
 
 bool holdsPermit(const PermitRecord& record) {
@@ -135,15 +159,17 @@ std::string isoDate(std::string_view date) {
            std::string(date.substr(3, 2));
 }
 
-std::vector<std::string> permitExportRow(const PermitRecord& r, const Configuration& config) {
+std::vector<std::string> permitExportRow(const PermitRecord& r, const Configuration& config,
+                                         std::string_view completed, ExportAudience audience) {
     const int type = static_cast<int>(roundHalfEven(numericValue(r.improvementType.str())));
     const std::string useGroup = csvText(r.useGroup.str());
     const std::string typeLabel = csvText(improvementSummaryLabel(type));
     const auto census = classify(r.censusCode.str());
-    return {
+    std::vector<std::string> office = {
         csvText(r.permitNumber.str()) + "B",
-        description(r),
+        audience == ExportAudience::Office ? description(r) : permitSentence(r),
         isoDate(r.dateIssued.str()),
+        std::string(completed),
         statusText(r.permitStatus.front()),
         trim(csvText(r.streetNumber.str()) + " " + csvText(r.streetName.str())),
         csvText(config.defaultCity),
@@ -173,26 +199,54 @@ std::vector<std::string> permitExportRow(const PermitRecord& r, const Configurat
         csvText(r.applicant.fullName()),
         csvText(r.floodHazard.str()),
     };
+    std::vector<std::string> row;
+    for (std::size_t i = 0; i < office.size(); ++i) {
+        if (keptFor(kColumns[i], audience)) row.push_back(std::move(office[i]));
+    }
+    return row;
 }
 
-std::int64_t exportPermits(const PermitFile& file, std::int32_t recordBase,
-                           const PermitRange& range, const std::optional<Period>& period,
-                           const Configuration& config,
-                           const std::function<void(std::string_view)>& write) {
-    write(csvLine(permitExportColumns()));
-    std::int64_t written = 0;
+void forEachExportedPermit(const PermitFile& file, std::int32_t recordBase,
+                           const ExportSelection& selection,
+                           const std::function<void(const PermitRecord&)>& visit) {
+    const std::optional<Period>& period = selection.period;
     file.scanDown(
-        range.high - recordBase, range.low - recordBase,
+        selection.range.high - recordBase, selection.range.low - recordBase,
         [&](std::int32_t, const PermitRecord& record) {
             if (!holdsPermit(record)) return true;
-            if (period && !dateInRange(record.dateIssued.str(), period->from, period->through)) {
-                return true;
+            if (!period || dateInRange(record.dateIssued.str(), period->from, period->through)) {
+                visit(record);
             }
-            write(csvLine(permitExportRow(record, config)));
-            ++written;
             return true;
         });
+}
+
+std::int64_t exportPermitRows(const FileSystem& files, const RunState& state,
+                              const PermitFile& file, const ExportSelection& selection,
+                              ExportAudience audience,
+                              const std::function<void(const std::vector<std::string>&)>& row) {
+    std::int64_t written = 0;
+    forEachExportedPermit(file, state.recordBase, selection, [&](const PermitRecord& record) {
+        std::string completed;
+        const char status = record.permitStatus.front();
+        // Only a finaled permit has a completion date to look for.
+        if (status == '2' || status == '3') {
+            const std::int32_t number = permitNumberValue(record.permitNumber.view());
+            completed = completedDate(record, readHistory(files, state.historyFile(number)));
+        }
+        row(permitExportRow(record, state.config, completed, audience));
+        ++written;
+    });
     return written;
+}
+
+std::int64_t exportPermits(const FileSystem& files, const RunState& state, const PermitFile& file,
+                           const ExportSelection& selection, ExportAudience audience,
+                           const std::function<void(std::string_view)>& write) {
+    write(csvLine(permitExportColumns(audience)));
+    return exportPermitRows(
+        files, state, file, selection, audience,
+        [&](const std::vector<std::string>& fields) { write(csvLine(fields)); });
 }
 
 }  // namespace kv

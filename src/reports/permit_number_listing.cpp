@@ -53,8 +53,8 @@ ListedPermit listedPermit(std::string_view text) {
 
 }  // namespace
 
-void printPermitNumberListing(Context& ctx) {
-    Printout printout(ctx);
+void printPermitNumberListing(Context& ctx, PrintKind kind) {
+    Printout printout(ctx, kind);
     ReportText& text = printout.text();
     text.opening().lineFeeds(4).printerLine(printer_line::kHeadingOn);
     text.lineAt(15, "PERMIT NUMBERS INCLUDED IN REPORT, BY LINE NUMBER");
@@ -73,7 +73,7 @@ void printPermitNumberListing(Context& ctx) {
         }
     };
 
-    const std::string listingFile = ctx.state.dataFile(kListingFile);
+    const std::string listingFile = ctx.state.workFile(kListingFile);
     for (const std::int32_t line : listingOrder()) {
         text.line(header(line));
         step();
@@ -98,7 +98,7 @@ void printPermitNumberListing(Context& ctx) {
                 printout.send();
                 inRow = 0;
             } else {
-                row = toColumn(std::move(row), static_cast<std::size_t>(8 * inRow + 8));
+                row = toColumn(std::move(row), 8 * static_cast<std::size_t>(inRow) + 8);
             }
         }
         // A row left incomplete ends; then every line's list closes with an empty line.

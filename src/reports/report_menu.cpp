@@ -8,6 +8,7 @@
 #include "reports/custom_report.h"
 #include "reports/export_report.h"
 #include "reports/inspection_activity.h"
+#include "reports/lapsing_report.h"
 
 namespace kv {
 namespace {
@@ -42,6 +43,8 @@ constexpr MenuEntry<bool (*)(Context&)> kEntries[] = {
     {12, 22, 'I', "INSPECTION ACTIVITY REPORT", thenMainMenu<inspectionActivityReport>},
     {13, 22, 'X', "EXPORT PERMITS (CSV)", thenMenu<exportReport>},
     {14, 22, 'F', "CENSUS SURVEY FIGURES (TODAY'S FORM)", thenMenu<currentFormReport>},
+    {16, 22, 'E', "PERMITS ABOUT TO LAPSE", thenMenu<lapsingReport>},
+    // Drawn last, so the cursor waits after it.
     {15, 22, 'Q', "QUIT THIS SECTION", [](Context&) { return false; }, " = "},
 };
 

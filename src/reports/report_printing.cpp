@@ -1,29 +1,22 @@
 #include "reports/report_printing.h"
 
+#include "runtime/printout_delivery.h"
 #include "runtime/shared_values.h"
 
 namespace kv {
-namespace {
 
-// Hands the printout sent so far to the printer, delivered as the step named.
-void deliverJob(Context& ctx, Step deliver) {
-    ctx.recovery.run(deliver, [&] { ctx.printer().endJob(); });
-}
-
-}  // namespace
-
-void printAsOneJob(Context& ctx, Step deliver, std::string_view bytes) {
+void printAsOneJob(Context& ctx, PrintKind kind, Step deliver, std::string_view bytes) {
     Printer& printer = ctx.printer();
-    printer.beginJob();
+    printer.beginJob({kind, std::nullopt});
     printer.send(bytes);
-    deliverJob(ctx, deliver);
+    deliverPrintout(ctx, deliver);
 }
 
-Printout::Printout(Context& ctx) : ctx_(ctx), text_(ctx.state) {
+Printout::Printout(Context& ctx, PrintKind kind) : ctx_(ctx), text_(ctx.state) {
     // The text takes the printer lines as it is written.
     readPrinterLinesAgain(ctx_);
     ctx_.printer().setWidth(Printer::kDefaultWidth);
-    ctx_.printer().beginJob();
+    ctx_.printer().beginJob({kind, std::nullopt});
 }
 
 void Printout::send() {
@@ -33,7 +26,7 @@ void Printout::send() {
 
 void Printout::deliver(Step step) {
     send();
-    deliverJob(ctx_, step);
+    deliverPrintout(ctx_, step);
 }
 
 }  // namespace kv

@@ -10,10 +10,10 @@ namespace {
 Outcome censusFileNotFound(Context& ctx, Step step) {
     switch (step) {
         case Step::CensusReadHighValues:
-            ctx.files().touch(ctx.state.dataFile(kHighValueFile));
+            ctx.files().touch(ctx.state.workFile(kHighValueFile));
             return Outcome::repeat();
         case Step::ListingReadNumbers:
-            ctx.files().touch(ctx.state.dataFile(kListingFile));
+            ctx.files().touch(ctx.state.workFile(kListingFile));
             return Outcome::repeat();
         case Step::CensusDeleteWorkFiles:
             return Outcome::next();

@@ -34,7 +34,7 @@ class WorkFile {
     const std::string& name() const { return name_; }
 
   private:
-    static constexpr std::size_t kBlock = 64 * 1024;
+    static constexpr std::size_t kBlock = std::size_t{64} * 1024;
 
     FileSystem& files_;
     std::string name_;

@@ -3,17 +3,17 @@
 #include "common/recovery.h"
 #include "platform/machine.h"
 #include "runtime/run_state.h"
-#include "runtime/shared_data.h"
+#include "runtime/terminal_session.h"
 
 namespace kv {
 
-// What every screen flow works on: the machine, the run state, the recovery routines, and what
-// the terminal shares with the others on its data directory.
+// What every screen flow works on: the machine, the run state, the recovery routines and this
+// terminal's place on the data directory.
 struct Context {
     Machine& machine;
     RunState& state;
     Recovery& recovery;
-    SharedData& shared;
+    TerminalSession& terminal;
 
     Screen& screen() const { return machine.screen; }
     Keyboard& keyboard() const { return machine.keyboard; }

@@ -65,16 +65,4 @@ void dataDirectoryScreen(Context& ctx, DirectoryAccess access) {
     throw ProgramEnd{ProgramEnd::Kind::CannotRun, {}};
 }
 
-void inUseScreen(Context& ctx) {
-    Screen& screen = ctx.screen();
-    paintPage(screen, Role::Prompt);
-    screen.cls();
-    screen.printAt(10, 17, "THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL.");
-    screen.printAt(12, 17, "ONLY ONE COPY OF KIVARO61 AT A TIME MAY USE THEM.");
-    screen.printAt(13, 17, "PRESS ANY KEY TO EXIT THIS PROGRAM....");
-    pressAnyKey(screen, ctx.keyboard());
-    closeAllFiles(ctx.machine);
-    throw ProgramEnd{ProgramEnd::Kind::CannotRun, {}};
-}
-
 }  // namespace kv

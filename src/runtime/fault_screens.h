@@ -28,8 +28,4 @@ Outcome genericErrorScreen(Context& ctx, const Failure& failure, Step step);
 // was started in), a key, the end of a program that could not run.
 [[noreturn]] void dataDirectoryScreen(Context& ctx, DirectoryAccess access);
 
-// Another copy of the program holds the data directory: the screen, a key, the end, with
-// nothing in the data directory touched: a program that could not run.
-[[noreturn]] void inUseScreen(Context& ctx);
-
 }  // namespace kv

@@ -9,7 +9,7 @@ bool makeChange(Context& ctx, Step step, const ChangeOf& of, const ChangeNotes& 
     ctx.recovery.run(step, [&] {
         if (!committing) {
             change.reset();
-            change.emplace(ctx.shared.journal(), ctx.files(), ctx.shared.author(), of.action,
+            change.emplace(ctx.terminal.journal(), ctx.files(), ctx.terminal.author(), of.action,
                            of.permit, of.locks);
             if (!notes(*change)) return;
             committing = true;

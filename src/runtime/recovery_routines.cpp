@@ -13,7 +13,9 @@ Outcome generalFileNotFound(Context& ctx, const Failure& failure, Step step) {
         case Step::ReadHighestNumber:  // nothing saved yet: the permits on file say what was
         case Step::DoAnotherReadHighestNumber:
         case Step::DeleteTemporaryFiles:
+        case Step::DeleteWorkFiles:
         case Step::DeleteReplaceLeftovers:
+        case Step::LapsingReadHistory:  // a permit with no history had no inspection
             return Outcome::next();
         case Step::DueReadSchedule:  // no call was ever scheduled
             ctx.files().touch(ctx.state.dataFile(kScheduleFile));
@@ -36,6 +38,10 @@ RecoveryRoutine generalRoutine(Context& ctx) {
         switch (failure.code) {
             case failure::kFileNotFound:
                 return generalFileNotFound(ctx, failure, step);
+            case failure::kPathNotFound:
+                // Without a history folder no permit has a history file.
+                if (step == Step::LapsingReadHistory) return Outcome::next();
+                return genericErrorScreen(ctx, failure, step);
             case failure::kDeviceFault:
             case failure::kOutOfPaper:
             case failure::kNotReady:

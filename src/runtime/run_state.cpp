@@ -16,6 +16,10 @@ std::string RunState::historyName(std::int32_t permitNumber) const {
     return config.historyPrefix + fiveDigits(permitNumber);
 }
 
+std::string RunState::workFile(std::string_view name) const {
+    return dataFile(terminalFolder + "\\" + std::string(name));
+}
+
 const std::string& RunState::printerLine(int n) const {
     static const std::string kNone;
     if (n < 1 || n > kPrinterLineCount) return kNone;

@@ -31,6 +31,9 @@ struct RunState {
     // permit view resumed by the main loop goes on with that slot, whatever number the record
     // holds; 0 when the flow that set the code read the slot of the record's own number.
     std::int32_t resumeSlot = 0;
+    // This terminal's folder of the data directory ("~T0003"), for its work files; set when the
+    // start-up joins the directory.
+    std::string terminalFolder;
 
     std::int32_t firstPermitNumber() const { return config.firstPermitNumber; }
     // A number from firstPermitNumber through highestPermitNumber: one that can have been issued.
@@ -44,6 +47,9 @@ struct RunState {
     std::string historyFile(std::int32_t permitNumber) const;
     // The same file's name within the data directory: historyPrefix and the five digits.
     std::string historyName(std::int32_t permitNumber) const;
+    // Data drive + data path + the terminal's folder + name: a work file, which only this run
+    // reads back.
+    std::string workFile(std::string_view name) const;
     const std::string& printerLine(int n) const;
 };
 

@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "runtime/fault_screens.h"
 #include "runtime/highest_number.h"
+#include "runtime/leftover_files.h"
 #include "runtime/recovery_routines.h"
 #include "runtime/shared_values.h"
 
@@ -67,26 +68,30 @@ void enterDataDirectory(Context& ctx, Step step) {
     const std::string path = dataDirectoryName(ctx.state.config);
     requireWritableDirectory(ctx, Step::CheckDataDirectory, path);
     ctx.recovery.run(step, [&] { ctx.files().changeDirectory(path); });
-    // One user at a time: a second copy stops here, before anything in the directory changes.
-    bool held = false;
-    ctx.recovery.run(Step::LockDataDirectory, [&] { held = ctx.files().lockCurrentDirectory(); });
-    if (!held) inUseScreen(ctx);
+    ctx.recovery.run(Step::JoinDataDirectory, [&] {
+        ctx.terminal.join(ctx.files().currentDirectory(), ctx.state.dataFile(""));
+    });
+    ctx.state.terminalFolder = ctx.terminal.folderName();
 }
 
 void prepareDataDirectory(Context& ctx) {
     RunState& state = ctx.state;
     enterDataDirectory(ctx, Step::EnterDataDirectory);
     ctx.recovery.putInForce(generalRoutine(ctx));
-    // What a terminal that stopped left half done is finished before anything is read.
-    ctx.shared.enter(ctx.files().io(), ctx.clock(), ctx.files().currentDirectory(),
-                     state.dataFile(""));
-    ctx.recovery.run(Step::FinishUnfinishedChanges,
-                     [&] { ctx.shared.journal().recover(ctx.files()); });
+    // The work files of a terminal that no longer runs go with its folder; those of one that
+    // runs are its own.
+    ctx.recovery.run(Step::RemoveEndedTerminalFolders, [&] {
+        removeEndedTerminalFolders(ctx.files().io(), ctx.terminal.locks(),
+                                   ctx.terminal.directory());
+    });
     ctx.recovery.run(Step::DeleteTemporaryFiles,
                      [&] { ctx.files().removeMatching(state.dataFile("*.tmp")); });
-    // Never the only copy of anything: the file a replace was cut short on is still there.
-    ctx.recovery.run(Step::DeleteReplaceLeftovers,
-                     [&] { ctx.files().removeMatching(state.dataFile(kReplaceLeftovers)); });
+    ctx.recovery.run(Step::DeleteWorkFiles,
+                     [&] { ctx.files().removeMatching(state.workFile("*.tmp")); });
+    ctx.recovery.run(Step::DeleteReplaceLeftovers, [&] { removeReplaceLeftovers(ctx); });
+    // What a terminal stopped in the middle of a change left is finished before anything is
+    // read or changed here.
+    ctx.recovery.run(Step::RecoverJournal, [&] { ctx.terminal.journal().recover(ctx.files()); });
     paintPage(ctx.screen(), Role::Menu);
     ctx.screen().cls();
     state.recordBase = state.config.firstPermitNumber - 1;

@@ -14,6 +14,7 @@
 #include "records/permit_file.h"
 #include "runtime/flow_change.h"
 #include "runtime/shared_values.h"
+#include "runtime/printout_delivery.h"
 #include "search/date_range.h"
 #include "search/printed_results.h"
 #include "search/result_screen.h"
@@ -106,7 +107,7 @@ class Scan {
     PermitRecord repair(std::int32_t slot, const PermitRecord& record) {
         const std::int32_t permit = slot + ctx_.state.recordBase;
         const std::optional<LockSet> claim =
-            LockSet::tryTake(ctx_.shared.locks(), {claimLock(permit)});
+            LockSet::tryTake(ctx_.terminal.locks(), {claimLock(permit)});
         if (!claim) return repairedSlot(record);
         PermitRecord tested = repairedSlot(record);
         makeChange(ctx_, Step::FullSearchRepairSlot,
@@ -134,16 +135,15 @@ class Scan {
     void startPrintout() {
         readPrinterLinesAgain(ctx_);
         Printer& printer = ctx_.printer();
-        printer.beginJob();
+        printer.beginJob({PrintKind::SearchList, std::nullopt});
         printer.setWidth(Printer::kDefaultWidth);
         printer.send(printer_line::openingStrings(ctx_.state) + "\n\n\n\n" +
                      printedResultsHeading());
     }
 
     void finishPrintout() {
-        Printer& printer = ctx_.printer();
-        printer.send(printedResultsEnd(results_.hits()));
-        ctx_.recovery.run(Step::FullSearchPrintList, [&] { printer.endJob(); });
+        ctx_.printer().send(printedResultsEnd(results_.hits()));
+        deliverPrintout(ctx_, Step::FullSearchPrintList);
     }
 
     Context& ctx_;

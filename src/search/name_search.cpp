@@ -1,6 +1,5 @@
 #include "search/name_search.h"
 
-#include <algorithm>
 #include <string>
 
 #include "common/numeric.h"
@@ -11,6 +10,7 @@
 #include "platform/screen.h"
 #include "records/permit_file.h"
 #include "search/match_rules.h"
+#include "search/matching_scan.h"
 #include "search/result_screen.h"
 
 namespace kv {
@@ -60,25 +60,16 @@ NameSearchEnd nameSearch(Context& ctx, ResultList& results) {
         return NameSearchEnd::BothBlank;
     }
     showScanIndicator(ctx.screen(), " SEARCHING ");
-
-    ctx.recovery.run(Step::SearchOpenResults, [&] { results.start(); });
-    PermitFile file(ctx.files(), state.dataFile(kPermitFile));
-    ctx.recovery.run(Step::NameSearchOpenPermitFile, [&] { file.open(); });
-
     const std::int32_t highSlot = slotOf(state.highestPermitNumber, state.recordBase);
-    const std::int32_t lowSlot = std::max(
-        slotOf(state.highestPermitNumber - state.config.normalRangeSize, state.recordBase), 1);
-    if (highSlot < 1) return NameSearchEnd::Searched;
-    ctx.recovery.run(Step::NameSearchReadSlots, [&] {
-        results.start();  // a repeated scan lists its hits afresh
-        file.scanDown(highSlot, lowSlot, [&](std::int32_t, const PermitRecord& permit) {
-            if (matches(MatchRule::PrefixAnyCase, name.first, permit.owner.firstName.view()) &&
-                matches(MatchRule::PrefixAnyCase, name.last, permit.owner.lastName.view())) {
-                ctx.recovery.run(Step::SearchWriteResult, [&] { results.add(permit); });
-            }
-            return true;
+    const std::int32_t lowSlot =
+        slotOf(state.highestPermitNumber - state.config.normalRangeSize, state.recordBase);
+    listMatchingPermits(
+        ctx, results, highSlot, lowSlot,
+        {Step::NameSearchOpenPermitFile, Step::NameSearchReadSlots},
+        [&](const PermitRecord& permit) {
+            return matches(MatchRule::PrefixAnyCase, name.first, permit.owner.firstName.view()) &&
+                   matches(MatchRule::PrefixAnyCase, name.last, permit.owner.lastName.view());
         });
-    });
     return NameSearchEnd::Searched;
 }
 

@@ -9,6 +9,7 @@ namespace kv {
 namespace {
 
 constexpr std::int32_t kRecordsPerBlock = 512;
+constexpr std::size_t kBlockBytes = static_cast<std::size_t>(kRecordsPerBlock) * kSearchResultSize;
 
 std::uint64_t recordOffset(std::int32_t n) {
     return static_cast<std::uint64_t>(n - 1) * kSearchResultSize;
@@ -36,9 +37,10 @@ SearchResultRecord SearchResultRecord::fromBytes(std::string_view bytes) {
 }
 
 ResultList::ResultList(const Context& ctx)
-    : files_(ctx.files()), name_(ctx.state.dataFile(kResultListFile)) {}
+    : files_(ctx.files()), name_(ctx.state.workFile(kResultListFile)) {}
 
 void ResultList::start() {
+    taken_.clear();
     file_ = files_.open(name_, OpenMode::ReadWrite);
     next_ = 1;
 }
@@ -48,12 +50,25 @@ OpenFile& ResultList::file() const {
     return file_;
 }
 
+void ResultList::writeTaken() const {
+    if (taken_.empty()) return;
+    const auto records = static_cast<std::int32_t>(taken_.size() / kSearchResultSize);
+    file().writeAt(recordOffset(next_ - records), taken_);
+    taken_.clear();
+}
+
 void ResultList::add(const PermitRecord& permit) {
-    file().writeAt(recordOffset(next_), SearchResultRecord::of(permit).bytes());
+    if (taken_.size() == kBlockBytes) writeTaken();
+    taken_ += SearchResultRecord::of(permit).bytes();
     ++next_;
 }
 
+void ResultList::finish() {
+    writeTaken();
+}
+
 SearchResultRecord ResultList::read(std::int32_t n) const {
+    writeTaken();
     std::array<char, kSearchResultSize> bytes{};
     file().readAt(recordOffset(n), bytes);
     return SearchResultRecord::fromBytes(std::string_view(bytes.data(), bytes.size()));
@@ -61,6 +76,7 @@ SearchResultRecord ResultList::read(std::int32_t n) const {
 
 void ResultList::visitDescending(
     const std::function<void(const SearchResultRecord&)>& visit) const {
+    writeTaken();
     for (std::int32_t last = hits(); last >= 1; last -= kRecordsPerBlock) {
         const std::int32_t first = std::max(last - kRecordsPerBlock + 1, 1);
         std::string block(static_cast<std::size_t>(last - first + 1) * kSearchResultSize, '\0');
@@ -73,6 +89,7 @@ void ResultList::visitDescending(
 }
 
 void ResultList::remove() {
+    taken_.clear();
     if (file_.isOpen()) file_.close();
     files_.remove(name_);
 }

@@ -11,7 +11,8 @@
 #include "records/permit_record.h"
 #include "runtime/context.h"
 
-// ~search.tmp: the hits of the last search in the order it found them, highest permit first.
+// ~search.tmp, in the terminal's folder: the hits of the last search in the order it found
+// them, highest permit first.
 // Fixed 72-byte records, no header; the custom report and the inspection request read it too.
 namespace kv {
 
@@ -46,8 +47,13 @@ class ResultList {
 
     // Opens the file (creating it when there is none) and starts the count afresh.
     void start();
-    // Writes the permit's fields as record nextResultRecord, then counts it.
+    // Takes the permit's fields as record nextResultRecord, then counts it. The records are
+    // written a block at a time, so that a search with thousands of hits makes a write for each
+    // block of them rather than each hit; a failed write is made again when add() is run again
+    // (the record is taken once).
     void add(const PermitRecord& permit);
+    // Writes the records taken and not yet written: the end of a search.
+    void finish();
     // Record n, 1 to hits().
     SearchResultRecord read(std::int32_t n) const;
     // Every record from the last hit down to the first, read a block at a time.
@@ -60,11 +66,14 @@ class ResultList {
 
   private:
     OpenFile& file() const;
+    void writeTaken() const;
 
     FileSystem& files_;
     std::string name_;
     mutable OpenFile file_;
     std::int32_t next_ = 1;
+    // The records taken since the last write, the last of them record next_ - 1.
+    mutable std::string taken_;
 };
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/list_line.h"
 #include "common/menu_screen.h"
 #include "common/numeric.h"
 #include "common/palette.h"
@@ -14,21 +15,6 @@
 
 namespace kv {
 namespace {
-
-// Texts placed at their columns (counted from 1) of one screen line, later ones over earlier.
-class ListLine {
-  public:
-    ListLine& at(int column, std::string_view text) {
-        const auto from = static_cast<std::size_t>(column - 1);
-        if (text_.size() < from + text.size()) text_.resize(from + text.size(), ' ');
-        text_.replace(from, text.size(), text);
-        return *this;
-    }
-    const std::string& text() const { return text_; }
-
-  private:
-    std::string text_;
-};
 
 std::string hitLine(const SearchResultRecord& hit) {
     return ListLine()
@@ -98,10 +84,14 @@ void showResultList(Context& ctx, const ResultList& results) {
     screen.print(searchCompletedLine(results.hits()));
 }
 
-void notFoundScreen(Context& ctx) {
+void notFoundScreen(Context& ctx, Sought sought) {
     Screen& screen = ctx.screen();
     screen.cls();
-    screen.printAt(10, 21, "NAME NOT FOUND IN PERMIT RANGE SEARCHED.");
+    if (sought == Sought::Address) {
+        screen.printAt(10, 20, "ADDRESS NOT FOUND IN PERMIT RANGE SEARCHED.");
+    } else {
+        screen.printAt(10, 21, "NAME NOT FOUND IN PERMIT RANGE SEARCHED.");
+    }
     screen.printAt(11, 23, "PRESS ANY KEY TO RETURN TO MAIN MENU.");
     ctx.keyboard().getKey();
     returnToMainLoop(ctx.machine);

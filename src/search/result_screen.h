@@ -55,9 +55,15 @@ void showScanIndicator(Screen& screen, std::string_view indicator);
 // scrolls and its first lines leave the screen.
 void showResultList(Context& ctx, const ResultList& results);
 
-// "NAME NOT FOUND IN PERMIT RANGE SEARCHED.": any key returns to the main loop. Also said after
-// a full search.
-[[noreturn]] void notFoundScreen(Context& ctx);
+// What a search looked for, as its not-found screen names it.
+enum class Sought {
+    Name,     // the name search, and the full search too
+    Address,  // the address search
+};
+
+// "NAME NOT FOUND IN PERMIT RANGE SEARCHED." (or "ADDRESS NOT FOUND ..."): any key returns to
+// the main loop.
+[[noreturn]] void notFoundScreen(Context& ctx, Sought sought = Sought::Name);
 
 // The permit to view into the record buffer: the only hit at once; otherwise the list again
 // with "VIEW WHICH PERMIT ? " on row 25 until a number from firstPermitNumber to

@@ -2,6 +2,7 @@
 
 #include "common/menu_screen.h"
 #include "platform/keyboard.h"
+#include "search/address_search.h"
 #include "search/full_search.h"
 #include "search/name_search.h"
 #include "search/result_list.h"
@@ -31,11 +32,25 @@ Came byAnyField(Context& ctx, ResultList& results) {
                                                                        : Came::Back;
 }
 
+Came byAddress(Context& ctx, ResultList& results) {
+    if (addressSearch(ctx, results) == AddressSearchEnd::NoStreetName) {
+        returnToMainLoop(ctx.machine);
+    }
+    return Came::Back;
+}
+
+// A search of the menu and the words of its not-found screen.
+struct Search {
+    Came (*run)(Context&, ResultList&);
+    Sought sought;
+};
+
 // Q has no search: it returns to the main loop.
-constexpr MenuEntry<Came (*)(Context&, ResultList&)> kEntries[] = {
-    {10, 30, 'N', "NAME SEARCH (QUICK)", byName},
-    {11, 30, 'F', "FULL SEARCH", byAnyField},
-    {13, 30, 'Q', "QUIT THIS SECTION", nullptr},
+constexpr MenuEntry<Search> kEntries[] = {
+    {10, 30, 'N', "NAME SEARCH (QUICK)", {byName, Sought::Name}},
+    {11, 30, 'F', "FULL SEARCH", {byAnyField, Sought::Name}},
+    {12, 30, 'A', "ADDRESS SEARCH", {byAddress, Sought::Address}},
+    {13, 30, 'Q', "QUIT THIS SECTION", {nullptr, Sought::Name}},
 };
 
 }  // namespace
@@ -45,16 +60,16 @@ void searchMenu(Context& ctx) {
     for (;;) {
         drawMenu(ctx.screen(), " SELECT TYPE OF SEARCH", 8, 35, kEntries);
         closeAllFiles(ctx.machine);
-        const auto search = chosenAction(ctx.keyboard(), kEntries);
-        if (!search) returnToMainLoop(ctx.machine);
+        const Search& search = chosenAction(ctx.keyboard(), kEntries);
+        if (!search.run) returnToMainLoop(ctx.machine);
 
         ResultList results(ctx);
-        if (search(ctx, results) == Came::Abandoned) {
+        if (search.run(ctx, results) == Came::Abandoned) {
             state.returnCode = 0;
             continue;
         }
         ctx.speaker().beep();
-        if (results.hits() == 0) notFoundScreen(ctx);
+        if (results.hits() == 0) notFoundScreen(ctx, search.sought);
         resultKeys(ctx, results, kSearchBars, ResultCaller::Search);
         // S on the list: a new search.
         closeAllFiles(ctx.machine);

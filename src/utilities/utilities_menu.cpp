@@ -3,6 +3,7 @@
 #include "common/menu_screen.h"
 #include "common/palette.h"
 #include "runtime/hand_over.h"
+#include "utilities/change_log.h"
 #include "utilities/command_processor.h"
 #include "utilities/delete_permit.h"
 #include "utilities/inspector_list.h"
@@ -19,6 +20,7 @@ constexpr MenuEntry<void (*)(Context&)> kEntries[] = {
     {11, 30, 'B', "BACK UP DATABASE", backUpDatabase},
     {12, 30, 'V', "VIEW INSPECTOR LIST", viewInspectorList},
     {13, 30, 'A', "ADD INSPECTOR TO LIST", addInspector},
+    {14, 30, 'L', "CHANGE LOG", changeLog},
     {15, 30, 'Q', "QUIT THIS SECTION", nullptr},
 };
 

@@ -4,14 +4,17 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
 
 #include "app/backup/backup_program.h"
+#include "journal/lock_map.h"
 #include "platform/child_process.h"
 #include "platform/posix_file_io.h"
 #include "support/data_dir.h"
+#include "support/other_terminal.h"
 
 namespace kv::test {
 namespace {
@@ -219,7 +222,7 @@ TEST_F(Backup, RefusesACommandLineItCannotRead) {
 // process and for the program itself.
 TEST_F(Backup, AFullDestinationLeavesNoPartialFileAndEndsWithAStatus) {
     std::mt19937 random(7);
-    std::string noise(256 * 1024, '\0');
+    std::string noise(std::size_t{256} * 1024, '\0');
     for (char& c : noise) c = static_cast<char>(random());
     dir.write("BUILDING.DBF", noise);
 
@@ -244,6 +247,156 @@ TEST_F(Backup, AFullDestinationLeavesNoPartialFileAndEndsWithAStatus) {
                                  ChildSetup{dir.path(), -1, true});
     EXPECT_EQ(waitForChild(pid), 1);
     EXPECT_TRUE(fs::is_empty(drive));
+}
+
+// The backup while clerks work: each file read under the lock that its writers take, so that
+// the archive holds a state that the file had.
+
+// The backup's own file operations, passed on as they are; before each read of a file, the
+// test looks at the data directory as another terminal would.
+class Watched final : public FileIo {
+  public:
+    explicit Watched(std::function<void(const fs::path&)> beforeRead)
+        : beforeRead_(std::move(beforeRead)) {}
+
+    FileHandle open(const fs::path& path, OpenFlags flags) override {
+        const FileHandle file = real_.open(path, flags);
+        names_[file.value] = path;
+        return file;
+    }
+    FileHandle openTemporary(const fs::path& directory) override {
+        return real_.openTemporary(directory);
+    }
+    void close(FileHandle file) override {
+        names_.erase(file.value);
+        real_.close(file);
+    }
+    std::size_t readAt(FileHandle file, std::uint64_t offset, std::span<char> into) override {
+        if (const auto name = names_.find(file.value); name != names_.end()) {
+            beforeRead_(name->second);
+        }
+        return real_.readAt(file, offset, into);
+    }
+    void writeAt(FileHandle file, std::uint64_t offset, std::string_view bytes) override {
+        real_.writeAt(file, offset, bytes);
+    }
+    void append(FileHandle file, std::string_view bytes) override { real_.append(file, bytes); }
+    std::uint64_t size(FileHandle file) override { return real_.size(file); }
+    void truncate(FileHandle file, std::uint64_t size) override { real_.truncate(file, size); }
+    void flush(FileHandle file) override { real_.flush(file); }
+    void rename(const fs::path& from, const fs::path& to) override { real_.rename(from, to); }
+    void remove(const fs::path& path) override { real_.remove(path); }
+    void makeDirectory(const fs::path& path) override { real_.makeDirectory(path); }
+    void removeDirectory(const fs::path& path) override { real_.removeDirectory(path); }
+    void flushDirectory(const fs::path& directory) override { real_.flushDirectory(directory); }
+    std::vector<std::string> list(const fs::path& directory) override {
+        return real_.list(directory);
+    }
+    std::optional<FileStatus> status(const fs::path& path, Links links) override {
+        return real_.status(path, links);
+    }
+    bool writableDirectory(const fs::path& directory) override {
+        return real_.writableDirectory(directory);
+    }
+    bool lock(FileHandle file, std::uint64_t offset, std::uint64_t length, LockKind kind,
+              LockWait wait) override {
+        return real_.lock(file, offset, length, kind, wait);
+    }
+    void unlock(FileHandle file, std::uint64_t offset, std::uint64_t length) override {
+        real_.unlock(file, offset, length);
+    }
+    std::optional<LockKind> lockedByOther(FileHandle file, std::uint64_t offset,
+                                          std::uint64_t length) override {
+        return real_.lockedByOther(file, offset, length);
+    }
+
+  private:
+    PosixFileIo real_;
+    std::function<void(const fs::path&)> beforeRead_;
+    std::map<int, fs::path> names_;
+};
+
+int runBackupWith(FileIo& io, const DataDir& dir, const fs::path& drive) {
+    std::ostringstream out;
+    const BackupSettings settings{std::nullopt,
+                                  [&](char) -> std::optional<fs::path> { return drive; }};
+    return runBackup(io, {"*.*", "a:/s"}, settings, dir.path(), kNow, out);
+}
+
+// Another terminal writes slot 2 of BUILDING.DBF as a write the disk takes in two parts (a
+// network file system's, or one cut by a crash): the first half, then the second, under the
+// exclusive lock of the slot, as every slot write of the program is made. It tries at the
+// moment the backup reads the permit file; the archive must hold the slot before or after.
+TEST(BackupWhileClerksWork, EverySlotOfTheArchivedPermitFileWasWrittenWhole) {
+    DataDir dir;
+    const fs::path drive = dir.outside("drive-a");
+    fs::create_directory(drive);
+    dir.write("BUILDING.DBF", std::string(4 * 512, 'A'));
+    PosixFileIo other;
+    std::optional<FileHandle> writing;
+    bool refused = false;
+    Watched io([&](const fs::path& path) {
+        if (path.filename() != "BUILDING.DBF" || writing || refused) return;
+        const FileHandle file = other.open(path, OpenFlags{.write = true});
+        if (!other.lock(file, 512, 512, LockKind::Exclusive, LockWait::Try)) {
+            refused = true;
+            other.close(file);
+            return;
+        }
+        other.writeAt(file, 512, std::string(256, 'B'));
+        writing = file;
+    });
+    ASSERT_EQ(runBackupWith(io, dir, drive), 0);
+    if (writing) {
+        other.writeAt(*writing, 768, std::string(256, 'B'));
+        other.close(*writing);
+    }
+    const std::string archived =
+        unpacked(drive / kArchive, dir.outside("restored"))["BUILDING.DBF"];
+    ASSERT_EQ(archived.size(), 4u * 512);
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+        const std::string bytes = archived.substr(slot * 512, 512);
+        EXPECT_EQ(bytes, std::string(512, bytes[0])) << "slot " << slot + 1 << " read half written";
+    }
+    EXPECT_TRUE(refused) << "the write was not kept out while the backup read";
+}
+
+// Each shared file is read while its named lock is held, shared; the journal is archived, the
+// terminals' folders of work files are not.
+TEST(BackupWhileClerksWork, TheSharedFilesAreReadUnderTheirLocksAndTheJournalIsKept) {
+    DataDir dir;
+    const fs::path drive = dir.outside("drive-a");
+    fs::create_directory(drive);
+    fs::create_directory(dir.path() / "inspect.fil");
+    const std::map<std::string, NamedLock> locked = {
+        {"HINUM.SAV", permitNumberLock()},
+        {"INSPCALL.FIL", *fileLock("INSPCALL.FIL")},
+        {"inspectr.lst", *fileLock("INSPECTR.LST")},
+        {"schedule.fil", *fileLock("schedule.fil")},
+        {"KIVARO61.JNL", journalLock()},
+        {"inspect.fil/01000", historyLock(1000)},
+    };
+    for (const auto& [name, lock] : locked) dir.write(name, "a line\r\n");
+    const OtherTerminal running(dir.path());
+    dir.write("~T0001/~search.tmp", "its hits");
+
+    PosixFileIo looking;
+    const FileHandle lockFile = looking.open(dir.path() / kLockFileName, OpenFlags{.write = true});
+    std::map<std::string, std::optional<LockKind>> heldWhileRead;
+    Watched io([&](const fs::path& path) {
+        const std::string name = path.lexically_relative(dir.path()).string();
+        if (const auto found = locked.find(name); found != locked.end()) {
+            heldWhileRead[name] = looking.lockedByOther(lockFile, found->second.offset, 1);
+        }
+    });
+    ASSERT_EQ(runBackupWith(io, dir, drive), 0);
+    looking.close(lockFile);
+    for (const auto& [name, lock] : locked) {
+        EXPECT_EQ(heldWhileRead[name], LockKind::Shared) << name;
+    }
+    const auto files = unpacked(drive / kArchive, dir.outside("restored"));
+    EXPECT_EQ(files.count("KIVARO61.JNL"), 1u);
+    EXPECT_EQ(files.count("~T0001/~search.tmp"), 0u);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "records/permit_file.h"
 #include "support/command_output.h"
 #include "support/data_dir.h"
+#include "support/inspection_data.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -174,6 +176,195 @@ TEST(ExportProgram, TakesEveryPermitOnFileWhateverTheHighestNumberFileSays) {
                   "Permit\n01002B\n01001B\n01000B\n3 perm\n")
             << highest;
     }
+}
+
+// What kivaro61-export writes to OUT.csv in the data directory with the options.
+std::string exported(const DataDir& dir, const std::string& options) {
+    EXPECT_EQ(std::system(withOwnSettings("cd '" + dir.path().string() +
+                                          "' && " KIVARO61_EXPORT_PROGRAM " " + options +
+                                          " OUT.csv 2>/dev/null")
+                              .c_str()),
+              0)
+        << options;
+    return dir.read("OUT.csv");
+}
+
+// A permit whose owner lives elsewhere than the site, with a remark that names a person.
+PermitRecord ownerElsewhere() {
+    PermitRecord r = samplePermit();
+    r.owner.address.set("9 RIVER ROAD");
+    r.owner.city.set("CHATHAM");
+    r.owner.zip.set("62629");
+    r.remark2.set("CALL PAT KOWALSKI 555-0199 BEFORE THE POUR");
+    return r;
+}
+
+TEST(ExportProgram, ThePublicFileNamesNoPersonAndGivesNoPersonsAddress) {
+    DataDir dir;
+    storePermits(dir, {ownerElsewhere()});
+    dir.write("HINUM.SAV", "1234\r\n");
+    const std::string office = exported(dir, "");
+    const std::string open = exported(dir, "--public");
+
+    const std::vector<std::string> persons = {"JOHN",
+                                              "SMITH",
+                                              "MARY ANN",
+                                              "JONES",
+                                              "KOWALSKI",
+                                              "555-0199",
+                                              "9 RIVER",
+                                              "CHATHAM",
+                                              "62629",
+                                              "22 OAK",
+                                              "SOUTH SPRINGFIELD HILLS",
+                                              "62703"};
+    for (const std::string person : {"JOHN SMITH", "MARY ANN JONES", "KOWALSKI"}) {
+        EXPECT_NE(office.find(person), std::string::npos) << "the office's file has " << person;
+    }
+    for (const std::string& person : persons) {
+        EXPECT_EQ(open.find(person), std::string::npos) << person << " in " << open;
+    }
+    std::ofstream(dir.path() / "OPEN.csv", std::ios::binary) << open;
+    const auto fields = readWithPython(dir.path() / "OPEN.csv");
+    const std::map<std::string, std::string> row = {
+        {"PermitNum", "01234B"},
+        {"Description", "Construct a one/two family dwelling"},
+        {"IssuedDate", "2026-12-01"},
+        {"CompletedDate", ""},
+        {"StatusCurrent", "Permit Issued"},
+        {"OriginalAddress1", "415 ELM STREET"},
+        {"OriginalCity", "SPRINGFIELD"},
+        {"OriginalState", "IL"},
+        {"OriginalZip", "62701"},
+        {"PermitClass", "R3"},
+        {"PermitClassMapped", "Residential"},
+        {"WorkClass", "NEW BUILDING"},
+        {"WorkClassMapped", "New"},
+        {"PermitType", "1"},
+        {"PermitTypeMapped", "Building"},
+        {"PermitTypeDesc", "NEW BUILDING"},
+        {"TotalSqFt", "1800"},
+        {"EstProjectCost", "85000"},
+        {"HousingUnits", "1"},
+        {"PIN", "12-34-567-890"},
+        {"ProposedUse", "one/two family dwelling"},
+        {"Fee", "450"},
+        {"CensusLine", "101"},
+        {"Ownership", "Private"},
+        {"ConstructionType", "5B"},
+        {"Stories", "2"},
+        {"PlanReviewFee", "75"},
+        {"LegalDescription", "LOT 5 BLOCK 2"},
+        {"Floodplain", "N"},
+    };
+    EXPECT_EQ(open.substr(0, open.find("\r\n")),
+              "PermitNum,Description,IssuedDate,CompletedDate,StatusCurrent,OriginalAddress1,"
+              "OriginalCity,OriginalState,OriginalZip,PermitClass,PermitClassMapped,WorkClass,"
+              "WorkClassMapped,PermitType,PermitTypeMapped,PermitTypeDesc,TotalSqFt,"
+              "EstProjectCost,HousingUnits,PIN,ProposedUse,Fee,CensusLine,Ownership,"
+              "ConstructionType,Stories,PlanReviewFee,LegalDescription,Floodplain")
+        << "every column header";
+    for (const auto& [column, value] : row) {
+        EXPECT_EQ(fields.at({"01234B", column}), value) << column;
+    }
+    EXPECT_EQ(fields.at({"rows", ""}), "1");
+    EXPECT_EQ(fields.size(), row.size() + 1) << "no other column";
+}
+
+// Hand-made history files: calls, a call scheduled for later, a scheduled reinspection, notes,
+// a line cut short and the inspection results of two permits; a third permit has no history.
+class InspectionHistories : public ::testing::Test {
+  protected:
+    InspectionHistories() {
+        writeInspectors(dir);
+        makeHistoryFolder(dir);
+        PermitRecord closed = samplePermit();
+        closed.permitNumber.set("01000");
+        closed.permitStatus.set("2");
+        PermitRecord occupied = samplePermit();
+        occupied.permitNumber.set("01001");
+        occupied.permitStatus.set("3");
+        PermitRecord open = samplePermit();
+        open.permitNumber.set("01002");
+        PermitRecord reopened = samplePermit();
+        reopened.permitNumber.set("01003");
+        PermitRecord closedByEdit = samplePermit();
+        closedByEdit.permitNumber.set("01004");
+        closedByEdit.permitStatus.set("2");
+        storePermits(dir, {closed, occupied, open, reopened, closedByEdit});
+        dir.write("HINUM.SAV", "1004\r\n");
+        dir.write(
+            historyName("01000"),
+            quoted("01000120126*", "Inspection call. FOOTINGS READY") +
+                quoted("01000120126*", "Inspection call. Post on 12-08-2026. FRAMING") +
+                quoted("0100012032613212103", "FOOTING DEPTH SHORT ON THE NORTH SIDE") +
+                quoted("01000120526*", "OWNER CALLED ABOUT THE SCHEDULE") +
+                quoted("01000120526*", "Scheduled reinspection of violations for 12-09-2026") +
+                quoted("0100012092640000201", "No comment."));
+        dir.write(historyName("01001"),
+                  quoted("0100105129820000101", "No comment.") +
+                      quoted("0100112122640104302", "SMOKE DETECTORS MISSING") +
+                      quoted("01001121626", "a line cut short") +
+                      quoted("0100112152640000399", "No comment."));
+        // Closed once, opened again: a permit open today has no completion date.
+        dir.write(historyName("01003"), quoted("0100311202640000201", "No comment.") +
+                                            quoted("0100311252640000101", "WORK RESUMED"));
+    }
+    DataDir dir;
+};
+
+TEST_F(InspectionHistories, TheInspectionsFileHasOneRowPerResultAndNoneForCallsOrNotes) {
+    EXPECT_EQ(exported(dir, "--inspections"),
+              "PermitNum,InspType,Result,InspectedDate,Inspector\r\n"
+              "01003B,FINAL INSP,\"0 VIOLATION(S), 0 CORRECTION(S). PERMIT CLOSED.\","
+              "2026-11-20,ANNA BELL\r\n"
+              "01003B,FINAL INSP,\"0 VIOLATION(S), 0 CORRECTION(S).\",2026-11-25,ANNA BELL\r\n"
+              "01001B,FDN. INSP.,\"0 VIOLATION(S), 0 CORRECTION(S).\",1998-05-12,ANNA BELL\r\n"
+              "01001B,FINAL INSP,\"1 VIOLATION(S), 0 CORRECTION(S). NOTICE MAILED TO PERMIT "
+              "HOLDER.\",2026-12-12,BOB CHEN\r\n"
+              "01001B,FINAL INSP,\"0 VIOLATION(S), 0 CORRECTION(S). C OF O ISSUED.\",2026-12-15,"
+              "\r\n"
+              "01000B,\"SITE INSP., ROUGH INSP.\",\"2 VIOLATION(S), 1 CORRECTION(S). CORRECTION "
+              "NOTICE LEFT ON SITE.\",2026-12-03,CARLA DIAZ\r\n"
+              "01000B,FINAL INSP,\"0 VIOLATION(S), 0 CORRECTION(S). PERMIT CLOSED.\",2026-12-09,"
+              "ANNA BELL\r\n");
+    EXPECT_EQ(exported(dir, "--inspections --low 1000 --high 1000 --public"),
+              "PermitNum,InspType,Result,InspectedDate,Inspector\r\n"
+              "01000B,\"SITE INSP., ROUGH INSP.\",\"2 VIOLATION(S), 1 CORRECTION(S). CORRECTION "
+              "NOTICE LEFT ON SITE.\",2026-12-03,CARLA DIAZ\r\n"
+              "01000B,FINAL INSP,\"0 VIOLATION(S), 0 CORRECTION(S). PERMIT CLOSED.\",2026-12-09,"
+              "ANNA BELL\r\n")
+        << "the same permits as the permits file, and nothing private to leave out";
+}
+
+TEST_F(InspectionHistories, CompletedDateIsTheDayOfTheInspectionThatFinaledThePermit) {
+    std::ofstream(dir.path() / "PERMITS.csv", std::ios::binary) << exported(dir, "");
+    const auto fields = readWithPython(dir.path() / "PERMITS.csv");
+    const struct {
+        const char* permit;
+        const char* completed;
+        const char* why;
+    } cases[] = {
+        {"01000B", "2026-12-09", "closed by its final inspection"},
+        {"01001B", "2026-12-15", "given its certificate, after one refused for a violation"},
+        {"01002B", "", "open, without a history"},
+        {"01003B", "", "closed once and open again"},
+        {"01004B", "", "closed by the permit edit, with no inspection that closed it"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fields.at({c.permit, "CompletedDate"}), c.completed) << c.why;
+    }
+}
+
+TEST_F(InspectionHistories, TheByteOrderMarkComesFirstWhenAskedFor) {
+    for (const std::string options : {"--bom", "--bom --public", "--inspections --bom"}) {
+        const std::string file = exported(dir, options);
+        EXPECT_TRUE(file.starts_with("\xEF\xBB\xBFPermitNum,")) << options;
+        EXPECT_EQ(file.substr(3), exported(dir, options.substr(0, options.find("--bom")) +
+                                                    options.substr(options.find("--bom") + 5)))
+            << options;
+    }
+    EXPECT_TRUE(exported(dir, "").starts_with("PermitNum,"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // kivaro61-pdf on what the program really printed: a permit printout through the demo's ESC/P
 // resource file, read back with the PDF tools of poppler-utils.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -145,6 +146,76 @@ TEST_F(PdfProgram, EveryCharacterOfAWideLineIsOnThePaper) {
             << c.width << " columns on page " << c.page + 1 << ": " << pages[c.page];
     }
     EXPECT_NE(pages[3].find("SHORT"), std::string::npos);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// kivaro61-pdf's status for the arguments, its messages into the file named.
+int runPdf(const std::string& args, const std::filesystem::path& messages) {
+    const int status = std::system(
+        (std::string(KIVARO61_PDF_PROGRAM) + " " + args + " 2>'" + messages.string() + "'")
+            .c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Three printouts appended to the spool file through the printing flows: the permit in two
+// copies, its inspection history, the census report. Each comes out alone by its place in the
+// spool's list of jobs, the spool whole without an option.
+TEST_F(PdfProgram, LastAndJobTakeOnePrintoutOfASpoolOfThree) {
+    dir.write("bpermit.txt", "KEEP THIS PERMIT POSTED ON THE SITE.\r\n");
+    ReplayOptions spool;
+    spool.printerSetting = "file:PRINTOUT.PRN";
+    replay(dir, "V1234<Enter>P2<Enter>BP", spool);
+    replay(dir, "RCY12-01-2026<Enter>12-31-2026<Enter><Enter><Enter> N", spool);
+    const std::string spoolFile = "'" + (dir.path() / "PRINTOUT.PRN").string() + "'";
+    const auto pdf = dir.outside("job.pdf");
+    const auto messages = dir.outside("messages");
+
+    const struct {
+        std::string options;
+        std::string pages;
+        std::vector<std::string> holds;
+        std::vector<std::string> lacks;
+    } cases[] = {
+        {"", "12", {"BUILDING PERMIT - NO. 01234", "INSPECTION RECORD", "Activity Report"}, {}},
+        {"--job 1", "2", {"BUILDING PERMIT - NO. 01234"}, {"INSPECTION RECORD", "Activity Report"}},
+        {"--job 2",
+         "1",
+         {"INSPECTION RECORD - BUILDING PERMIT NO. 01234"},
+         {"NOTICE TO PERMIT HOLDER", "Activity Report"}},
+        {"--job 3", "9", {"Activity Report - page 9"}, {"INSPECTION RECORD", "PERMIT HOLDER"}},
+        {"--last", "9", {"Activity Report - page 9"}, {"INSPECTION RECORD", "PERMIT HOLDER"}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(pdf);
+        ASSERT_EQ(runPdf(c.options + " " + spoolFile + " '" + pdf.string() + "'", messages), 0)
+            << c.options;
+        EXPECT_NE(commandOutput("pdfinfo '" + pdf.string() + "'")
+                      .find("Pages:           " + c.pages + "\n"),
+                  std::string::npos)
+            << c.options;
+        const std::string text = commandOutput("pdftotext -layout '" + pdf.string() + "' -");
+        for (const std::string& part : c.holds) {
+            EXPECT_NE(text.find(part), std::string::npos) << c.options << ": " << part;
+        }
+        for (const std::string& part : c.lacks) {
+            EXPECT_EQ(text.find(part), std::string::npos) << c.options << ": " << part;
+        }
+    }
+
+    std::filesystem::remove(pdf);
+    EXPECT_EQ(runPdf("--job 4 " + spoolFile + " '" + pdf.string() + "'", messages), 1);
+    EXPECT_EQ(readFile(messages),
+              "kivaro61-pdf: " + (dir.path() / "PRINTOUT.PRN").string() + " holds 3 printouts\n");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    for (const std::string wrong : {"--job 0", "--job x", "--job", "--last --job 1", "--first"}) {
+        EXPECT_EQ(runPdf(wrong + " " + spoolFile + " '" + pdf.string() + "'", messages), 2)
+            << wrong;
+        EXPECT_EQ(readFile(messages), "usage: kivaro61-pdf [--last | --job N] SPOOLFILE OUT.pdf\n");
+    }
 }
 
 TEST(PdfProgramUsage, RefusesAMissingSpoolFile) {

@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "journal/journal_line.h"
-#include "platform/user_identity.h"
 #include "support/data_dir.h"
 #include "support/journal_terminal.h"
-#include "support/other_copy.h"
+#include "support/other_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 #include "support/screen_rows.h"
@@ -112,7 +112,7 @@ TEST(SettingsProgram, TheSaveIsOneJournalledChangeOfTheDataDirectory) {
     const auto& [entry, done] = journal.entries[0];
     EXPECT_TRUE(done);
     EXPECT_EQ(entry.action, "settings saved");
-    EXPECT_EQ(entry.user, loginName());
+    EXPECT_EQ(entry.user, "clerk");  // who the test machine says works at it
     EXPECT_EQ(entry.terminal, "config");
     EXPECT_FALSE(entry.permit);
     EXPECT_EQ(entry.locks, std::vector<NamedLock>{*fileLock("KIVARO61.cfg")});
@@ -320,16 +320,55 @@ TEST(SettingsProgram, TheFirstPermitNumberStaysWhileThePermitFileHoldsPermits) {
     EXPECT_EQ(run.screen(2).text[23], rowAt(1, ""));
 }
 
-TEST(SettingsProgram, SavesNothingWhileAnotherTerminalHoldsThePermitFiles) {
+// Every terminal read the settings at its start and would go on with the old ones: the save
+// waits until none is in, and says how many are, on this directory or the data directory.
+TEST(SettingsProgram, SavesNothingWhileOtherTerminalsAreInAndSaysHowMany) {
+    struct Case {
+        int here;
+        int inDataDirectory;  // the settings name another data directory
+        std::string_view told;
+    };
+    const Case cases[] = {
+        {1, 0, "THE PERMIT FILES ARE IN USE ON 1 OTHER TERMINAL: NOTHING WAS SAVED."},
+        {2, 0, "THE PERMIT FILES ARE IN USE ON 2 OTHER TERMINALS: NOTHING WAS SAVED."},
+        {0, 1, "THE PERMIT FILES ARE IN USE ON 1 OTHER TERMINAL: NOTHING WAS SAVED."},
+        {1, 2, "THE PERMIT FILES ARE IN USE ON 3 OTHER TERMINALS: NOTHING WAS SAVED."},
+    };
+    for (const Case& c : cases) {
+        Installed data;
+        Installed dir({.dataPath = data.path()});
+        std::vector<std::unique_ptr<OtherTerminal>> others;
+        for (int n = 0; n < c.here; ++n)
+            others.push_back(std::make_unique<OtherTerminal>(dir.path()));
+        for (int n = 0; n < c.inDataDirectory; ++n) {
+            others.push_back(std::make_unique<OtherTerminal>(data.path()));
+        }
+        const std::string before = dir.read("KIVARO61.cfg");
+        const std::string beforeThere = data.read("KIVARO61.cfg");
+        const ReplayRun run = runConfig(dir, "D5<Enter>SY<snap>");
+        EXPECT_EQ(run.screen(1).text[23], rowAt(2, c.told)) << c.here << " " << c.inDataDirectory;
+        EXPECT_EQ(dir.read("KIVARO61.cfg"), before);
+        EXPECT_FALSE(dir.exists("KIVARO61.BAK"));
+        EXPECT_EQ(data.read("KIVARO61.cfg"), beforeThere);
+
+        others.clear();
+        runConfig(dir, "D5<Enter>SY");
+        EXPECT_NE(dir.read("KIVARO61.cfg"), before) << "not saved once the others ended";
+        EXPECT_EQ(data.read("KIVARO61.cfg"), dir.read("KIVARO61.cfg"));
+    }
+}
+
+// The utilities' C hands over to the settings program: the terminal that did is no longer in,
+// and the settings are saved.
+TEST(SettingsProgram, TheTerminalThatHandedOverToItIsNoLongerIn) {
     Installed dir;
+    const ReplayRun handedOver = replay(dir, "UC");
+    ASSERT_TRUE(handedOver.logged("handover " + (dir.path() / "config").string()));
+    EXPECT_EQ(terminalsIn(dir.path()), 0);
+    EXPECT_FALSE(dir.exists("~T0001"));
     const std::string before = dir.read("KIVARO61.cfg");
-    OtherCopy other(dir.path());
-    const ReplayRun run = runConfig(dir, "D5<Enter>SY<snap>");
-    other.end();
-    EXPECT_EQ(run.screen(1).text[23],
-              rowAt(2, "THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL: NOTHING WAS SAVED."));
-    EXPECT_EQ(dir.read("KIVARO61.cfg"), before);
-    EXPECT_FALSE(dir.exists("KIVARO61.BAK"));
+    runConfig(dir, "D5<Enter>SY");
+    EXPECT_NE(dir.read("KIVARO61.cfg"), before);
 }
 
 TEST(SettingsProgram, MonochromeTakesEffectForTheNextField) {

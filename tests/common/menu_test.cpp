@@ -44,7 +44,7 @@ TEST(Menu, TheKeysGiveTheActionOfTheirLetter) {
         });
         runFlow(dir, c.keys, [&](Context& ctx) {
             const char* action = pressedAction(ctx.keyboard(), kEntries);
-            pressed = action ? *action : 0;
+            pressed = action ? *action : '\0';
         });
         EXPECT_EQ(chosen, c.chosen) << c.keys;
         EXPECT_EQ(offered, c.offered) << c.keys;

@@ -85,8 +85,8 @@ TEST(NumberText, WritesSignOrBlankDigitsAndABlank) {
     EXPECT_EQ(numberText(-3), "-3 ");
     EXPECT_EQ(numberText(99999), " 99999 ");
     // Every count of digits either side of the short way for numbers below 100,000.
-    for (const std::int64_t n : {1, 9, 10, 99, 100, 101, 999, 1000, 9999, 10000, 10203, 100000,
-                                 1000000, 123456789}) {
+    for (const std::int64_t n :
+         {1, 9, 10, 99, 100, 101, 999, 1000, 9999, 10000, 10203, 100000, 1000000, 123456789}) {
         EXPECT_EQ(numberText(n), " " + std::to_string(n) + " ");
         EXPECT_EQ(numberText(-n), "-" + std::to_string(n) + " ");
     }

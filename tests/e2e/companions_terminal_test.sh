@@ -2,10 +2,11 @@
 # The companion programs on a real terminal (tmux at 80x25), installed into a data directory as
 # the install does: main menu H hands over to HELP, whose Q starts kivaro61 again; utilities C
 # opens the settings program, which saves a new title that the main menu then shows; utilities B
-# runs the backup, which writes an archive that holds every file but the companion programs and
-# the lock file and waits for a key; a second kivaro61 on the same data directory shows the
-# in-use screen and ends with status 1 at a key, and the next start works once the first has been
-# killed.
+# runs the backup, which writes an archive that holds every file but the companion programs, the
+# lock file and the terminals' folders, and waits for a key. A second kivaro61 on the same data
+# directory starts beside the first, each with a folder of its own; the settings program that the
+# second hands over to saves nothing while the first is in and says so; once the first has been
+# killed, the next start removes the folder it left.
 #
 # Usage: companions_terminal_test.sh PATH-TO-KIVARO61 COMPANIONS-DIRECTORY
 set -u
@@ -56,22 +57,32 @@ wait_for_row 4 "$MENU_ROW" || fail "Q in the help program does not bring back th
 # --- A second kivaro61 on the same data directory; the first one killed. ------------------------
 FIRST=$(pgrep -P "$(tmux_ list-panes -t S -F '#{pane_pid}')" | head -n 1)
 [[ -n "$FIRST" ]] || fail "kivaro61 is not running"
-before=$(cd "$DATA" && find . -type f -exec md5sum {} + | sort)
 SESSION=T
 start_in T "'$KIVARO61'"
-wait_for_row 10 "                THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL." ||
-    fail "a second kivaro61 does not show the in-use screen"
-keys x
-wait_for_row 1 "EXIT=1" || fail "the in-use screen does not end the program at a key with status 1"
-[[ "$(cd "$DATA" && find . -type f -exec md5sum {} + | sort)" == "$before" ]] ||
-    fail "the second kivaro61 changed the data directory"
+wait_for_row 4 "$MENU_ROW" || fail "a second kivaro61 does not start beside the first"
+[[ -d "$DATA/~T0001" && -d "$DATA/~T0002" ]] || fail "the two do not have a folder each"
+keys u
+keys c
+wait_for_row 4 "                              SETTINGS OF KIVARO61" || fail "utilities C does not show the settings"
+[[ ! -d "$DATA/~T0002" ]] || fail "the kivaro61 that handed over to the settings left its folder"
+keys d
+text "5"
+keys Enter
+keys s
+wait_for_row 25 "                           SAVE THESE SETTINGS?  (Y/N)" || fail "S does not ask to save"
+keys y
+wait_for_row 24 " THE PERMIT FILES ARE IN USE ON 1 OTHER TERMINAL: NOTHING WAS SAVED." ||
+    fail "the settings are saved while another terminal is in"
 tmux_ kill-session -t T
 kill -9 "$FIRST"
+[[ -d "$DATA/~T0001" ]] || fail "the killed kivaro61 took its folder with it"
 start_in T "'$KIVARO61'"
 wait_for_row 4 "$MENU_ROW" || fail "after the first kivaro61 was killed the next one does not start"
+[[ -d "$DATA/~T0001" && ! -e "$DATA/~T0002" ]] || fail "the next start does not take the first number"
 keys q
 keys y
 wait_for_row 1 "EXIT=0" || fail "kivaro61 does not end"
+[[ -z "$(cd "$DATA" && find . -maxdepth 1 -name '~T*')" ]] || fail "a terminal's folder is left"
 tmux_ kill-session -t T
 tmux_ kill-session -t S
 
@@ -110,7 +121,7 @@ archives=("$FLOPPY"/KIVARO61-*.tar.gz)
 [[ ${#archives[@]} -eq 1 && -f "${archives[0]}" ]] || fail "no archive on drive A: ${archives[*]}"
 listed=$(tar -tzf "${archives[0]}" | grep -v '/$' | sort)
 expected=$(cd "$DATA" && find . -type f | sed 's|^\./||' |
-    grep -vxE 'HELP|config|backup|KIVARO61.LCK' | sort)
+    grep -vxE 'HELP|config|backup|KIVARO61.LCK' | grep -v '^~T[0-9]*/' | sort)
 [[ "$listed" == "$expected" ]] || fail "tar -tzf does not list every data file and nothing else: $listed"
 keys x
 wait_for_row 5 "                                    UTILITIES" ||

@@ -31,6 +31,7 @@ struct Layout {
         fs::copy_file(start.path() / "KIVARO61.cfg", data / "KIVARO61.cfg");
         std::ofstream(data / "HINUM.SAV", std::ios::binary) << "1000\r\n";
         std::ofstream(data / "BUILDING.DBF", std::ios::binary) << samplePermitNumbered1000();
+        std::ofstream(data / "KIVARO61.JNL", std::ios::binary);
     }
 
     static std::string samplePermitNumbered1000() {
@@ -53,14 +54,15 @@ TEST(StartUpFailures, AnIOErrorAtEachReadShowsTheStepAndTheCause) {
         {"the inspector list", "inspectr.lst", "pread64", "1040"},
         {"the listing that finds the settings", "", "getdents64", "1050", true},
         {"the data directory looked at", "/", "newfstatat", "1075"},
-        {"the listing that finds the lock file", "/", "getdents64", "1085"},
+        {"the listing that finds the folders of terminals that ended", "/", "getdents64", "1092"},
         {"the lock file", "/KIVARO61.LCK", "openat", "1085"},
+        {"the journal", "/KIVARO61.JNL", "openat", "1100"},
         {"HINUM.SAV", "/HINUM.SAV", "pread64", "1110"},
         {"the end of BUILDING.DBF", "/BUILDING.DBF", "pread64", "1112"},
     };
     for (const auto& c : cases) {
         Layout layout;
-        std::ofstream(layout.start.path() / "inspectr.lst");
+        layout.start.write("inspectr.lst", "");
         if (c.spelledOtherwise) {
             fs::rename(layout.start.path() / "KIVARO61.cfg", layout.start.path() / "kivaro61.cfg");
         }

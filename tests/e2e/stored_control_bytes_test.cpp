@@ -105,7 +105,7 @@ TEST(StoredControlBytes, ReachNoPrintoutAndNoExportAndShowAsQuestionMarks) {
          {kOwnerPrinted}},
         {"custom report", "RRYAAACY", "", {kOwnerPrinted}},
         {"survey figures", "RFM12-2026<Enter><Enter>P", "", {kOwnerPrinted}},
-        {"survey listing", "RFM12-2026<Enter><Enter>R", "CENSUSHV.CSV", {kOwnerPrinted}},
+        {"survey listing", "RFM12-2026<Enter><Enter>R", "CENSUSHV-2026-12.CSV", {kOwnerPrinted}},
         {"permit export",
          "RX12-01-2026<Enter>12-31-2026<Enter><Enter><Enter> ",
          "PERMITS.CSV",

@@ -25,7 +25,7 @@ UTILITIES=(
     "                     ║       B - BACK UP DATABASE          ║"
     "                     ║       V - VIEW INSPECTOR LIST       ║"
     "                     ║       A - ADD INSPECTOR TO LIST     ║"
-    "$SIDES"
+    "                     ║       L - CHANGE LOG                ║"
     "                     ║       Q - QUIT THIS SECTION         ║"
     "$SIDES"
     "$SIDES"

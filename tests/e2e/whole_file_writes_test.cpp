@@ -168,7 +168,8 @@ struct WritePath {
     std::vector<std::string> renamedTo;
 };
 
-std::function<void(const DataDir&, FileIo&)> replayed(std::string keys, std::string program = {}) {
+std::function<void(const DataDir&, FileIo&)> replayed(const std::string& keys,
+                                                      const std::string& program = {}) {
     return [=](const DataDir& dir, FileIo& io) {
         ReplayOptions options;
         options.fileIo = &io;
@@ -225,7 +226,12 @@ std::vector<WritePath> writePaths() {
          permitsOfDecember,
          replayed("RFM12-2026<Enter><Enter>R"),
          {},
-         {"/CENSUS.CSV", "/CENSUSHV.CSV"}},
+         {"/CENSUS-2026-12.CSV", "/CENSUSHV-2026-12.CSV"}},
+        {"the permits about to lapse",
+         permitsOfDecember,
+         replayed("RE<Enter>"),
+         {},
+         {"/LAPSING.CSV"}},
         {"kivaro61-export",
          permitsOfDecember,
          [](const DataDir& dir, FileIo& io) {

@@ -11,7 +11,7 @@
 #include "support/expected_screen.h"
 #include "support/flow_run.h"
 #include "support/journal_terminal.h"
-#include "support/other_terminal.h"
+#include "support/flow_terminal.h"
 #include "support/sample_permit.h"
 
 namespace kv::test {
@@ -123,7 +123,7 @@ TEST(PermitSave, TwoTerminalsEnteringAPermitAtOnceNeverShareANumber) {
     DataDir dir;
     storeSample(dir);  // permit 1234, HINUM.SAV 1234
     dir.write("bpermit.txt", "THE PERMIT HOLDER SHALL CALL FOR INSPECTIONS.\r\n");
-    OtherTerminal other(dir);
+    FlowTerminal other(dir);
     PermitRecord first = samplePermit();
     first.permitNumber.set("01235");
     first.owner.lastName.set("FIRST");

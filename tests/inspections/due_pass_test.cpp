@@ -10,7 +10,7 @@
 #include "support/inspection_data.h"
 #include "support/journal_terminal.h"
 #include "support/menu_screens.h"
-#include "support/other_terminal.h"
+#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 
 namespace kv::test {
@@ -62,7 +62,7 @@ TEST_F(DuePass, ThreeTerminalsAtOnceMoveEachDueCallOnce) {
     std::vector<std::thread> terminals;
     for (int t = 0; t < 3; ++t) {
         terminals.emplace_back([&, t] {
-            OtherTerminal terminal(dir, "terminal" + std::to_string(t));
+            FlowTerminal terminal(dir, "terminal" + std::to_string(t));
             start.arrive_and_wait();
             terminal.run([](Context& ctx) { duePass(ctx); });
         });

@@ -9,7 +9,7 @@
 #include "support/inspection_data.h"
 #include "support/journal_terminal.h"
 #include "support/menu_screens.h"
-#include "support/other_terminal.h"
+#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -265,7 +265,7 @@ TEST_F(FieldForms, ACallTakenOnAnotherTerminalWhileTheFormsPrintIsKept) {
     const std::string printed =
         quoted("00999122226*", "NOT ON FILE") + quoted("00998122226*", "NOT ON FILE EITHER");
     dir.write("INSPCALL.FIL", printed);
-    OtherTerminal other(dir);
+    FlowTerminal other(dir);
     ReplayOptions options;
     options.faultCode = 27;
     options.faultCount = 1;

@@ -14,7 +14,7 @@
 #include "support/inspection_data.h"
 #include "support/journal_terminal.h"
 #include "support/menu_screens.h"
-#include "support/other_terminal.h"
+#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -219,7 +219,7 @@ TEST_F(InspectionReport, CertificateRefusedWhileViolationsAreNoted) {
 // refused, entered again once the edit is saved, and then sets the status on the permit as edited,
 // in one change with its history line.
 TEST_F(InspectionReport, AStatusChangeAfterAnotherTerminalsEditKeepsThatEdit) {
-    OtherTerminal other(dir);
+    FlowTerminal other(dir);
     std::optional<LockSet> editing = LockSet::tryTake(other.locks(), {claimLock(1234)});
     ASSERT_TRUE(editing);
     const std::string closing = "0123412222610000201<Enter>";

@@ -55,7 +55,7 @@ void preparePermits(const DataDir& dir) {
 
 // The request from the main menu's I and C, on its keys.
 ReplayRun request(const DataDir& dir, std::string_view keys, ReplayOptions options = {}) {
-    return replay(dir, "IC" + std::string(keys), options);
+    return replay(dir, "IC" + std::string(keys), std::move(options));
 }
 
 class InspectionRequest : public ::testing::Test {
@@ -63,7 +63,7 @@ class InspectionRequest : public ::testing::Test {
     InspectionRequest() : dir(numberedFrom100()) { preparePermits(dir); }
 
     ReplayRun request(std::string_view keys, ReplayOptions options = {}) const {
-        return test::request(dir, keys, options);
+        return test::request(dir, keys, std::move(options));
     }
 
     DataDir dir;
@@ -224,7 +224,7 @@ TEST_F(InspectionRequest, OneHitIsTakenWithS) {
     EXPECT_TRUE(run.logged("beep"));
     EXPECT_TRUE(showsScreen(run.screen(2), kPhoneScreen));
     EXPECT_EQ(dir.read("INSPCALL.FIL"), "\"12345122226*\",\"Inspection call. \"\r\n");
-    EXPECT_FALSE(dir.exists("~search.tmp"));
+    EXPECT_FALSE(run.hasWorkFile("~search.tmp"));
 }
 
 TEST_F(InspectionRequest, SeveralHitsOfferTheChoiceScreen) {
@@ -238,7 +238,7 @@ TEST_F(InspectionRequest, SeveralHitsOfferTheChoiceScreen) {
     // A permit on file is taken, listed or not.
     EXPECT_TRUE(showsScreen(run.screen(5), kPhoneScreen));
     EXPECT_EQ(dir.read("INSPCALL.FIL"), "\"00123122226*\",\"Inspection call. \"\r\n");
-    EXPECT_FALSE(dir.exists("~search.tmp"));
+    EXPECT_FALSE(run.hasWorkFile("~search.tmp"));
 }
 
 // Among several hits, S takes the permit on view.
@@ -269,7 +269,7 @@ TEST_F(InspectionRequest, PageTwoFromTheListComesBackToThePermit) {
     EXPECT_EQ(row(run.screen(4), 3), line({{1, " 10 ) 12-19-26  CALL 19"}}));
     EXPECT_TRUE(showsScreen(run.screen(5), summaryOf("12342", "JOHN SMITH")));
     EXPECT_TRUE(showsScreen(run.screen(6), mainMenuScreen()));
-    EXPECT_FALSE(dir.exists("~search.tmp"));
+    EXPECT_FALSE(run.hasWorkFile("~search.tmp"));
 }
 
 // returnCode 3 while page 2 of the request's list is open would bring a new permit's do-another
@@ -297,7 +297,7 @@ TEST_F(InspectionRequest, WaysBackToTheMainMenu) {
     for (const auto& c : cases) {
         const ReplayRun run = request(c.keys);
         EXPECT_TRUE(showsScreen(run.last(), mainMenuScreen())) << c.what;
-        EXPECT_FALSE(dir.exists("~search.tmp")) << c.what;
+        EXPECT_FALSE(run.hasWorkFile("~search.tmp")) << c.what;
         EXPECT_FALSE(dir.exists("INSPCALL.FIL")) << c.what;
     }
 }

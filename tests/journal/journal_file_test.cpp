@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/directory_lock.h"
+#include "journal/lock_map.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
 #include "support/data_dir.h"

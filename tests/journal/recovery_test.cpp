@@ -5,7 +5,7 @@
 
 #include "journal/change.h"
 #include "journal/journal_file.h"
-#include "platform/directory_lock.h"
+#include "journal/lock_map.h"
 #include "platform/failure.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
@@ -183,7 +183,7 @@ TEST(Recovery, AnEntryThatFailsStopsOnlyTheChangesThatMustComeAfterIt) {
 
     EXPECT_NO_THROW(Change(next.journal, next.files, kClerk, "edit", 1000, {claimLock(1000)}));
     try {
-        Change(next.journal, next.files, kClerk, "note", 1000, {historyLock(1000)});
+        const Change change(next.journal, next.files, kClerk, "note", 1000, {historyLock(1000)});
         ADD_FAILURE() << "a change of the history went before the note it must follow";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.code, failure::kPathNotFound);

@@ -56,5 +56,23 @@ TEST(StoredText, AReaderSeesTheFieldWithoutItsFill) {
     EXPECT_EQ(readableText("M\x81LLER  "), "M\u00FCLLER");
 }
 
+// What a reader of the journal shows or prints: the stored bytes again where the text has them.
+TEST(StoredText, TextOfTheJournalTurnsBackIntoCodePageBytesWithAQuestionMarkForTheRest) {
+    struct Case {
+        std::string text;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"SMITH & SONS", "SMITH & SONS"},
+        {"M\u00FCller", "M\x81ller"},
+        {"\u2554\u2550\u2557", "\xC9\xCD\xBB"},
+        {"5 \u20AC", "5 ?"},     // no byte shows a euro sign
+        {"a\xC3", "a?"},         // cut short
+        {"\xFF\xFEok", "??ok"},  // no UTF-8 at all
+        {readableText("JOHN\x01  "), "JOHN\x01"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(codePageText(c.text), c.bytes) << c.text;
+}
+
 }  // namespace
 }  // namespace kv

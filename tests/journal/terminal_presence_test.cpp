@@ -5,7 +5,7 @@
 #include <fstream>
 #include <optional>
 
-#include "platform/directory_lock.h"
+#include "journal/lock_map.h"
 #include "platform/posix_file_io.h"
 #include "support/data_dir.h"
 #include "support/other_process.h"

@@ -12,7 +12,6 @@
 #include "common/permit_numbers.h"
 #include "entry/entry_fixtures.h"
 #include "journal/field_changes.h"
-#include "platform/user_identity.h"
 #include "support/inspection_data.h"
 #include "support/journal_terminal.h"
 #include "support/replay_run.h"
@@ -173,8 +172,8 @@ TEST(JournalEntries, EachChangeIsOneEntryWithItsDoneMark) {
         EXPECT_FALSE(done->recovered);
         EXPECT_EQ(entry.action, c.action);
         EXPECT_EQ(entry.permit, c.permit);
-        EXPECT_EQ(entry.user, loginName());
-        EXPECT_EQ(entry.terminal, terminalName());
+        EXPECT_EQ(entry.user, "clerk");  // who the test machine says works at it
+        EXPECT_EQ(entry.terminal, "test");
         EXPECT_EQ(entry.time, "2026-12-22T00:00:00+00:00");
         EXPECT_EQ(lockNames(entry), c.locks);
         EXPECT_EQ(stepKinds(entry), c.steps);

@@ -52,13 +52,16 @@ TEST(MainMenu, AKeyItDoesNotOfferRunsTheWholeStartUpAgain) {
         DataDir dir;
         ConfigValues renamed;
         renamed.title = "VILLAGE OF NORTH FORK";
-        const ReplayRun run = replay(dir, std::string("<snap>") + key + "<snap>", {},
-                                     [&](const ScreenSnapshot& snap) {
-                                         if (snap.number != 1) return;
-                                         dir.write("~search.tmp", "left over");
-                                         dir.write("KIVARO61.cfg", dir.configText(renamed));
-                                     });
-        EXPECT_FALSE(dir.exists("~search.tmp")) << key;
+        const ReplayRun run = replay(
+            dir, std::string("<snap>") + key + "<snap>", {}, [&](const ScreenSnapshot& snap) {
+                if (snap.number != 1) return;
+                dir.write(std::string(kWorkFolder) + "/~search.tmp", "left over");
+                dir.write("~hival.tmp", "left over");
+                dir.write("KIVARO61.cfg", dir.configText(renamed));
+            });
+        // The terminal's own and the shared directory's.
+        EXPECT_FALSE(run.hasWorkFile("~search.tmp")) << key;
+        EXPECT_FALSE(dir.exists("~hival.tmp")) << key;
         EXPECT_EQ(run.screen(2).text[1], rowAt(30, "VILLAGE OF NORTH FORK")) << key;
         EXPECT_EQ(run.screen(2).text[6], run.screen(1).text[6]) << key;
     }

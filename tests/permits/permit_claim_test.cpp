@@ -10,7 +10,7 @@
 #include "support/expected_screen.h"
 #include "support/inspection_data.h"
 #include "support/journal_terminal.h"
-#include "support/other_terminal.h"
+#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 #include "support/summary_screens.h"
@@ -28,7 +28,7 @@ class EditOnTwoTerminals : public ::testing::Test {
     bool otherCanClaim() { return LockSet::tryTake(other.locks(), {claimLock(1234)}).has_value(); }
 
     DataDir dir;
-    OtherTerminal other{dir};
+    FlowTerminal other{dir};
 };
 
 TEST_F(EditOnTwoTerminals, ThePermitBeingChangedElsewhereIsRefusedAndCanStillBeViewed) {

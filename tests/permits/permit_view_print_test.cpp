@@ -24,7 +24,7 @@ class PermitViewPrint : public ::testing::Test {
     }
 
     ReplayRun view(std::string_view keys, ReplayOptions options = {}) {
-        return replay(dir, "V1234<Enter>" + std::string(keys), options);
+        return replay(dir, "V1234<Enter>" + std::string(keys), std::move(options));
     }
 
     DataDir dir;

@@ -10,6 +10,7 @@ namespace {
 
 std::string viaIconv(unsigned char byte) {
     iconv_t cd = iconv_open("UTF-8", "CP437");
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): (iconv_t)-1 is how iconv_open fails
     if (cd == reinterpret_cast<iconv_t>(-1)) return {};
     char in[1] = {static_cast<char>(byte)};
     char out[8] = {};

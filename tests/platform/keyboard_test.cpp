@@ -148,7 +148,8 @@ TEST(Keyboard, ALineNeverScrollsTheScreen) {
         EXPECT_EQ(f.keyboard.lineInput(), std::string(c.accepted, 'x')) << where;
         EXPECT_EQ(f.beeps(), c.typed - c.accepted) << where;
         // The echo stands where it was typed, and no row has moved.
-        const auto first = static_cast<std::size_t>(kScreenColumns - c.column + 1);
+        const int columnsLeft = kScreenColumns - c.column + 1;
+        const auto first = static_cast<std::size_t>(columnsLeft);
         EXPECT_EQ(f.screen.text(c.row, c.column, static_cast<int>(std::min(first, c.accepted))),
                   std::string(std::min(first, c.accepted), 'x'))
             << where;

@@ -53,7 +53,7 @@ class PrinterPorts : public ::testing::Test {
     }
     // An executable shell script standing in for the print command.
     fs::path script(const std::string& name, const std::string& body) const {
-        const fs::path file = path(name);
+        fs::path file = path(name);
         write(file, "#!/bin/sh\n" + body + "\n");
         fs::permissions(file, fs::perms::owner_all);
         return file;
@@ -67,6 +67,9 @@ class PrinterPorts : public ::testing::Test {
     fs::path dir_;
 };
 
+// What the printouts of these tests are, for the ports that name them.
+const JobLabel kPrintout{PrintKind::Permit, 1234};
+
 // Printouts hold any byte: printer control codes, NUL, code page 437 graphics.
 const std::string kFirstJob = "PERMIT 01234\r\n\x0c";
 const std::string kSecondJob = std::string("\x1b@\x00\xc9\xcd\xbb\r\n", 8);
@@ -74,10 +77,10 @@ const std::string kSecondJob = std::string("\x1b@\x00\xc9\xcd\xbb\r\n", 8);
 TEST_F(PrinterPorts, CommandGetsEachPrintoutWholeOnItsOwnRun) {
     CommandPrinterPort port(recordingCommand());
     std::size_t delivered = 0;
-    port.deliver(TextJob(kFirstJob), delivered);
+    port.deliver(TextJob(kFirstJob, kPrintout), delivered);
     EXPECT_EQ(delivered, kFirstJob.size());
     delivered = 0;
-    port.deliver(TextJob(kSecondJob), delivered);
+    port.deliver(TextJob(kSecondJob, kPrintout), delivered);
     EXPECT_EQ(delivered, kSecondJob.size());
     EXPECT_EQ(read(path("paper")), "<" + kFirstJob + "><" + kSecondJob + ">");
 }
@@ -100,6 +103,7 @@ TEST_F(PrinterPorts, ALongPrintoutReachesCommandAndDeviceWhole) {
 
     const fs::path device = path("lp0");
     write(device, "");
+    // NOLINTNEXTLINE(performance-no-automatic-move): a captured copy is never moved from
     DevicePrinterPort port([device] { return device; });
     Printer toDevice(port, io);
     toDevice.send(job);
@@ -113,7 +117,7 @@ TEST_F(PrinterPorts, CommandIsNeverReadByAShell) {
         {script("args", "cat > /dev/null; printf '%s|' \"$@\" > \"$0.out\"").string(), "$HOME",
          ">x", "a;b"});
     std::size_t delivered = 0;
-    port.deliver(TextJob(kFirstJob), delivered);
+    port.deliver(TextJob(kFirstJob, kPrintout), delivered);
     EXPECT_EQ(read(path("args.out")), "$HOME|>x|a;b|");
     EXPECT_FALSE(fs::exists(path("x")));
 }
@@ -122,7 +126,7 @@ TEST_F(PrinterPorts, CommandIsNeverReadByAShell) {
 void expectDeviceFault(PrinterPort& port, const std::string& job, std::string_view what) {
     std::size_t delivered = 0;
     try {
-        port.deliver(TextJob(job), delivered);
+        port.deliver(TextJob(job, kPrintout), delivered);
         ADD_FAILURE() << "no failure when the command " << what;
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.code, failure::kDeviceFault) << "the command " << what;
@@ -184,21 +188,22 @@ TEST_F(PrinterPorts, CommandRetriedAfterAFaultGetsThePrintoutAgain) {
              .string(),
          flag.string(), path("paper").string()});
     std::size_t delivered = 0;
-    EXPECT_THROW(port.deliver(TextJob(kFirstJob), delivered), Failure);
-    port.deliver(TextJob(kFirstJob), delivered);
+    EXPECT_THROW(port.deliver(TextJob(kFirstJob, kPrintout), delivered), Failure);
+    port.deliver(TextJob(kFirstJob, kPrintout), delivered);
     EXPECT_EQ(read(path("paper")), kFirstJob);
 }
 
 TEST_F(PrinterPorts, DeviceWritesFromTheDeliveredOffsetOn) {
     const fs::path device = path("lp0");
     write(device, "");
+    // NOLINTNEXTLINE(performance-no-automatic-move): a captured copy is never moved from
     DevicePrinterPort port([device] { return device; });
     std::size_t delivered = 7;  // a retry: the first seven bytes reached the paper before
-    port.deliver(TextJob(kFirstJob), delivered);
+    port.deliver(TextJob(kFirstJob, kPrintout), delivered);
     EXPECT_EQ(delivered, kFirstJob.size());
     EXPECT_EQ(read(device), kFirstJob.substr(7));
     delivered = 0;
-    port.deliver(TextJob(kSecondJob), delivered);
+    port.deliver(TextJob(kSecondJob, kPrintout), delivered);
     EXPECT_EQ(read(device), kFirstJob.substr(7) + kSecondJob);
 }
 
@@ -219,9 +224,10 @@ TEST_F(PrinterPorts, DeviceThatStopsPartWayKeepsWhatItTook) {
     });
     const std::string job(1 << 20, 'p');
     std::size_t delivered = 0;
+    // NOLINTNEXTLINE(performance-no-automatic-move): a captured copy is never moved from
     DevicePrinterPort port([device] { return device; });
     try {
-        port.deliver(TextJob(job), delivered);
+        port.deliver(TextJob(job, kPrintout), delivered);
         ADD_FAILURE() << "the printer went away unnoticed";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.code, failure::kDeviceFault);
@@ -234,7 +240,7 @@ TEST_F(PrinterPorts, DeviceThatStopsPartWayKeepsWhatItTook) {
     fs::remove(device);
     write(device, "");
     const std::size_t before = delivered;
-    port.deliver(TextJob(job), delivered);
+    port.deliver(TextJob(job, kPrintout), delivered);
     EXPECT_EQ(read(device).size(), job.size() - before);
 }
 
@@ -261,7 +267,7 @@ TEST_F(PrinterPorts, DeviceFaultsBecomeThePrinterCodes) {
         DevicePrinterPort port([&c] { return c.device; });
         std::size_t delivered = 0;
         try {
-            port.deliver(TextJob(kFirstJob), delivered);
+            port.deliver(TextJob(kFirstJob, kPrintout), delivered);
             ADD_FAILURE() << "no failure printing to " << c.device;
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.code, c.code) << c.device;
@@ -280,6 +286,8 @@ TEST(PrinterSettingTest, ReadsEveryKindOfDestination) {
         {"", {Kind::SpoolFile, "", {}}},
         {"file:OUT.PRN", {Kind::SpoolFile, "OUT.PRN", {}}},
         {"file:/var/spool/my printouts", {Kind::SpoolFile, "/var/spool/my printouts", {}}},
+        {"pdf:printouts", {Kind::PdfFolder, "printouts", {}}},
+        {"pdf:/srv/printouts", {Kind::PdfFolder, "/srv/printouts", {}}},
         {"device:/dev/usb/lp0", {Kind::Device, "/dev/usb/lp0", {}}},
         {"command:lp -o raw", {Kind::Command, "", {"lp", "-o", "raw"}}},
         {"command:  lp\t-d  office ", {Kind::Command, "", {"lp", "-d", "office"}}},
@@ -293,8 +301,8 @@ TEST(PrinterSettingTest, ReadsEveryKindOfDestination) {
 }
 
 TEST(PrinterSettingTest, RejectsWhatNamesNoDestination) {
-    const std::string bad[] = {"file:",    "device:", "command:", "command: \t ",
-                               "/dev/lp0", "lpt1",    "FILE:x",   "printer:lp0"};
+    const std::string bad[] = {"file:",    "device:", "command:", "command: \t ", "pdf:",
+                               "/dev/lp0", "lpt1",    "FILE:x",   "printer:lp0",  "PDF:x"};
     for (const std::string& setting : bad) {
         try {
             parsePrinterSetting(setting);
@@ -320,10 +328,11 @@ TEST_F(PrinterPorts, SettingSendsPrintoutsWhereItSays) {
     write(path("lp0"), "");  // a device is never created
     PosixFileIo io;
     FileSystem files(io, dir_, DriveMap{});
+    FixedClock clock(Date{12, 22, 2026});
     for (const Case& c : cases) {
-        const auto port = printerPortFromSetting(c.setting, files);
+        const auto port = printerPortFromSetting(c.setting, files, clock);
         std::size_t delivered = 0;
-        port->deliver(TextJob(kSecondJob), delivered);
+        port->deliver(TextJob(kSecondJob, kPrintout), delivered);
         EXPECT_EQ(read(path(c.paper)), kSecondJob) << "setting: " << c.setting;
     }
 }

@@ -21,6 +21,9 @@ namespace {
 // The host's files: the printer's held printouts and the spool files.
 PosixFileIo io;
 
+// What the printouts of these tests are, for the ports that name them.
+const JobLabel kPrintout{PrintKind::Permit, 1234};
+
 // Takes what the printer sends, failing as told first.
 struct PaperPort final : PrinterPort {
     std::string paper;
@@ -45,7 +48,7 @@ struct PaperPort final : PrinterPort {
 TEST(Printer, DeliversAPrintoutWholeWhenTheJobEnds) {
     PaperPort port;
     Printer printer(port, io);
-    printer.beginJob();
+    printer.beginJob(kPrintout);
     printer.send("LINE 1\r\n");
     printer.send("LINE 2\r\n");
     EXPECT_EQ(port.paper, "");
@@ -81,7 +84,7 @@ TEST(Printer, BreaksLinesLongerThanTheWidth) {
         PaperPort port;
         Printer printer(port, io);
         if (c.width) printer.setWidth(*c.width);
-        printer.beginJob();
+        printer.beginJob(kPrintout);
         for (const std::string& bytes : c.sends) printer.send(bytes);
         printer.endJob();
         EXPECT_EQ(port.paper, c.paper) << c.width.value_or(-1) << " " << c.sends.front();
@@ -108,14 +111,14 @@ TEST(Printer, DeliversALongPrintoutWholeAndOnlyOnce) {
     port.failuresLeft = 3;
     port.takePerAttempt = 100003;
     Printer printer(port, io);
-    printer.beginJob();
+    printer.beginJob(kPrintout);
     for (std::size_t at = 0; at < printout.size(); at += 4096)
         printer.send(printout.substr(at, 4096));
     EXPECT_THROW(printer.endJob(), Failure);
     EXPECT_THROW(printer.endJob(), Failure);
     EXPECT_THROW(printer.endJob(), Failure);
     // Compared as a whole: a megabyte of difference helps nobody.
-    EXPECT_TRUE(port.paper == printout.substr(0, 3 * 100003));
+    EXPECT_TRUE(port.paper == printout.substr(0, 3 * port.takePerAttempt));
     printer.endJob();
     EXPECT_TRUE(port.paper == printout);
 
@@ -152,7 +155,7 @@ TEST(Printer, AnAbandonedPrintoutNeverReachesThePaper) {
     Printer printer(port, io);
     printer.send("HALF A PERMIT");
     printer.abandonJob();
-    printer.beginJob();
+    printer.beginJob(kPrintout);
     printer.send("NEXT");
     printer.endJob();
     EXPECT_EQ(port.paper, "NEXT");
@@ -187,7 +190,7 @@ TEST(FilePrinterPort, FindsTheSpoolFileWhateverTheCaseOfItsName) {
         FileSystem files(io, dir.path(), DriveMap{});
         FilePrinterPort port(files, c.named);
         std::size_t delivered = 0;
-        port.deliver(TextJob("NEXT\f"), delivered);
+        port.deliver(TextJob("NEXT\f", kPrintout), delivered);
         EXPECT_EQ(dir.read(c.onDisk), "EARLIER\fNEXT\f") << c.named;
         const auto folder = (dir.path() / c.onDisk).parent_path();
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}),
@@ -226,7 +229,7 @@ TEST(FilePrinterPort, APrintoutCutShortIsTakenBackOutOfTheSpoolFile) {
     {
         const FileSizeLimit limit(1500);  // room for half a kilobyte of the printout
         try {
-            port.deliver(TextJob(job), delivered);
+            port.deliver(TextJob(job, kPrintout), delivered);
             ADD_FAILURE() << "the cut printout went unnoticed";
         } catch (const Failure& failure) {
             EXPECT_EQ(failure.code, failure::kDeviceFault);
@@ -235,7 +238,7 @@ TEST(FilePrinterPort, APrintoutCutShortIsTakenBackOutOfTheSpoolFile) {
     EXPECT_EQ(delivered, 0u);
     EXPECT_EQ(dir.read("PRINTOUT.PRN"), earlier);
 
-    port.deliver(TextJob(job), delivered);
+    port.deliver(TextJob(job, kPrintout), delivered);
     EXPECT_EQ(delivered, job.size());
     EXPECT_EQ(dir.read("PRINTOUT.PRN"), earlier + job);
 }

@@ -100,7 +100,8 @@ TEST_F(TestFileIoTest, AKillKeepsWhatWasWrittenFreesTheLocksAndStopsEveryLaterOp
 
 TEST_F(TestFileIoTest, APowerLossLosesOrTearsWhatWasNotFlushed) {
     using Steps = std::function<void(TestFileIo&, const TestFileIoTest&)>;
-    const auto write = [](std::string name, std::uint64_t offset, std::string bytes, bool flush) {
+    const auto write = [](const std::string& name, std::uint64_t offset, const std::string& bytes,
+                          bool flush) {
         return [=](TestFileIo& power, const TestFileIoTest& t) {
             const FileHandle file = power.open(t.path(name), kReadWrite);
             power.writeAt(file, offset, bytes);

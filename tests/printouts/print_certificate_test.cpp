@@ -16,7 +16,7 @@ FlowRun printCertificateOfSample(const DataDir& dir, std::string_view keys,
                                  ReplayOptions options = {}) {
     return runFlow(
         dir, keys, [](Context& ctx) { printCertificate(ctx, ctx.state.leftMargin); },
-        [](RunState& state) { state.record = printedSample(); }, options);
+        [](RunState& state) { state.record = printedSample(); }, std::move(options));
 }
 
 // What follows the permit body on the certificate page.

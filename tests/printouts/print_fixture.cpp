@@ -107,7 +107,7 @@ FlowRun printSample(const DataDir& dir, std::string_view keys, ReplayOptions opt
                     const PermitRecord& record) {
     return runFlow(
         dir, keys, [](Context& ctx) { printPermit(ctx, ctx.state.leftMargin, PrintMode::Normal); },
-        [&record](RunState& state) { state.record = record; }, options);
+        [&record](RunState& state) { state.record = record; }, std::move(options));
 }
 
 }  // namespace kv::test

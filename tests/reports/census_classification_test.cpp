@@ -33,7 +33,7 @@ TEST(CensusClassification, EachCodeLandsOnItsLineOrAmongTheUnclassified) {
     std::string listing;
     replay(dir, censusKeys("12-01-2026", "12-31-2026") + "<snap>", {},
            [&](const ScreenSnapshot& snap) {
-               if (snap.number == 1) listing = dir.read("~dump.tmp");
+               if (snap.number == 1) listing = dir.read(std::string(kWorkFolder) + "/~dump.tmp");
            });
 
     const std::vector<std::string> listed = lines(listing);

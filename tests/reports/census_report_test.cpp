@@ -224,8 +224,8 @@ TEST(CensusReport, MixedSetFillsItsLinesAndSectionSixInDescendingOrder) {
     f.unclassified = 2;  // the public church and the code ABC
     f.permits = 14;
     f.valuation = 3665999;
-    f.fees = 14 * 450;
-    f.planFees = 14 * 75;
+    f.fees = 14LL * 450;
+    f.planFees = 14LL * 75;
     f.lines[101] = {{1, 1, 85000}, {1, 1, 90000}};
     f.lines[102] = {{}, {1, 1, 120000}};
     f.lines[103] = {{1, 2, 150000}, {}};  // 2 units whatever the code says
@@ -257,8 +257,8 @@ TEST(CensusReport, WorkFilesHoldTheScanAndAreDeletedAfterwards) {
     std::string listing;
     const ReplayRun run = replay(dir, kDecemberReport, {}, [&](const ScreenSnapshot& snap) {
         if (snap.number != 1) return;
-        highValues = dir.read("~hival.tmp");
-        listing = dir.read("~dump.tmp");
+        highValues = dir.read(std::string(kWorkFolder) + "/~hival.tmp");
+        listing = dir.read(std::string(kWorkFolder) + "/~dump.tmp");
     });
     ASSERT_TRUE(showsScreen(run.screen(1), pressKeyToPrint("PRESS ANY KEY TO PRINT REPORT", 27)));
     // Record numbers: permit number minus 999.
@@ -282,8 +282,8 @@ TEST(CensusReport, WorkFilesHoldTheScanAndAreDeletedAfterwards) {
         expected += N(number) + B(8) + N(line) + "\r\n";
     }
     EXPECT_EQ(listing, expected);
-    EXPECT_FALSE(dir.exists("~hival.tmp"));
-    EXPECT_FALSE(dir.exists("~dump.tmp"));
+    EXPECT_FALSE(run.hasWorkFile("~hival.tmp"));
+    EXPECT_FALSE(run.hasWorkFile("~dump.tmp"));
     EXPECT_TRUE(showsScreen(run.last(), reportMenuScreen()));
 }
 
@@ -329,8 +329,8 @@ TEST(CensusReport, DeviceFaultIsRetriedWithAKeyAndEscGivesUpTheReport) {
     EXPECT_TRUE(abandoned.printed.empty());
     EXPECT_TRUE(showsScreen(abandoned.screen(1), mainMenuScreen()));
     // The main loop's start-up removed the work files the pass left.
-    EXPECT_FALSE(dir.exists("~hival.tmp"));
-    EXPECT_FALSE(dir.exists("~dump.tmp"));
+    EXPECT_FALSE(abandoned.hasWorkFile("~hival.tmp"));
+    EXPECT_FALSE(abandoned.hasWorkFile("~dump.tmp"));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(DataOut, ExportWritesThePermitsOfThePeriodAndRange) {
     EXPECT_TRUE(shows(run.screen(1), {{11, 20, " 3 PERMITS WRITTEN TO PERMITS.CSV"}}));
     EXPECT_TRUE(showsScreen(run.screen(2), reportMenuScreen())) << "back at the report menu";
     const std::string csv = dir.read("PERMITS.CSV");
-    EXPECT_TRUE(csv.starts_with("PermitNum,Description,IssuedDate,StatusCurrent,"));
+    EXPECT_TRUE(csv.starts_with("PermitNum,Description,IssuedDate,CompletedDate,StatusCurrent,"));
     EXPECT_EQ(csv.find("01000B"), std::string::npos) << "issued before the period";
     for (const char* number : {"01001B", "01002B", "01003B"}) {
         EXPECT_NE(csv.find(std::string("\r\n") + number + ","), std::string::npos) << number;
@@ -59,16 +59,20 @@ TEST_F(DataOut, CensusSurveyFiguresOfAMonth) {
                {12, 3, "PERMITS VALUED $1,000,000 OR MORE: 1 "},
                {13, 3, "01002B 415 ELM STREET           JOHN SMITH              24    $2,500,000"},
                {25, 25, " P - PRINT     R - REPORT MENU "}}));
-    EXPECT_EQ(dir.read("CENSUS.CSV"),
-              "Item,Description,Buildings,Units,Valuation\r\n"
-              "101,Single-family houses,1,1,250000\r\n"
-              "103,Two-unit buildings,0,0,0\r\n"
-              "104,Three- and four-unit buildings,0,0,0\r\n"
-              "105,Five-or-more unit buildings,1,24,2500000\r\n"
-              "109,Total,2,25,2750000\r\n");
-    EXPECT_EQ(dir.read("CENSUSHV.CSV"),
-              "PermitNum,SiteAddress,Owner,Units,Valuation\r\n"
-              "01002B,415 ELM STREET,JOHN SMITH,24,2500000\r\n");
+    EXPECT_TRUE(shows(figures, {{22, 3,
+                                 "WRITTEN TO CENSUS-2026-12.CSV AND CENSUSHV-2026-12.CSV IN THE "
+                                 "DATA DIRECTORY"}}));
+    EXPECT_EQ(dir.read("CENSUS-2026-12.CSV"),
+              "Period,Item,Description,Buildings,Units,Valuation\r\n"
+              "2026-12,101,Single-family houses,1,1,250000\r\n"
+              "2026-12,103,Two-unit buildings,0,0,0\r\n"
+              "2026-12,104,Three- and four-unit buildings,0,0,0\r\n"
+              "2026-12,105,Five-or-more unit buildings,1,24,2500000\r\n"
+              "2026-12,109,Total,2,25,2750000\r\n");
+    EXPECT_EQ(dir.read("CENSUSHV-2026-12.CSV"),
+              "Period,PermitNum,SiteAddress,Owner,Units,Valuation\r\n"
+              "2026-12,01002B,415 ELM STREET,JOHN SMITH,24,2500000\r\n");
+    EXPECT_FALSE(dir.exists("CENSUS.CSV"));
     EXPECT_NE(run.printed.find("CENSUS SURVEY OF BUILDING PERMITS - DECEMBER 2026"),
               std::string::npos);
     EXPECT_EQ(run.printed.find("NO PERMITS FOR NEW HOUSING"), std::string::npos);
@@ -80,6 +84,28 @@ TEST_F(DataOut, CensusSurveyFiguresOfAYearWithoutNewHousing) {
     EXPECT_TRUE(shows(run.screen(1), {{1, 3, "NEW PRIVATELY OWNED HOUSING - YEAR 2025"},
                                       {10, 3, "NO PERMITS FOR NEW HOUSING UNITS THIS PERIOD."}}));
     EXPECT_NE(run.printed.find("NO PERMITS FOR NEW HOUSING UNITS THIS PERIOD."), std::string::npos);
+    EXPECT_EQ(dir.read("CENSUSHV-2025.CSV"),
+              "Period,PermitNum,SiteAddress,Owner,Units,Valuation\r\n");
+}
+
+TEST_F(DataOut, EachPeriodOfTheCensusSurveyFiguresKeepsItsOwnFiles) {
+    replay(dir, "RFM12-2026<Enter><Enter>RFM11-2026<Enter><Enter>RFY2026<Enter><Enter>R");
+    EXPECT_EQ(dir.read("CENSUS-2026-11.CSV"),
+              "Period,Item,Description,Buildings,Units,Valuation\r\n"
+              "2026-11,101,Single-family houses,1,1,200000\r\n"
+              "2026-11,103,Two-unit buildings,0,0,0\r\n"
+              "2026-11,104,Three- and four-unit buildings,0,0,0\r\n"
+              "2026-11,105,Five-or-more unit buildings,0,0,0\r\n"
+              "2026-11,109,Total,1,1,200000\r\n");
+    EXPECT_EQ(dir.read("CENSUS-2026.CSV"),
+              "Period,Item,Description,Buildings,Units,Valuation\r\n"
+              "2026,101,Single-family houses,2,2,450000\r\n"
+              "2026,103,Two-unit buildings,0,0,0\r\n"
+              "2026,104,Three- and four-unit buildings,0,0,0\r\n"
+              "2026,105,Five-or-more unit buildings,1,24,2500000\r\n"
+              "2026,109,Total,3,26,2950000\r\n");
+    EXPECT_TRUE(dir.read("CENSUS-2026-12.CSV").starts_with("Period,Item,"))
+        << "the month before is kept";
 }
 
 TEST_F(DataOut, CensusSurveyQuestionsRefuseWhatIsNoPeriod) {

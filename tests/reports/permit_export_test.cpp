@@ -19,9 +19,10 @@ Configuration springfield() {
     return config;
 }
 
-std::map<std::string, std::string> rowOf(const PermitRecord& record) {
-    const auto fields = permitExportRow(record, springfield());
-    const auto& columns = permitExportColumns();
+std::map<std::string, std::string> rowOf(const PermitRecord& record,
+                                         ExportAudience audience = ExportAudience::Office) {
+    const auto fields = permitExportRow(record, springfield(), "", audience);
+    const auto columns = permitExportColumns(audience);
     EXPECT_EQ(fields.size(), columns.size());
     std::map<std::string, std::string> row;
     for (std::size_t i = 0; i < fields.size() && i < columns.size(); ++i)
@@ -34,6 +35,7 @@ TEST(PermitExport, SamplePermitFieldByField) {
         {"PermitNum", "01234B"},
         {"Description", "Construct a one/two family dwelling. NEW HOUSE WITH ATTACHED GARAGE"},
         {"IssuedDate", "2026-12-01"},
+        {"CompletedDate", ""},
         {"StatusCurrent", "Permit Issued"},
         {"OriginalAddress1", "415 ELM STREET"},
         {"OriginalCity", "SPRINGFIELD"},

@@ -24,8 +24,9 @@ std::vector<int> listedPermits(const DataDir& dir, std::string_view rangeKeys) {
     std::vector<int> numbers;
     replay(dir, "RS12-01-2026<Enter>12-31-2026<Enter>" + std::string(rangeKeys) + "<snap>", {},
            [&](const ScreenSnapshot& snap) {
-               if (snap.number != 1 || !dir.exists("~dump.tmp")) return;
-               for (const std::string& line : lines(dir.read("~dump.tmp"))) {
+               const std::string listing = std::string(kWorkFolder) + "/~dump.tmp";
+               if (snap.number != 1 || !dir.exists(listing)) return;
+               for (const std::string& line : lines(dir.read(listing))) {
                    numbers.push_back(std::stoi(line.substr(0, 14)));
                }
            });

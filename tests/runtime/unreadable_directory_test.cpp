@@ -57,8 +57,8 @@ TEST(UnreadableDirectory, ConfigurationInADirectoryThatCannotBeListed) {
 TEST(UnreadableDirectory, DataDirectoryThatCannotBeListed) {
     DataDir dir;
     openToEveryone(dir);
-    // The configuration sends the program into "locked", where the first name it must look up
-    // is that of the lock file.
+    // The configuration sends the program into "locked", where the first step that must list it
+    // looks for the folders of terminals that have ended.
     const fs::path locked = dir.path() / "locked";
     fs::create_directory(locked);
     ConfigValues config;
@@ -69,7 +69,7 @@ TEST(UnreadableDirectory, DataDirectoryThatCannotBeListed) {
         fs::permissions(dir.path() / name, fs::perms::all);
     }
     fs::permissions(locked, kUnlisted);
-    EXPECT_EXIT(expectPermissionDenied(dir, "1085"), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(expectPermissionDenied(dir, "1092"), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "search_fixtures.h"
 #include "support/fault_screens.h"
 #include "support/journal_terminal.h"
-#include "support/other_terminal.h"
+#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -59,7 +59,7 @@ TEST_F(SlotRepair, BlanksSlotsNotHoldingTheirOwnNumberAndKeepsWhatTheyHeld) {
 
     // With nothing tested, every repaired slot is a hit with blank fields.
     const std::string blankHit = resultRecord("", "", "", "", "", "");
-    EXPECT_EQ(dir.read("~search.tmp"),
+    EXPECT_EQ(run.workFile("~search.tmp"),
               blankHit + blankHit + resultRecord("01004", "BOB", "LEE", "415", "ELM STREET", "1") +
                   blankHit + blankHit + blankHit +
                   resultRecord("01000", "ANN", "LEE", "415", "ELM STREET", "1"));
@@ -72,8 +72,8 @@ TEST_F(SlotRepair, BlanksSlotsNotHoldingTheirOwnNumberAndKeepsWhatTheyHeld) {
 }
 
 TEST_F(SlotRepair, RepairsTheSlotsOfTheRangeEvenWhenAParameterRulesThemOut) {
-    replay(dir, "SFSAAS" + parameterKeys({{8, "lee"}}) + "S");
-    EXPECT_EQ(dir.read("~search.tmp"),
+    const ReplayRun run = replay(dir, "SFSAAS" + parameterKeys({{8, "lee"}}) + "S");
+    EXPECT_EQ(run.workFile("~search.tmp"),
               resultRecord("01004", "BOB", "LEE", "415", "ELM STREET", "1") +
                   resultRecord("01000", "ANN", "LEE", "415", "ELM STREET", "1"));
     EXPECT_EQ(slotBytes(dir, 4), "~" + std::string(511, ' '));
@@ -83,7 +83,7 @@ TEST_F(SlotRepair, RepairsTheSlotsOfTheRangeEvenWhenAParameterRulesThemOut) {
 // Each slot repaired is one journalled change; a slot whose permit another terminal is changing
 // is left as it is until a search after that.
 TEST_F(SlotRepair, EachRepairIsAChangeOfItsOwnAndASlotBeingChangedElsewhereWaits) {
-    OtherTerminal other(dir);
+    FlowTerminal other(dir);
     std::optional<LockSet> editing = LockSet::tryTake(other.locks(), {claimLock(1003)});
     ASSERT_TRUE(editing);
     replay(dir, "SFSAAAC");
@@ -240,7 +240,7 @@ TEST(PrintedResults, NinetyNineThousandNineHundredNinetyNineHits) {
     EXPECT_EQ(run.screen(1).bytes(23, 1, 21), " 99999   OWNER 99999 ");
     EXPECT_EQ(run.screen(1).bytes(1, 1, 21), " 99977   OWNER 99977 ");
 
-    const std::string results = dir.read("~search.tmp");
+    const std::string results = run.workFile("~search.tmp");
     ASSERT_EQ(results.size(), 99999u * 72);
     EXPECT_EQ(results.substr(0, 25), "99999OWNER          99999");
     EXPECT_EQ(results.substr(results.size() - 72, 25), "00001OWNER          1    ");

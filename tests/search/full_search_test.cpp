@@ -27,9 +27,9 @@ std::string keys(std::initializer_list<std::string_view> parts) {
     return out;
 }
 
-// The permit numbers of ~search.tmp, in the order found.
-std::vector<std::string> listed(const DataDir& dir) {
-    const std::string file = dir.read("~search.tmp");
+// The permit numbers of ~search.tmp, in the order found, as the run left it.
+std::vector<std::string> listed(const ReplayRun& run) {
+    const std::string file = run.workFile("~search.tmp");
     std::vector<std::string> numbers;
     for (std::size_t at = 0; at + 72 <= file.size(); at += 72)
         numbers.push_back(file.substr(at, 5));
@@ -67,7 +67,7 @@ TEST(FullSearch, QuitAtAnyStepGivesAFreshSearchMenu) {
           std::string_view(afterEmptyParameters)}) {
         const ReplayRun run = replay(dir, "SF" + std::string(quit) + "<snap>");
         EXPECT_TRUE(showsScreen(run.screen(1), searchMenuScreen())) << quit;
-        EXPECT_FALSE(dir.exists("~search.tmp")) << quit;
+        EXPECT_FALSE(run.hasWorkFile("~search.tmp")) << quit;
     }
 }
 
@@ -97,8 +97,7 @@ TEST_F(NumberRange, AllNormalOrSelected) {
         {"S1300<Enter>1300<Enter>", 1300, 1300},
     };
     for (const auto& c : cases) {
-        search(c.keys);
-        const std::vector<std::string> found = listed(dir);
+        const std::vector<std::string> found = listed(search(c.keys));
         ASSERT_EQ(found.size(), static_cast<std::size_t>(c.high - c.low + 1)) << c.keys;
         EXPECT_EQ(found.front(), numbers({c.high})[0]) << c.keys;
         EXPECT_EQ(found.back(), numbers({c.low})[0]) << c.keys;
@@ -122,7 +121,7 @@ TEST_F(NumberRange, BoundsOutsideThePermitRangeAreAskedAgain) {
                                     {12, 51, "1100", 'F'}},
                                    {12, 55});
     for (std::size_t n : {4u, 5u, 6u}) EXPECT_TRUE(showsScreen(run.screen(n), to)) << n;
-    const std::vector<std::string> found = listed(dir);
+    const std::vector<std::string> found = listed(run);
     ASSERT_EQ(found.size(), 51u);
     EXPECT_EQ(found.front(), "01450");
     EXPECT_EQ(found.back(), "01400");
@@ -138,8 +137,8 @@ TEST(FullSearch, NoRangeToSelectBeforeThePermitFileHoldsAPermit) {
 TEST(FullSearch, NormalRangeBelowTheFirstPermitEndsAtTheFirst) {
     DataDir dir;
     PermitFileImage().numbered(1000, 1005).writeTo(dir, 1005);
-    replay(dir, keys({kScreenOnly, "N", "A", kAllNoValues}));
-    EXPECT_EQ(listed(dir), numbers({1005, 1004, 1003, 1002, 1001, 1000}));
+    const ReplayRun run = replay(dir, keys({kScreenOnly, "N", "A", kAllNoValues}));
+    EXPECT_EQ(listed(run), numbers({1005, 1004, 1003, 1002, 1001, 1000}));
 }
 
 // Permits issued on various dates.
@@ -177,8 +176,8 @@ TEST_F(DateRange, SelectsTheIssueDatesOfThePeriodWithBothEnds) {
         {"03-21-1996", "06-15-1995", {}},  // from after through
     };
     for (const auto& c : cases) {
-        search(keys({c.from, "<Enter>", c.through, "<Enter>"}));
-        EXPECT_EQ(listed(dir), c.found) << c.from << " .. " << c.through;
+        const ReplayRun run = search(keys({c.from, "<Enter>", c.through, "<Enter>"}));
+        EXPECT_EQ(listed(run), c.found) << c.from << " .. " << c.through;
     }
 }
 
@@ -199,7 +198,7 @@ TEST_F(DateRange, ADateNotTenCharactersLongBeepsAndIsAskedAgain) {
                     over(through, {{12, 45, std::string(20, ' '), 'P'}, {12, 45, "THROUGH: ", 'P'}},
                          {12, 54})));
     EXPECT_EQ(beeps(run), 3);  // two refused dates, and the beep of the list
-    EXPECT_EQ(listed(dir), numbers({1002}));
+    EXPECT_EQ(listed(run), numbers({1002}));
 }
 
 // Permits that differ in the fields the parameters test.
@@ -265,9 +264,9 @@ TEST_F(Parameters, EachTestFindsWhatItShould) {
         {{{9, "627011"}}, {}},
     };
     for (const auto& c : cases) {
-        search(c.values);
+        const ReplayRun run = search(c.values);
         const std::vector<std::string> found =
-            dir.exists("~search.tmp") ? listed(dir) : std::vector<std::string>{};
+            run.hasWorkFile("~search.tmp") ? listed(run) : std::vector<std::string>{};
         EXPECT_EQ(found, c.found) << "case with first field " << c.values.begin()->first;
     }
 }
@@ -303,8 +302,8 @@ TEST_F(Parameters, ALongAnswerOnTheBottomRowsDoesNotScrollTheScreen) {
     for (const auto& c : cases) {
         const std::string census(c.typed, '7');
         const ReplayRun run =
-            replay(dir, keys({kScreenOnly, "AAS", parameterKeys({}).substr(0, 17 * 7), census,
-                              "<snap><Enter><snap>"}));
+            replay(dir, keys({kScreenOnly, "AAS", parameterKeys({}).substr(0, std::size_t{17} * 7),
+                              census, "<snap><Enter><snap>"}));
         EXPECT_EQ(run.screen(1).bytes(24, 1, 80), c.row24) << c.typed;
         for (const ScreenSnapshot* s : {&run.screen(1), &run.screen(2)}) {
             EXPECT_EQ(s->bytes(2, 30, 21), "  SEARCH PARAMETERS  ") << c.typed;
@@ -340,7 +339,7 @@ TEST_F(Parameters, RedoAsksEveryValueAgainFromEmpty) {
                                              "r<snap>", parameterKeys({}), "S<snap>C"}));
     EXPECT_TRUE(showsScreen(redo.screen(1), parameterScreen()));
     EXPECT_TRUE(showsScreen(redo.screen(2), noValuesWarning('M')));
-    EXPECT_EQ(listed(dir).size(), 11u);
+    EXPECT_EQ(listed(redo).size(), 11u);
 }
 
 TEST_F(Parameters, WarningAfterAllPermitsIsInRed) {

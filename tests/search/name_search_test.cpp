@@ -116,7 +116,7 @@ TEST(NameSearch, BothBlankSearchesNothing) {
     const NameSearchRun search = nameSearchOn(dir, names("", ""));
     EXPECT_EQ(search.end, NameSearchEnd::BothBlank);
     EXPECT_EQ(search.run.state.returnCode, 1);
-    EXPECT_FALSE(dir.exists("~search.tmp"));
+    EXPECT_FALSE(search.run.hasWorkFile("~search.tmp"));
     // The name screen is still up: no " SEARCHING " indicator was shown.
     EXPECT_EQ(search.run.last().bytes(25, 20, 41), " ENTER BOTH BLANK TO RETURN TO MAIN MENU ");
 }

@@ -99,7 +99,7 @@ TEST_F(ResultList, ThreeHitsAreStoredHighestFirstInSeventyTwoByteRecords) {
     PermitFileImage().add(a).add(ownedBy(1002, "JOHN", "JONES")).add(b).add(c).writeTo(dir, 1005);
 
     const ReplayRun run = search("smith", "<snap>");
-    EXPECT_EQ(dir.read("~search.tmp"),
+    EXPECT_EQ(run.workFile("~search.tmp"),
               resultRecord("01005", "bob", "SMITHERS", "", "", "") +
                   resultRecord("01003", "ANNA MARIA-LUIS", "Smith-Barnes", "12-B",
                                "NORTH RIVERSIDE BOULEVARD", "10") +
@@ -137,7 +137,7 @@ TEST_F(ResultList, PageTwoOfAPermitComesBackToTheResult) {
     EXPECT_EQ(run.screen(3).bytes(3, 1, 23), " 10 ) 12-19-26  CALL 19");
     EXPECT_TRUE(showsScreen(run.screen(4), permitShown("01001", "ANN SMITH")));
     EXPECT_TRUE(showsScreen(run.screen(5), searchMenuScreen()));
-    EXPECT_FALSE(dir.exists("~search.tmp"));
+    EXPECT_FALSE(run.hasWorkFile("~search.tmp"));
 }
 
 TEST_F(ResultList, FortyHitsScrollAndTheCountLineSaysForty) {
@@ -210,7 +210,7 @@ TEST_F(ResultList, SStartsANewSearchFromAnEmptyCount) {
     const ReplayRun run =
         replay(dir, "SN<Enter>smith<Enter>s<snap>N<Enter>jones<Enter><snap>V<snap>", {},
                [&](const ScreenSnapshot& s) {
-                   if (s.number == 1) dir.write("~search.tmp", stale);
+                   if (s.number == 1) dir.write(std::string(kWorkFolder) + "/~search.tmp", stale);
                });
     EXPECT_TRUE(showsScreen(run.screen(1), searchMenuScreen()));
     const ScreenSnapshot& list = run.screen(2);
@@ -220,7 +220,7 @@ TEST_F(ResultList, SStartsANewSearchFromAnEmptyCount) {
     EXPECT_EQ(list.bytes(4, 1, 80), std::string(80, ' '));
     // One hit: V opens it without the prompt.
     EXPECT_TRUE(showsScreen(run.screen(3), permitShown("01002", "ANN JONES")));
-    EXPECT_EQ(dir.read("~search.tmp"),
+    EXPECT_EQ(run.workFile("~search.tmp"),
               resultRecord("01002", "ANN", "JONES", "415", "ELM STREET", "1") + stale.substr(72));
 }
 
@@ -228,7 +228,7 @@ TEST_F(ResultList, MDeletesTheListAndReturnsToTheMainMenu) {
     PermitFileImage().add(ownedBy(1000, "JOHN", "SMITH")).writeTo(dir, 1000);
     const ReplayRun run = search("smith", "<snap>m<snap>");
     EXPECT_TRUE(showsScreen(run.screen(2), mainMenuScreen()));
-    EXPECT_FALSE(dir.exists("~search.tmp"));
+    EXPECT_FALSE(run.hasWorkFile("~search.tmp"));
 }
 
 TEST_F(ResultList, NoHitShowsTheNotFoundScreenAndAnyKeyTheMainMenu) {

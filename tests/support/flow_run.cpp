@@ -12,12 +12,15 @@ FlowRun runFlow(const DataDir& dir, std::string_view keys,
                 const std::function<void(RunState&)>& prepare, ReplayOptions options) {
     options = testOptions(dir, keys, std::move(options));
     FlowRun run;
-    TestMachine test(options, dir.path(),
-                     [&run](const ScreenSnapshot& snap) { run.screens.push_back(snap); });
+    TestMachine test(options, dir.path(), [&](const ScreenSnapshot& snap) {
+        run.screens.push_back(snap);
+        noteWorkFiles(dir, run);
+    });
     Machine& machine = test.startRun();
     Recovery recovery([&machine] { closeAllFiles(machine); });
-    SharedData shared({loginName(), terminalName()});
-    Context ctx{machine, run.state, recovery, shared};
+    TerminalSession terminal(machine);
+    Context ctx{machine, run.state, recovery, terminal};
+    bool exhausted = false;
     try {
         startUp(ctx);
         if (prepare) prepare(run.state);
@@ -27,9 +30,10 @@ FlowRun runFlow(const DataDir& dir, std::string_view keys,
     } catch (const ProgramEnd&) {
         run.programEnded = true;
     } catch (const ScriptExhausted&) {
+        exhausted = true;  // the last snapshot was taken as the flow waited
     } catch (const SimulatedCrash&) {
     }
-    test.snapshot();
+    if (!exhausted) test.snapshot();
     run.events = test.log().events();
     run.printed = printedBytes(options);
     return run;

@@ -3,7 +3,7 @@
 #include "common/permit_numbers.h"
 #include "journal/journal_file.h"
 #include "journal/journal_line.h"
-#include "platform/directory_lock.h"
+#include "journal/lock_map.h"
 #include "records/permit_record.h"
 
 namespace kv::test {

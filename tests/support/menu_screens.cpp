@@ -118,7 +118,7 @@ const ExpectedScreen& searchMenuScreen() {
                        ║                                 ║
                        ║     N - NAME SEARCH (QUICK)     ║
                        ║     F - FULL SEARCH             ║
-                       ║                                 ║
+                       ║     A - ADDRESS SEARCH          ║
                        ║     Q - QUIT THIS SECTION       ║
                        ║                                 ║
                        ║                                 ║
@@ -136,7 +136,7 @@ const ExpectedScreen& searchMenuScreen() {
 
                              PPPPPPPPPPPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPPP.
-
+                             PPPPPPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPPPPPPPPP.
 )",
         .cursor = {13, 51},
@@ -162,7 +162,7 @@ const ExpectedScreen& reportMenuScreen() {
                ║     X - EXPORT PERMITS (CSV)                   ║
                ║     F - CENSUS SURVEY FIGURES (TODAY'S FORM)   ║
                ║     Q = QUIT THIS SECTION                      ║
-               ║                                                ║
+               ║     E - PERMITS ABOUT TO LAPSE                 ║
                ╚════════════════════════════════════════════════╝
 )",
         .roles = R"(
@@ -181,6 +181,7 @@ const ExpectedScreen& reportMenuScreen() {
                      PPPPPPPPPPPPPPPPPPPPPPPP.
                      PPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPPP.
                      PPPPPPPPPPPPPPPPPPPPP.
+                     PPPPPPPPPPPPPPPPPPPPPPPPPP.
 )",
         .cursor = {15, 43},
     };
@@ -203,7 +204,7 @@ const ExpectedScreen& utilitiesMenuScreen() {
                      ║       B - BACK UP DATABASE          ║
                      ║       V - VIEW INSPECTOR LIST       ║
                      ║       A - ADD INSPECTOR TO LIST     ║
-                     ║                                     ║
+                     ║       L - CHANGE LOG                ║
                      ║       Q - QUIT THIS SECTION         ║
                      ║                                     ║
                      ║                                     ║
@@ -223,7 +224,7 @@ const ExpectedScreen& utilitiesMenuScreen() {
                              PPPPPPPPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPPPPPPPPPPPPP.
-
+                             PPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPPPPPPPPP.
 )",
         .cursor = {15, 51},

@@ -1,47 +1,38 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <string_view>
+#include <filesystem>
+#include <optional>
 
-#include "platform/clock.h"
+#include "journal/named_locks.h"
+#include "journal/terminal_presence.h"
 #include "platform/posix_file_io.h"
-#include "runtime/context.h"
-#include "support/data_dir.h"
-#include "support/expected_screen.h"
 
 namespace kv::test {
 
-// Another terminal on a data directory, for a test to run one of the flows there by code, from
-// a snapshot of a run of the program that waits meanwhile, or from threads of its own at once.
-// It has its own machine on the test date, with its own file system, locks and journal, and the
-// run state that a start-up reads (the configuration, the range, the highest number), with the
-// general recovery routine in force; it takes no lock of the data directory for one user.
+// Another terminal on a data directory, as far as its presence goes: its own open of the lock
+// file holding the first free presence byte, and its folder, until it ends.
 class OtherTerminal {
   public:
-    // name: where its printer's bytes go, beside the data directory.
-    explicit OtherTerminal(const DataDir& dir, std::string_view name = "other");
+    explicit OtherTerminal(const std::filesystem::path& dir);
+    ~OtherTerminal() { end(); }
     OtherTerminal(const OtherTerminal&) = delete;
     OtherTerminal& operator=(const OtherTerminal&) = delete;
 
-    // Runs flow on the keys until it returns, returns to the main loop or wants a key beyond
-    // them.
-    void run(const std::function<void(Context&)>& flow, std::string_view keys = "");
-
-    RunState& state() { return state_; }
-    NamedLocks& locks() { return shared_.locks(); }
+    int number() const { return number_; }
+    // Its folder in the data directory, "~T0001".
+    std::filesystem::path folder() const;
+    // Ends as a terminal that quits does: its folder removed, the byte let go.
+    void end();
 
   private:
-    const DataDir& dir_;
-    std::string name_;
+    std::filesystem::path dir_;
+    int number_ = 0;
     PosixFileIo io_;
-    FixedClock clock_;
-    RunState state_;
-    SharedData shared_;
+    std::optional<NamedLocks> locks_;
+    std::optional<TerminalPresence> presence_;
 };
 
-// The screen that refuses a change of a permit (its five digits) that another terminal is
-// changing.
-ExpectedScreen beingChangedScreen(std::string_view permit);
+// How many presence bytes of dir's lock file are held now, by any open.
+int terminalsIn(const std::filesystem::path& dir);
 
 }  // namespace kv::test

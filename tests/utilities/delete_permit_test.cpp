@@ -12,7 +12,7 @@
 #include "support/expected_screen.h"
 #include "support/journal_terminal.h"
 #include "support/menu_screens.h"
-#include "support/other_terminal.h"
+#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 #include "support/screen_rows.h"
@@ -155,7 +155,7 @@ TEST_F(DeletePermit, TheJournalKeepsTheWholeRecordAndTheHistory) {
 }
 
 TEST_F(DeletePermit, APermitBeingChangedOnAnotherTerminalIsNotDeleted) {
-    OtherTerminal other(dir);
+    FlowTerminal other(dir);
     const std::optional<LockSet> editing = LockSet::tryTake(other.locks(), {claimLock(1001)});
     ASSERT_TRUE(editing);
     const ReplayRun r = run("1001<Enter><snap> <snap>");

@@ -19,10 +19,10 @@ TEST(UtilitiesMenu, KeysLeadToTheirTasksAndBack) {
         bool mainMenuAfter;
     } cases[] = {
         {"Q", true},          {"q", true},
-        {"x", false},         {"<F5>", false},  // not offered: the menu is drawn again
-        {"<Esc>", false},     {"P", false},     // the shell ran and ended
-        {"b", false},         {"V ", false},    // the backup ran; the viewer left with a key
-        {"A<Enter>n", false},
+        {"x", false},         {"<F5>", false},       // not offered: the menu is drawn again
+        {"<Esc>", false},     {"P", false},          // the shell ran and ended
+        {"b", false},         {"V ", false},         // the backup ran; the viewer left with a key
+        {"A<Enter>n", false}, {"lq<Enter>", false},  // the change log's prompt left with Q
     };
     for (const auto& c : cases) {
         DataDir dir;

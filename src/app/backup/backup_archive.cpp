@@ -10,9 +10,11 @@
 #include <map>
 #include <memory>
 
+#include "app/backup/backup_locks.h"
 #include "app/companion.h"
 #include "common/text.h"
-#include "platform/directory_lock.h"
+#include "journal/named_locks.h"
+#include "journal/terminal_presence.h"
 #include "platform/failure.h"
 
 namespace kv {
@@ -48,9 +50,9 @@ std::vector<FileStatus> destinationAndAbove(FileIo& io, const fs::path& destinat
     return folders;
 }
 
-// A file of the data directory itself that belongs to no backup: the lock of a running copy,
-// and a companion program, which comes with a build of the programs and not with the data (an
-// ordinary file of such a name is data). Names are matched as kivaro61 finds them, without
+// A file of the data directory itself that belongs to no backup: the lock file of the running
+// terminals, and a companion program, which comes with a build of the programs and not with the
+// data (an ordinary file of such a name is data). Names are matched as kivaro61 finds them, without
 // regard to letter case.
 bool isProgramOrLock(const std::string& name, const FileStatus& info) {
     if (sameIgnoringCase(name, kLockFileName)) return true;
@@ -84,7 +86,9 @@ void collect(FileIo& io, const fs::path& dir, const std::string& prefix,
             const bool holdsDestination = std::any_of(
                 destination.begin(), destination.end(),
                 [&](const FileStatus& folder) { return sameFile(folder, source.info); });
-            if (!request.subfolders || holdsDestination) continue;
+            // A terminal's folder holds its work files, which only its run reads back.
+            const bool terminalsOwn = prefix.empty() && terminalOfFolder(name).has_value();
+            if (!request.subfolders || holdsDestination || terminalsOwn) continue;
             source.file.folder = true;
             out.push_back(source);
             collect(io, source.path, source.file.name + "/", request, destination, out);
@@ -149,7 +153,47 @@ class SeamFile {
     bool open_ = true;
 };
 
-void writeData(FileIo& io, archive* a, const Source& source) {
+// Holds the lock a file is read under, for as long as it lives.
+class ReadLockHeld {
+  public:
+    ReadLockHeld(FileIo& io, NamedLocks& locks, FileHandle file, const BackupReadLock& lock)
+        : io_(io), locks_(locks), file_(file), lock_(lock) {
+        if (lock_.wholeFile) io_.lock(file_, 0, 0, LockKind::Shared, LockWait::Wait);
+        if (lock_.named) locks_.take(*lock_.named, LockKind::Shared, LockWait::Wait);
+    }
+    ~ReadLockHeld() {
+        try {
+            if (lock_.named) locks_.release(*lock_.named);
+            if (lock_.wholeFile) io_.unlock(file_, 0, 0);
+        } catch (...) {  // the lock ends with the file's close, or the program's end, at the latest
+        }
+    }
+    ReadLockHeld(const ReadLockHeld&) = delete;
+    ReadLockHeld& operator=(const ReadLockHeld&) = delete;
+
+  private:
+    FileIo& io_;
+    NamedLocks& locks_;
+    FileHandle file_;
+    BackupReadLock lock_;
+};
+
+void writeHeader(archive* a, const Source& source) {
+    Entry entry(archive_entry_new(), archive_entry_free);
+    archive_entry_set_pathname(entry.get(), source.file.name.c_str());
+    archive_entry_set_filetype(entry.get(), source.file.folder ? AE_IFDIR : AE_IFREG);
+    archive_entry_set_perm(entry.get(), static_cast<mode_t>(source.info.mode));
+    archive_entry_set_mtime(entry.get(), source.info.modified.tv_sec, 0);
+    archive_entry_set_size(entry.get(), static_cast<la_int64_t>(source.file.size));
+    if (archive_write_header(a, entry.get()) != ARCHIVE_OK) {
+        failOnArchive(a, "CANNOT WRITE THE ARCHIVE");
+    }
+}
+
+// The file's entry, its size and bytes as they stand while it is under its lock: the size it
+// has then goes into the header, and into source for the check.
+void writeFile(FileIo& io, NamedLocks& locks, archive* a, Source& source,
+               const BackupReadLock& lock) {
     const std::string what = "CANNOT READ " + source.path.string();
     std::optional<SeamFile> file;
     try {
@@ -157,6 +201,14 @@ void writeData(FileIo& io, archive* a, const Source& source) {
     } catch (const Failure& failure) {
         failOn(what, failure);
     }
+    std::optional<ReadLockHeld> held;
+    try {
+        held.emplace(io, locks, file->handle(), lock);
+        source.file.size = io.size(file->handle());
+    } catch (const Failure& failure) {
+        failOn(what, failure);
+    }
+    writeHeader(a, source);
     std::array<char, 65536> buffer{};
     for (std::uintmax_t done = 0; done < source.file.size;) {
         const auto wanted = std::min<std::uintmax_t>(source.file.size - done, buffer.size());
@@ -193,7 +245,10 @@ la_ssize_t writeBlock(archive* a, void* data, const void* buffer, std::size_t le
     return static_cast<la_ssize_t>(length);
 }
 
-void writeArchive(FileIo& io, ArchiveSink& sink, const std::vector<Source>& sources) {
+void writeArchive(FileIo& io, ArchiveSink& sink, std::vector<Source>& sources,
+                  const std::filesystem::path& dataDirectory) {
+    NamedLocks locks(io, dataDirectory / kLockFileName);
+    const std::string historyPrefix = backupHistoryPrefix(io, dataDirectory);
     WriteArchive a(archive_write_new(), archive_write_free);
     // As for any file on the disk, the last block is not padded out.
     if (archive_write_add_filter_gzip(a.get()) != ARCHIVE_OK ||
@@ -202,17 +257,12 @@ void writeArchive(FileIo& io, ArchiveSink& sink, const std::vector<Source>& sour
         archive_write_open(a.get(), &sink, nullptr, writeBlock, nullptr) != ARCHIVE_OK) {
         failOnArchive(a.get(), "CANNOT START THE ARCHIVE");
     }
-    for (const Source& source : sources) {
-        Entry entry(archive_entry_new(), archive_entry_free);
-        archive_entry_set_pathname(entry.get(), source.file.name.c_str());
-        archive_entry_set_filetype(entry.get(), source.file.folder ? AE_IFDIR : AE_IFREG);
-        archive_entry_set_perm(entry.get(), static_cast<mode_t>(source.info.mode));
-        archive_entry_set_mtime(entry.get(), source.info.modified.tv_sec, 0);
-        archive_entry_set_size(entry.get(), static_cast<la_int64_t>(source.file.size));
-        if (archive_write_header(a.get(), entry.get()) != ARCHIVE_OK) {
-            failOnArchive(a.get(), "CANNOT WRITE THE ARCHIVE");
+    for (Source& source : sources) {
+        if (source.file.folder) {
+            writeHeader(a.get(), source);
+        } else {
+            writeFile(io, locks, a.get(), source, backupReadLock(source.file.name, historyPrefix));
         }
-        if (!source.file.folder) writeData(io, a.get(), source);
     }
     if (archive_write_close(a.get()) != ARCHIVE_OK)
         failOnArchive(a.get(), "CANNOT WRITE THE ARCHIVE");
@@ -346,7 +396,7 @@ BackupReport writeBackup(FileIo& io, const fs::path& source, const fs::path& des
     }
     try {
         ArchiveSink sink{*file};
-        writeArchive(io, sink, sources);
+        writeArchive(io, sink, sources, source);
         try {
             io.flush(file->handle());
         } catch (const Failure& failure) {

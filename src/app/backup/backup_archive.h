@@ -37,10 +37,11 @@ std::string archiveName(const std::tm& when);
 
 // Archives the files of source that the request chooses into destination (which must exist),
 // named for when; a folder of source that is the destination or holds it is left out, and so are
-// the lock file and the companion programs (executable files named as kivaro61 starts them) of
-// source itself. Entries are named relative to source, so that the archive is restored by
-// unpacking it in the data directory. Every file is read, and the archive written, through io.
-// Throws BackupFailure.
+// the terminals' folders of work files, the lock file and the companion programs (executable
+// files named as kivaro61 starts them) of source itself. Each file is read under its lock
+// (backup_locks.h), while the terminals on source go on working. Entries are named relative to
+// source, so that the archive is restored by unpacking it in the data directory. Every file is
+// read, and the archive written, through io. Throws BackupFailure.
 BackupReport writeBackup(FileIo& io, const std::filesystem::path& source,
                          const std::filesystem::path& destination, const BackupRequest& request,
                          const std::tm& when);

@@ -6,7 +6,6 @@
 #include "app/backup/backup_archive.h"
 #include "app/backup/backup_request.h"
 #include "common/text.h"
-#include "platform/directory_lock.h"
 
 namespace kv {
 namespace {
@@ -70,11 +69,6 @@ int runBackup(FileIo& io, const std::vector<std::string>& args, const BackupSett
     }
     try {
         const fs::path destination = destinationOf(request, settings);
-        // No copy of kivaro61 may start and write while the files are read. When the lock is
-        // held, it is held by the kivaro61 that started this backup and waits for it, or by one
-        // on another terminal: the files are read all the same.
-        DirectoryLock lock(io);
-        lock.take(source / kLockFileName);
         out << "Backing up " << source.string() << " into " << destination.string() << "\n";
         tell(writeBackup(io, source, destination, request, now), out);
     } catch (const BackupFailure& failure) {

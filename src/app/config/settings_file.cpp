@@ -7,7 +7,11 @@
 #include "common/numeric.h"
 #include "journal/change.h"
 #include "journal/data_files.h"
-#include "platform/directory_lock.h"
+#include "journal/journal.h"
+#include "journal/journal_file.h"
+#include "journal/lock_map.h"
+#include "journal/named_locks.h"
+#include "journal/terminal_presence.h"
 #include "platform/failure.h"
 
 namespace kv {
@@ -54,7 +58,19 @@ bool sameDirectory(const FileSystem& files, const fs::path& a, const fs::path& b
     }
 }
 
-// Pre: the lock of the directory is held.
+// How many terminals run on the data directory whose lock file is at lockFile.
+int terminalsOn(FileIo& io, const fs::path& lockFile) {
+    NamedLocks locks(io, lockFile);
+    return otherTerminals(locks);
+}
+
+// What the clerk is told when terminals are in: every one of them read the settings at its
+// start, and would go on with the old ones.
+std::string terminalsInText(int terminals) {
+    return "THE PERMIT FILES ARE IN USE ON" + numberText(terminals) +
+           (terminals == 1 ? "OTHER TERMINAL" : "OTHER TERMINALS") + ": NOTHING WAS SAVED.";
+}
+
 void writeInto(FileSystem& files, const std::string& dir, const std::string& text) {
     const std::string current = dir + std::string(kConfigurationFile);
     if (files.exists(current)) {
@@ -67,9 +83,13 @@ void writeInto(FileSystem& files, const std::string& dir, const std::string& tex
 // change under the lock of KIVARO61.cfg, whose text is read under it.
 void saveInDataDirectory(Context& ctx, const std::string& dataDir, const std::string& text) {
     FileSystem& files = ctx.files();
-    ctx.shared.enter(files.io(), ctx.clock(), files.hostPath(dataDir), dataDir);
-    Change change(ctx.shared.journal(), files, ctx.shared.author(), "settings saved", std::nullopt,
-                  {*fileLock(kConfigurationFile)});
+    // This program is no terminal of the data directory: it takes part in its locks and
+    // journal for this one change only.
+    const fs::path directory = files.hostPath(dataDir);
+    NamedLocks locks(files.io(), directory / kLockFileName);
+    Journal journal(files.io(), locks, ctx.clock(), directory / kJournalFile, dataDir);
+    Change change(journal, files, Author{ctx.machine.user.login, "config"}, "settings saved",
+                  std::nullopt, {*fileLock(kConfigurationFile)});
     const std::string current(kConfigurationFile);
     if (const auto before = dataFileContents(files, dataDir + current)) {
         change.replaceFile(std::string(kPreviousConfigurationFile), *before);
@@ -131,13 +151,12 @@ std::optional<std::string> saveSettings(Context& ctx, const Configuration& setti
     try {
         const bool elsewhere =
             !sameDirectory(files, files.hostPath(dataDir), files.currentDirectory());
-        DirectoryLock here(files.io());
-        DirectoryLock there(files.io());
-        if (here.take(files.hostPath(kLockFileName)) == DirectoryLock::Result::InUse ||
-            (elsewhere && there.take(files.hostPath(dataDir + std::string(kLockFileName))) ==
-                              DirectoryLock::Result::InUse)) {
-            return "THE PERMIT FILES ARE IN USE ON ANOTHER TERMINAL: NOTHING WAS SAVED.";
-        }
+        const int terminals =
+            terminalsOn(files.io(), files.hostPath(kLockFileName)) +
+            (elsewhere
+                 ? terminalsOn(files.io(), files.hostPath(dataDir + std::string(kLockFileName)))
+                 : 0);
+        if (terminals > 0) return terminalsInText(terminals);
         saveInDataDirectory(ctx, dataDir, text);
         // The copy of the directory this program runs in, outside the data directory.
         if (elsewhere) writeInto(files, "", text);

@@ -27,11 +27,12 @@ LoadedSettings loadSettings(const FileSystem& files);
 std::string settingsText(const Configuration& settings);
 
 // Writes the settings, each file replaced whole (a temporary file, flushed, renamed), the one
-// before kept as KIVARO61.BAK, while holding the lock of the data directory. The data
-// directory's KIVARO61.cfg, which every start-up after the first reads, is written first, as one
-// journalled change of that directory; when this program runs in another directory, its own
-// copy follows. Pre: every item has passed its check. Returns what to tell the clerk when the
-// settings were not saved, nothing when they were.
+// before kept as KIVARO61.BAK, when no terminal runs on this directory or the data directory
+// (each read the settings at its start; how many run is said otherwise). The data directory's
+// KIVARO61.cfg, which every start-up after the first reads, is written first, as one journalled
+// change of that directory; when this program runs in another directory, its own copy follows.
+// Pre: every item has passed its check. Returns what to tell the clerk when the settings were
+// not saved, nothing when they were.
 std::optional<std::string> saveSettings(Context& ctx, const Configuration& settings);
 
 }  // namespace kv

@@ -187,8 +187,9 @@ bool save(Session& s) {
 ProgramEnd settingsProgram(Machine& machine) {
     RunState state;
     Recovery recovery([] {});
-    SharedData shared({loginName(), "config"});
-    Context ctx{machine, state, recovery, shared};
+    // Not a terminal of the data directory: it never joins one.
+    TerminalSession terminal(machine);
+    Context ctx{machine, state, recovery, terminal};
     Session s{ctx, loadSettings(machine.files), {}, {}, {}};
     s.current = s.loaded.settings;
     s.message = s.loaded.notice;

@@ -6,25 +6,35 @@
 #include <ostream>
 #include <string>
 
+#include "app/start_settings.h"
 #include "common/text.h"
 #include "platform/failure.h"
 #include "records/highest_number_file.h"
 #include "records/permit_file.h"
+#include "reports/inspection_export.h"
 #include "reports/permit_export.h"
 #include "runtime/configuration.h"
 #include "runtime/run_state.h"
+#include "runtime/shared_values.h"
+#include "runtime/start_up.h"
 
 namespace kv {
 namespace {
 
 constexpr const char* kUsage =
     "usage: kivaro61-export [--from MM-DD-YYYY --through MM-DD-YYYY] [--low N] [--high N] "
-    "[OUT.csv]\n";
+    "[--public] [--inspections] [--bom] [OUT.csv]\n";
+
+// The byte-order mark of UTF-8, which some spreadsheet programs need to read the file as UTF-8.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct Request {
     std::optional<Period> period;
     std::optional<std::int32_t> low;
     std::optional<std::int32_t> high;
+    ExportAudience audience = ExportAudience::Office;
+    bool inspections = false;
+    bool byteOrderMark = false;
     std::string output;  // empty: standard output
 };
 
@@ -60,6 +70,12 @@ std::optional<Request> parseArguments(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             (arg == "--low" ? request.low : request.high) = number;
+        } else if (arg == "--public") {
+            request.audience = ExportAudience::Public;
+        } else if (arg == "--inspections") {
+            request.inspections = true;
+        } else if (arg == "--bom") {
+            request.byteOrderMark = true;
         } else if (arg.starts_with("-") && arg != "-") {
             err << "kivaro61-export: unknown option " << arg << "\n" << kUsage;
             return std::nullopt;
@@ -87,14 +103,9 @@ int exportCommand(const std::vector<std::string>& args, FileSystem& files, std::
     // What the program was doing, for the message of a failure.
     std::string doing = "read " + std::string(kConfigurationFile);
     try {
-        RunState state;
-        const auto config = parseConfiguration(files.readAll(kConfigurationFile));
-        if (!config) {
-            err << "kivaro61-export: " << kConfigurationFile << " cannot be read as settings\n";
-            return 1;
-        }
-        state.config = *config;
-        state.recordBase = config->firstPermitNumber - 1;
+        std::optional<RunState> settings = readStartSettings(files, "kivaro61-export", err);
+        if (!settings) return 1;
+        RunState& state = *settings;
         doing = "read " + std::string(kHighestNumberFile);
         std::int32_t highest = state.recordBase;
         if (files.exists(state.dataFile(kHighestNumberFile))) {
@@ -107,32 +118,42 @@ int exportCommand(const std::vector<std::string>& args, FileSystem& files, std::
         // Every permit issued so far, when HINUM.SAV is damaged or fell behind too.
         highest = std::max(highest, highestPermitOnFile(permits, state.recordBase));
         PermitRange range{request->high.value_or(highest),
-                          request->low.value_or(config->firstPermitNumber)};
+                          request->low.value_or(state.config.firstPermitNumber)};
         if (range.low > range.high) std::swap(range.low, range.high);
-        range.low = std::max(range.low, config->firstPermitNumber);
+        range.low = std::max(range.low, state.config.firstPermitNumber);
 
         // Standard output takes the rows as they come; a file is replaced whole at the end, so
         // that a failure never leaves half an export under its name.
         std::string csv;
-        const std::int64_t written =
-            exportPermits(permits, state.recordBase, range, request->period, state.config,
-                          [&](std::string_view line) {
-                              if (request->output.empty()) {
-                                  out << line;
-                              } else {
-                                  csv += line;
-                              }
-                          });
+        const auto write = [&](std::string_view line) {
+            if (request->output.empty()) {
+                out << line;
+            } else {
+                csv += line;
+            }
+        };
+        if (request->byteOrderMark) write(kByteOrderMark);
+        const ExportSelection selection{range, request->period};
+        std::int64_t written = 0;
+        if (request->inspections) {
+            doing = "read " + std::string(kInspectorList);
+            if (files.exists(state.dataFile(kInspectorList))) {
+                state.inspectors = inspectorNames(files.readAll(state.dataFile(kInspectorList)));
+            }
+            doing = "read the inspection history files";
+            written = exportInspections(files, state, permits, selection, write);
+        } else {
+            doing = "read " + std::string(kPermitFile) + " or a history file";
+            written = exportPermits(files, state, permits, selection, request->audience, write);
+        }
         if (!request->output.empty()) {
             doing = "write " + request->output;
             files.replace(request->output, csv);
         }
-        err << written << " permits written\n";
+        err << written << (request->inspections ? " inspections written\n" : " permits written\n");
         return 0;
     } catch (const Failure& failure) {
-        const std::string_view cause = failure::sentence(failure.code);
-        err << "kivaro61-export: cannot " << doing << ": " << (cause.empty() ? "failure" : cause)
-            << " (code " << failure.code << ")\n";
+        err << "kivaro61-export: " << failureText(doing, failure) << "\n";
         return 1;
     }
 }

@@ -26,8 +26,8 @@ using TopicEntry = MenuEntry<const HelpTopic*>;
 
 // The topics in two columns, as many as there are letters and places for, then Q.
 std::vector<TopicEntry> topicEntries(const std::vector<HelpTopic>& topics) {
-    const std::size_t shown =
-        std::min(topics.size(), std::min<std::size_t>(kTopicKeys.size(), 2 * kRowsPerColumn));
+    const std::size_t shown = std::min(
+        topics.size(), std::min<std::size_t>(kTopicKeys.size(), 2 * std::size_t{kRowsPerColumn}));
     std::vector<TopicEntry> entries;
     for (std::size_t i = 0; i < shown; ++i) {
         const auto row = static_cast<int>(i) % kRowsPerColumn;
@@ -49,9 +49,9 @@ void drawTopicMenu(Screen& screen, const std::vector<TopicEntry>& entries) {
 ProgramEnd helpProgram(Machine& machine) {
     RunState state;
     Recovery recovery([] {});
-    // The help changes nothing: it never enters a data directory.
-    SharedData shared({loginName(), terminalName()});
-    Context ctx{machine, state, recovery, shared};
+    // Not a terminal of the data directory: it never joins one.
+    TerminalSession terminal(machine);
+    Context ctx{machine, state, recovery, terminal};
     const std::vector<HelpTopic> topics = parseHelpText(builtInHelpText());
     const std::vector<TopicEntry> entries = topicEntries(topics);
     for (;;) {

@@ -39,6 +39,7 @@ std::vector<std::string> runReplay(const ReplayOptions& options,
                 test.log().add("handover " + end.program.string());
             }
         } catch (const ScriptExhausted&) {
+            break;  // the last snapshot was taken as the program waited
         } catch (const SimulatedCrash&) {
             // The program stopped dead at a test's file operation.
         }

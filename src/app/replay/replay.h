@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/file_io.h"
 #include "platform/files.h"
+#include "platform/user_identity.h"
 
 // The test machine as one call: the whole program run on a key script, with the screen kept in
 // memory, a fixed date, the printer captured and everything else logged. kivaro61-replay is
@@ -30,6 +31,8 @@ struct ReplayOptions {
     // replay's main fills them from its own environment, a test leaves them at their defaults.
     DriveMap drives;             // drive letters not mapped stand for the file system root
     std::string printerSetting;  // as KIVARO61_PRINTER; used when printerFile is not given
+    // Who works at the machine, as the journal names the author of a change.
+    UserIdentity user{"clerk", "test"};
     // The file operations of the run, a test's (to count, fail or stop them); none: the host's
     // own. A stop (SimulatedCrash) ends the run as the keys running out do.
     FileIo* fileIo = nullptr;

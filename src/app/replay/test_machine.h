@@ -31,7 +31,8 @@ class TestMachine {
     TestMachine& operator=(const TestMachine&) = delete;
 
     // The machine for one run of the program: a fresh keyboard, so that no key stays trapped
-    // from the run before; everything else carries on.
+    // from the run before; everything else carries on. When the keys run out, the last
+    // snapshot is taken as the program waits for the next one.
     Machine& startRun();
     void snapshot();
     EventLog& log() { return log_; }
@@ -48,6 +49,7 @@ class TestMachine {
     std::unique_ptr<Clock> clock_;
     RecordingSpeaker speaker_;
     RecordingProcesses processes_;
+    UserIdentity user_;
     std::unique_ptr<PrinterPort> destination_;
     std::unique_ptr<FaultyPrinterPort> faulty_;
     std::unique_ptr<Printer> printer_;

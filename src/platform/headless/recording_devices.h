@@ -36,6 +36,7 @@ class FaultyPrinterPort final : public PrinterPort {
     FaultyPrinterPort(PrinterPort& inner, int code, int count, EventLog& log)
         : inner_(inner), code_(code), remaining_(count), log_(log) {}
     void deliver(const PrintJob& job, std::size_t& delivered) override;
+    std::optional<PrintedFile> lastFile() const override { return inner_.lastFile(); }
 
   private:
     PrinterPort& inner_;

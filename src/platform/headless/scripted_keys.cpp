@@ -7,7 +7,10 @@ Key ScriptedKeys::waitKey() {
         script_.pop_front();
         onSnap_();
     }
-    if (script_.empty()) throw ScriptExhausted{};
+    if (script_.empty()) {
+        if (onEnd_) onEnd_();
+        throw ScriptExhausted{};
+    }
     const Key key = std::get<Key>(script_.front());
     script_.pop_front();
     return key;

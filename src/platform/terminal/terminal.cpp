@@ -68,6 +68,7 @@ std::string resetBytes() {
     std::string out(kEndFrame);
     for (const char* name : {"sgr0", "cnorm", "rmcup"}) {
         const char* value = tigetstr(name);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): (char*)-1 is tigetstr's "not a string"
         if (value == nullptr || value == reinterpret_cast<char*>(-1)) continue;
         out += withoutPadding(value);
     }

@@ -62,7 +62,7 @@ class Terminal {
   private:
     // What a frame shows; one that would show the same as the last is not sent.
     struct Shown {
-        std::array<Cell, kScreenRows * kScreenColumns> cells{};
+        std::array<Cell, std::size_t{kScreenRows} * kScreenColumns> cells{};
         int row = 0;
         int column = 0;
         int border = 0;

@@ -1,4 +1,4 @@
-#include "app/pdf/pdf_document.h"
+#include "platform/pdf_document.h"
 
 #include <hpdf.h>
 
@@ -45,11 +45,11 @@ char westernByte(unsigned char b) {
     return static_cast<char>(westernStandIn(c));
 }
 
-std::string writePdf(const std::vector<PrintedPage>& pages, const std::string& path) {
+std::string pdfDocument(const std::vector<PrintedPage>& pages) {
     std::string error;
     const std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(&HPDF_Free)> doc(
         HPDF_New(onError, &error), &HPDF_Free);
-    if (!doc) return "cannot start a PDF document";
+    if (!doc) throw PdfError("cannot start a PDF document");
     HPDF_SetCompressionMode(doc.get(), HPDF_COMP_ALL);
     HPDF_Font regular = HPDF_GetFont(doc.get(), "Courier", "WinAnsiEncoding");
     HPDF_Font bold = HPDF_GetFont(doc.get(), "Courier-Bold", "WinAnsiEncoding");
@@ -80,8 +80,16 @@ std::string writePdf(const std::vector<PrintedPage>& pages, const std::string& p
         HPDF_Page_SetWidth(page, kPageWidth);
         HPDF_Page_SetHeight(page, kPageHeight);
     }
-    if (error.empty()) HPDF_SaveToFile(doc.get(), path.c_str());
-    return error;
+    std::string bytes;
+    if (error.empty()) HPDF_SaveToStream(doc.get());
+    if (error.empty()) {
+        bytes.resize(HPDF_GetStreamSize(doc.get()));
+        auto size = static_cast<HPDF_UINT32>(bytes.size());
+        HPDF_ReadFromStream(doc.get(), reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+        bytes.resize(size);
+    }
+    if (!error.empty()) throw PdfError(error);
+    return bytes;
 }
 
 }  // namespace kv::pdf

@@ -1,4 +1,4 @@
-#include "app/pdf/printout_pages.h"
+#include "platform/printout_pages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,11 @@
-#include "app/pdf/printout_pages.h"
+#include "platform/printout_pages.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
-#include "app/pdf/pdf_document.h"
+#include "platform/pdf_document.h"
 
 namespace kv::pdf {
 namespace {
@@ -14,7 +15,7 @@ std::string describe(const PrintedLine& line) {
     std::string out;
     for (const Run& run : line.runs) {
         if (!out.empty()) out += "|";
-        out += std::to_string(static_cast<int>(run.x * 10 + 0.5)) + ":";
+        out += std::to_string(std::lround(run.x * 10)) + ":";
         if (run.bold) out += "[b]";
         if (run.condensed) out += "[c]";
         out += run.text;

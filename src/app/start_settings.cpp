@@ -1,0 +1,26 @@
+#include "app/start_settings.h"
+
+#include "runtime/configuration.h"
+
+namespace kv {
+
+std::optional<RunState> readStartSettings(const FileSystem& files, std::string_view program,
+                                          std::ostream& err) {
+    const auto config = parseConfiguration(files.readAll(kConfigurationFile));
+    if (!config) {
+        err << program << ": " << kConfigurationFile << " cannot be read as settings\n";
+        return std::nullopt;
+    }
+    RunState state;
+    state.config = *config;
+    state.recordBase = config->firstPermitNumber - 1;
+    return state;
+}
+
+std::string failureText(std::string_view doing, const Failure& failure) {
+    const std::string_view cause = failure::sentence(failure.code);
+    return "cannot " + std::string(doing) + ": " + std::string(cause.empty() ? "failure" : cause) +
+           " (code " + std::to_string(failure.code) + ")";
+}
+
+}  // namespace kv
