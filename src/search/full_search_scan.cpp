@@ -69,6 +69,7 @@ class Scan {
           results_(results),
           c_(conditions),
           issued_(conditions.dateFrom, conditions.dateThrough),
+          parameters_(conditions.searchParameters),
           file_(ctx.files(), ctx.state.dataFile(kPermitFile)),
           printing_(ctx.state.printSearchResults) {}
 
@@ -106,7 +107,7 @@ class Scan {
 
     void test(std::int32_t permitNumber, const PermitRecord& permit) {
         if (c_.dateTestOn && !issued_.contains(permit.dateIssued.view())) return;
-        if (!meetsParameters(c_.searchParameters, permit)) return;
+        if (!parameters_.metBy(permit)) return;
         ctx_.recovery.run(Step::SearchWriteResult, [&] { results_.add(permit); });
         if (printing_) ctx_.printer().send(printedResultLine(permitNumber, permit));
     }
@@ -160,6 +161,7 @@ class Scan {
     ResultList& results_;
     const SearchConditions& c_;
     const DatePeriod issued_;
+    const ParameterTests parameters_;
     PermitFile file_;
     bool printing_;
 };
