@@ -24,14 +24,14 @@ constexpr MenuEntry<void (*)(Context&)> kEntries[] = {
     {14, 30, 'N', "CORRECT INSPECTOR NAME", correctInspectorName},
     {15, 30, 'R', "RETIRE INSPECTOR", retireInspector},
     {16, 30, 'L', "CHANGE LOG", changeLog},
-    {18, 30, 'Q', "QUIT THIS SECTION", nullptr},
+    {17, 30, 'Q', "QUIT THIS SECTION", nullptr},
 };
 
 }  // namespace
 
 void utilitiesMenu(Context& ctx) {
     for (;;) {
-        drawMenu(ctx.screen(), " UTILITIES", 14, 39, kEntries);
+        drawMenu(ctx.screen(), " UTILITIES", 12, 39, kEntries);
         paint(ctx.screen(), Role::Menu);
         // A key the menu does not offer draws it again.
         const auto* action = pressedAction(ctx.keyboard(), kEntries);
