@@ -17,8 +17,8 @@ namespace {
 // yyyymmdd of a stored due date, which sorts as the dates do; none for a text that is no date.
 std::optional<std::string> sortableDate(std::string_view due) {
     if (due.size() != 10 || due[2] != '-' || due[5] != '-') return std::nullopt;
-    const std::string digits =
-        std::string(due.substr(6, 4)) + std::string(due.substr(0, 2)) + std::string(due.substr(3, 2));
+    const std::string digits = std::string(due.substr(6, 4)) + std::string(due.substr(0, 2)) +
+                               std::string(due.substr(3, 2));
     if (!allDigits(digits)) return std::nullopt;
     return digits;
 }
@@ -44,10 +44,9 @@ std::vector<ScheduledCall> scheduledCalls(std::string_view scheduleText) {
     const auto order = [](const ScheduledCall& call) {
         return sortableDate(call.due).value_or(std::string(8, '9') + "~");
     };
-    std::stable_sort(calls.begin(), calls.end(),
-                     [&](const ScheduledCall& a, const ScheduledCall& b) {
-                         return order(a) < order(b);
-                     });
+    std::stable_sort(
+        calls.begin(), calls.end(),
+        [&](const ScheduledCall& a, const ScheduledCall& b) { return order(a) < order(b); });
     return calls;
 }
 
@@ -65,9 +64,8 @@ std::string cancelledCallText(std::string_view due) {
 
 std::vector<ScheduledCall> readScheduledCalls(Context& ctx, Step step) {
     std::optional<std::string> text;
-    ctx.recovery.run(step, [&] {
-        text = dataFileContents(ctx.files(), ctx.state.dataFile(kScheduleFile));
-    });
+    ctx.recovery.run(
+        step, [&] { text = dataFileContents(ctx.files(), ctx.state.dataFile(kScheduleFile)); });
     return text ? scheduledCalls(*text) : std::vector<ScheduledCall>{};
 }
 

@@ -44,7 +44,8 @@ bool namesRetiredInspector(Context& ctx, const std::string& typed) {
     if (!isRetiredName(inspectorName(ctx.state.inspectors, inspector))) return false;
     Screen& screen = ctx.screen();
     ctx.speaker().beep();
-    screen.printAt(10, 11, "INSPECTOR " + inspector + " IS RETIRED: NO NEW RESULT CAN NAME THIS NUMBER.");
+    screen.printAt(10, 11,
+                   "INSPECTOR " + inspector + " IS RETIRED: NO NEW RESULT CAN NAME THIS NUMBER.");
     screen.printAt(12, 27, "PRESS ANY KEY TO TRY AGAIN.");
     ctx.keyboard().getKey();
     return true;

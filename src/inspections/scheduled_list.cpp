@@ -179,7 +179,8 @@ class ScheduledList {
     // again.
     bool cancelOnPage(const Page& page) {
         Screen& screen = ctx_.screen();
-        const std::string range = std::to_string(page.first + 1) + " TO " + std::to_string(page.end);
+        const std::string range =
+            std::to_string(page.first + 1) + " TO " + std::to_string(page.end);
         screen.locate(kAskRow, 1);
         const std::string typed =
             ctx_.keyboard().itemAnswer("CANCEL WHICH CALL (" + range + ", ENTER FOR NONE)", true);

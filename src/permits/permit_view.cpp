@@ -155,8 +155,8 @@ class PermitViewer {
                 edited = after;
                 return true;
             });
-        return saved && offerToCancelScheduledCalls(ctx_, permit, statusBefore,
-                                                    edited.permitStatus.str());
+        return saved &&
+               offerToCancelScheduledCalls(ctx_, permit, statusBefore, edited.permitStatus.str());
     }
 
     Context& ctx_;

@@ -45,7 +45,8 @@ std::optional<ChosenInspector> chooseInspector(Context& ctx, std::string_view ba
             pressAnyKey(screen, ctx.keyboard());
             return std::nullopt;
         }
-        screen.printAt(8, 28, "Inspectors are numbered 01 to " + inspectorNumber(names.size()) + ".");
+        screen.printAt(8, 28,
+                       "Inspectors are numbered 01 to " + inspectorNumber(names.size()) + ".");
         paint(screen, Role::Prompt);
         screen.printAt(12, 20, refusal);
         screen.printAt(11, 49, "**");
@@ -57,8 +58,8 @@ std::optional<ChosenInspector> chooseInspector(Context& ctx, std::string_view ba
             typed.size() <= 2 && allDigits(typed) ? std::stoul(typed) : std::size_t{0};
         if (number >= 1 && number <= names.size()) {
             paint(screen, Role::Menu);
-            screen.printAt(13, 28, "Inspector " + inspectorNumber(number) + " is " +
-                                       names[number - 1] + ".");
+            screen.printAt(
+                13, 28, "Inspector " + inspectorNumber(number) + " is " + names[number - 1] + ".");
             return ChosenInspector{number, names[number - 1]};
         }
         ctx.speaker().beep();

@@ -11,10 +11,10 @@
 #include "inspection_screens.h"
 #include "journal/lock_set.h"
 #include "permits/permit_view.h"
+#include "support/flow_terminal.h"
 #include "support/inspection_data.h"
 #include "support/journal_terminal.h"
 #include "support/menu_screens.h"
-#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -104,7 +104,8 @@ TEST_F(InspectionReport, ReinspectionScheduledFromTheReport) {
 // A retired inspector's number (the list marks the name) cannot sign a new result: the message
 // below the entry, a beep, and after a key the entry screen again; nothing is stored.
 TEST_F(InspectionReport, ARetiredInspectorsNumberIsRefused) {
-    dir.write("INSPECTR.LST", "01-----ANNA BELL\r\n02-----BOB CHEN (RETIRED)\r\n03-----CARLA DIAZ\r\n");
+    dir.write("INSPECTR.LST",
+              "01-----ANNA BELL\r\n02-----BOB CHEN (RETIRED)\r\n03-----CARLA DIAZ\r\n");
     const ReplayRun run = report("0123412222640000202<Enter><snap> <snap>");
     EXPECT_TRUE(showsScreen(
         run.screen(1),

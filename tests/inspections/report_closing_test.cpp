@@ -20,7 +20,8 @@ constexpr std::int32_t kSampleSlot = 235;
 // Two calls of permit 1234, the later one first in the file, and one of another permit.
 const std::string kLater =
     quoted("01-04-2027", "01234121526*", "Scheduled reinspection of violations for 01-04-2027. ");
-const std::string kOther = quoted("12-29-2026", "01001121826*", "Inspection call. Post on 12-29-2026. ");
+const std::string kOther =
+    quoted("12-29-2026", "01001121826*", "Inspection call. Post on 12-29-2026. ");
 const std::string kEarlier =
     quoted("12-30-2026", "01234122026*", "Inspection call. Post on 12-30-2026. ");
 const std::string kSchedule = kLater + kOther + kEarlier;
@@ -40,7 +41,8 @@ class ClosingReport : public ::testing::Test {
 
     // Inspection menu R, the data string, "FINAL OK" as its notes and Y to save; then the keys.
     ReplayRun report(std::string_view data, std::string_view keys) const {
-        return replay(dir, "IR" + std::string(data) + "<Enter>FINAL OK<Enter>Y" + std::string(keys));
+        return replay(dir,
+                      "IR" + std::string(data) + "<Enter>FINAL OK<Enter>Y" + std::string(keys));
     }
     std::string history() const {
         return dir.exists(historyName("01234")) ? dir.read(historyName("01234")) : "";
@@ -81,10 +83,10 @@ ExpectedScreen cancelQuestion(std::string_view state, std::string_view count,
 
 TEST_F(ClosingReport, AsksWhetherToCancelTheCallsStillScheduled) {
     const ReplayRun run = report(kClosing, "<snap>");
-    EXPECT_TRUE(showsScreen(run.screen(1),
-                            cancelQuestion("PERMIT 01234B IS NOW CLOSED.",
-                                           "2 INSPECTIONS ARE STILL SCHEDULED FOR IT.",
-                                           "CANCEL THEM ? ")));
+    EXPECT_TRUE(
+        showsScreen(run.screen(1),
+                    cancelQuestion("PERMIT 01234B IS NOW CLOSED.",
+                                   "2 INSPECTIONS ARE STILL SCHEDULED FOR IT.", "CANCEL THEM ? ")));
     // The permit is closed and its report stored before the question.
     EXPECT_EQ(status(), "2");
     EXPECT_EQ(history(), quoted(kClosing, "FINAL OK"));
@@ -94,9 +96,10 @@ TEST_F(ClosingReport, YesCancelsEachOfThePermitsCallsAsAChangeOfItsOwn) {
     const ReplayRun run = report(kClosing, "Y<snap>Y");
     EXPECT_EQ(dir.read("schedule.fil"), kOther);
     // In the order of their due dates, dated the day they were cancelled.
-    EXPECT_EQ(history(), quoted(kClosing, "FINAL OK") +
-                             quoted("01234122226*", "Scheduled inspection of 12-30-2026 cancelled.") +
-                             quoted("01234122226*", "Scheduled inspection of 01-04-2027 cancelled."));
+    EXPECT_EQ(history(),
+              quoted(kClosing, "FINAL OK") +
+                  quoted("01234122226*", "Scheduled inspection of 12-30-2026 cancelled.") +
+                  quoted("01234122226*", "Scheduled inspection of 01-04-2027 cancelled."));
     EXPECT_TRUE(shows(run.screen(1), {{12, 29, "INSPECTION REPORT ENTERED."}}));
     const JournalContents journal = journalOf(dir);
     ASSERT_EQ(journal.entries.size(), 2u);

@@ -18,8 +18,8 @@ namespace {
 // Four calls out of their due order; the first two are due on the same day, the last is for a
 // number with no permit on file. None is due on the test day (12-22-2026), so the due pass of
 // the inspection menu leaves them all.
-const std::string kReinspection = quoted("01-04-2027", "01234121526*",
-                                         "Scheduled reinspection of violations for 01-04-2027. ");
+const std::string kReinspection =
+    quoted("01-04-2027", "01234121526*", "Scheduled reinspection of violations for 01-04-2027. ");
 const std::string kRearDoor =
     quoted("12-29-2026", "01001121826*",
            "Inspection call. Post on 12-29-2026. Call 555-1234 for appointment. REAR DOOR");
@@ -128,20 +128,22 @@ TEST_F(ScheduledList, ACancelledCallLeavesTheScheduleAndTheHistorySaysSo) {
     const ReplayRun run = list("C2<Enter><snap>Y<snap>E");
     // The number typed after the prompt on row 24, the question blinking on row 25 over the keys.
     const int column = 41 - static_cast<int>(kCancelQuestion.size()) / 2;
-    EXPECT_TRUE(showsScreen(
-        run.screen(1),
-        over(kFourCalls,
-             {{24, 1, "CANCEL WHICH CALL (1 TO 4, ENTER FOR NONE)? 2", 'S'},
-              {25, column, kCancelQuestion, 'A'}},
-             {25, column + static_cast<int>(kCancelQuestion.size())})));
+    EXPECT_TRUE(showsScreen(run.screen(1),
+                            over(kFourCalls,
+                                 {{24, 1, "CANCEL WHICH CALL (1 TO 4, ENTER FOR NONE)? 2", 'S'},
+                                  {25, column, kCancelQuestion, 'A'}},
+                                 {25, column + static_cast<int>(kCancelQuestion.size())})));
     // The other three keep their order and their bytes.
     EXPECT_EQ(dir.read("schedule.fil"), kReinspection + kRearDoor + kNoPermit);
-    EXPECT_EQ(dir.read(historyName("01234")),
-              kHistoryBefore +
-                  quoted("01234122226*", "Scheduled inspection of 12-29-2026 cancelled."));
+    EXPECT_EQ(
+        dir.read(historyName("01234")),
+        kHistoryBefore + quoted("01234122226*", "Scheduled inspection of 12-29-2026 cancelled."));
     // The list read again.
-    EXPECT_TRUE(shows(run.screen(2), {{7, 1, " 2 ) #01234  01-04-2027  Scheduled reinspection of violations for 01-04-2027."}}));
-    EXPECT_TRUE(shows(run.screen(2), {{10, 1, " 3 ) #00999  02-01-2027  Inspection call. Post on 02-01-2027."}}));
+    EXPECT_TRUE(shows(
+        run.screen(2),
+        {{7, 1, " 2 ) #01234  01-04-2027  Scheduled reinspection of violations for 01-04-2027."}}));
+    EXPECT_TRUE(shows(run.screen(2),
+                      {{10, 1, " 3 ) #00999  02-01-2027  Inspection call. Post on 02-01-2027."}}));
     // One change of both files, marked done.
     const JournalContents journal = journalOf(dir);
     ASSERT_EQ(journal.entries.size(), 1u);
@@ -155,7 +157,7 @@ TEST_F(ScheduledList, NothingIsCancelledWithoutAYesForACallOfThePage) {
         "C2<Enter>N",  // the question answered no
         "C<Enter>",    // no number
         "C5<Enter>",   // no call of that number
-        "C0<Enter>", "C2A<Enter>",
+        "C0<Enter>",  "C2A<Enter>",
     };
     for (const std::string_view keys : keyCases) {
         const ReplayRun run = list(std::string(keys) + "<snap>");
@@ -172,11 +174,14 @@ TEST_F(ScheduledList, ACallTakenOutMeanwhileIsNotCancelledAgain) {
     const ReplayRun run = list("C2<Enter><snap>Y<snap> <snap>", [&](const ScreenSnapshot&) {
         if (++snaps == 1) dir.write("schedule.fil", kReinspection + kRearDoor + kNoPermit);
     });
-    EXPECT_TRUE(shows(run.screen(2), {{11, 14, "THE INSPECTION OF 12-29-2026 FOR 01234B IS NO LONGER SCHEDULED:"}}));
+    EXPECT_TRUE(
+        shows(run.screen(2),
+              {{11, 14, "THE INSPECTION OF 12-29-2026 FOR 01234B IS NO LONGER SCHEDULED:"}}));
     EXPECT_EQ(dir.read(historyName("01234")), kHistoryBefore);
     EXPECT_TRUE(journalOf(dir).entries.empty());
     // A key, and the list as it stands now.
-    EXPECT_TRUE(shows(run.screen(3), {{10, 1, " 3 ) #00999  02-01-2027  Inspection call. Post on 02-01-2027."}}));
+    EXPECT_TRUE(shows(run.screen(3),
+                      {{10, 1, " 3 ) #00999  02-01-2027  Inspection call. Post on 02-01-2027."}}));
 }
 
 TEST_F(ScheduledList, PrintsTheWholeListAsOnePrintout) {

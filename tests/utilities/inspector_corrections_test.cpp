@@ -27,13 +27,18 @@ TEST(ListWithName, ReplacesTheInspectorsLineAndKeepsEveryOtherByte) {
     } cases[] = {
         {"01-----ANNA\r\n02-----BOB\r\n03-----CARLA\r\n", 2,
          "01-----ANNA\r\n                              02-----ROBERT\r\n03-----CARLA\r\n"},
-        {"01-----ANNA\n\n   02-----BOB\n", 2, "01-----ANNA\n\n                              02-----ROBERT\n"},
-        {"01-----ANNA\r\n02-----BOB", 2, "01-----ANNA\r\n                              02-----ROBERT"},
-        {"01-----ANNA\r\n02-----BOB\r\n", 1, "                              01-----ROBERT\r\n02-----BOB\r\n"},
-        {"01-----ANNA\r\n02-----BOB\r\n", 3, std::nullopt},       // no such inspector
+        {"01-----ANNA\n\n   02-----BOB\n", 2,
+         "01-----ANNA\n\n                              02-----ROBERT\n"},
+        {"01-----ANNA\r\n02-----BOB", 2,
+         "01-----ANNA\r\n                              02-----ROBERT"},
+        {"01-----ANNA\r\n02-----BOB\r\n", 1,
+         "                              01-----ROBERT\r\n02-----BOB\r\n"},
+        {"01-----ANNA\r\n02-----BOB\r\n", 3, std::nullopt},  // no such inspector
         {"01-----ANNA\r\n02-----BOB\r\n", 0, std::nullopt},
-        {"01-----ANNA,02-----BOB\r\n", 2, std::nullopt},          // two items on one line
-        {"01-----ANNA\r\n\x1a""02-----BOB\r\n", 2, std::nullopt},  // read no further
+        {"01-----ANNA,02-----BOB\r\n", 2, std::nullopt},  // two items on one line
+        {"01-----ANNA\r\n\x1a"
+         "02-----BOB\r\n",
+         2, std::nullopt},  // read no further
     };
     for (const auto& c : cases) {
         const auto replaced = listWithName(c.list, c.number, "ROBERT");
@@ -77,9 +82,11 @@ TEST_F(InspectorChanges, CorrectingANameShowsItThenAsksForTheNewOne) {
         .cursor = {15, 53},
     };
     EXPECT_TRUE(showsScreen(run.screen(1), screen));
-    EXPECT_TRUE(shows(run.screen(2), {{15, 53, "BOB CHENG"}, {25, 29, "  OK TO CORRECT? (Y/N)  "}}));
+    EXPECT_TRUE(
+        shows(run.screen(2), {{15, 53, "BOB CHENG"}, {25, 29, "  OK TO CORRECT? (Y/N)  "}}));
     // The line in the list's format, the others as they were.
-    EXPECT_EQ(list(), "01-----ANNA BELL\r\n" + kIndent + "02-----BOB CHENG\r\n03-----CARLA DIAZ\r\n");
+    EXPECT_EQ(list(),
+              "01-----ANNA BELL\r\n" + kIndent + "02-----BOB CHENG\r\n03-----CARLA DIAZ\r\n");
     const JournalContents journal = journalOf(dir);
     ASSERT_EQ(journal.entries.size(), 1u);
     EXPECT_EQ(journal.entries[0].entry.action, "inspector corrected");
@@ -91,7 +98,8 @@ TEST_F(InspectorChanges, NothingChangesWithoutANameAndAYes) {
     const std::string_view keyCases[] = {
         "UN2<Enter>BOB CHENG<Enter>N",  // no
         "UN2<Enter><Enter>",            // no name
-        "UN<Enter>", "UNq<Enter>",      // no inspector chosen
+        "UN<Enter>",
+        "UNq<Enter>",  // no inspector chosen
         "UR2<Enter>N",
     };
     for (const std::string_view keys : keyCases) {
@@ -115,8 +123,8 @@ TEST_F(InspectorChanges, ARetiredInspectorKeepsTheNumberAndTheNameCarriesTheMark
     EXPECT_TRUE(shows(run.screen(1), {{5, 28, "RETIRE AN INSPECTOR"},
                                       {13, 28, "Inspector 03 is CARLA DIAZ."},
                                       {25, 29, "  OK TO RETIRE?  (Y/N)  "}}));
-    EXPECT_EQ(list(),
-              "01-----ANNA BELL\r\n02-----BOB CHEN\r\n" + kIndent + "03-----CARLA DIAZ (RETIRED)\r\n");
+    EXPECT_EQ(list(), "01-----ANNA BELL\r\n02-----BOB CHEN\r\n" + kIndent +
+                          "03-----CARLA DIAZ (RETIRED)\r\n");
     EXPECT_EQ(journalOf(dir).entries.at(0).entry.action, "inspector retired");
 
     // Retired once is retired: nothing more is written.
@@ -136,7 +144,7 @@ TEST_F(InspectorChanges, AReportCannotNameARetiredInspectorAndTheHistoryKeepsThe
     dir.write(historyName("01234"), history);
     const ReplayRun run = replay(dir,
                                  "UR3<Enter>YQ"                               // retired
-                                 "IR0123412222640000203<Enter><snap> <snap>"   // refused
+                                 "IR0123412222640000203<Enter><snap> <snap>"  // refused
                                  "Q<Enter>QV1234<Enter>B<snap>");
     EXPECT_TRUE(shows(run.screen(1),
                       {{6, 40, "0123412222640000203"},
@@ -144,7 +152,8 @@ TEST_F(InspectorChanges, AReportCannotNameARetiredInspectorAndTheHistoryKeepsThe
                        {12, 27, "PRESS ANY KEY TO TRY AGAIN."}}));
     EXPECT_TRUE(run.logged("beep"));
     // The entry screen again, for another data string.
-    EXPECT_TRUE(shows(run.screen(2), {{6, 20, "ENTER DATA STRING - "}, {10, 1, std::string(80, ' ')}}));
+    EXPECT_TRUE(
+        shows(run.screen(2), {{6, 20, "ENTER DATA STRING - "}, {10, 1, std::string(80, ' ')}}));
     EXPECT_EQ(dir.read(historyName("01234")), history);
     EXPECT_EQ(storedPermit(dir, 235).permitStatus.str(), "1");
     // Page 2 of the permit.
