@@ -17,6 +17,7 @@
 #include "platform/printer.h"
 #include "records/permit_file.h"
 #include "runtime/other_terminal_screen.h"
+#include "runtime/permit_slot.h"
 #include "runtime/printout_delivery.h"
 #include "runtime/shared_values.h"
 
@@ -99,7 +100,8 @@ class ScheduledList {
         readHighestNumberAgain(ctx_);
         for (ScheduledCall& call : readScheduledCalls(ctx_, Step::ScheduledReadCalls)) {
             const std::int32_t number = call.permit;
-            calls_.push_back({std::move(call), permitOnFile(number)});
+            calls_.push_back({std::move(call),
+                              permitOnFile(ctx_, permits_, Step::ScheduledReadPermits, number)});
         }
         pages_.clear();
         int row = kFirstEntryRow;
@@ -113,17 +115,6 @@ class ScheduledList {
             pages_.back().end = i + 1;
             row += height + 1;
         }
-    }
-
-    // The record of the permit when it lies in the range and its slot holds that number.
-    std::optional<PermitRecord> permitOnFile(std::int32_t number) {
-        const RunState& state = ctx_.state;
-        if (number < state.firstPermitNumber() || number > state.highestPermitNumber) return {};
-        PermitRecord record;
-        ctx_.recovery.run(Step::ScheduledReadPermits,
-                          [&] { record = permits_.read(slotOf(number, state.recordBase)); });
-        if (permitNumberValue(record.permitNumber.str()) != number) return {};
-        return record;
     }
 
     std::vector<std::string> linesOf(std::size_t i) const {
