@@ -38,7 +38,8 @@ bool offerToCancelScheduledCalls(Context& ctx, std::int32_t permit, std::string_
     if (askInBox(ctx.screen(), ctx.keyboard(),
                  BoxedQuestion<bool>{Role::Menu, Border::Set, "SCHEDULED INSPECTIONS", 6, 50, lines,
                                      kYesNo, Role::Prompt})) {
-        cancelScheduledCalls(ctx, Step::ScheduledCancelAfterClose, permit, calls);
+        cancelScheduledCalls(ctx, Step::ScheduledCancelAfterClose, permit, calls,
+                             CancelNote::InHistory);
     }
     return true;
 }

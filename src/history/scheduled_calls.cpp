@@ -70,7 +70,7 @@ std::vector<ScheduledCall> readScheduledCalls(Context& ctx, Step step) {
 }
 
 std::size_t cancelScheduledCalls(Context& ctx, Step step, std::int32_t permit,
-                                 const std::vector<ScheduledCall>& calls) {
+                                 const std::vector<ScheduledCall>& calls, CancelNote note) {
     std::size_t cancelled = 0;
     makeChange(
         ctx, step,
@@ -93,7 +93,9 @@ std::size_t cancelScheduledCalls(Context& ctx, Step step, std::int32_t permit,
             cancelled = removed.size();
             if (removed.empty()) return false;
             change.removeLines(std::string(kScheduleFile), removed);
-            change.appendLines(ctx.state.historyName(permit), historyLines);
+            if (note == CancelNote::InHistory) {
+                change.appendLines(ctx.state.historyName(permit), historyLines);
+            }
             return true;
         });
     return cancelled;

@@ -42,12 +42,16 @@ std::string cancelledCallText(std::string_view due);
 // there is no schedule file.
 std::vector<ScheduledCall> readScheduledCalls(Context& ctx, Step step);
 
+// Whether a cancelled call is noted in its permit's history: not when no permit of that number
+// is on file, whose history file a line would make anew.
+enum class CancelNote { InHistory, None };
+
 // Cancels calls of one permit as one change of schedule.fil and the permit's history, under the
 // permit's history lock and the lock of schedule.fil: each of calls that schedule.fil still holds
 // is taken out of it once, and the history gets the line "Scheduled inspection of <due>
 // cancelled." for it, dated today. Returns how many were cancelled: none, and nothing written,
 // when the due pass or another terminal took them out meanwhile. Pre: every call is permit's.
 std::size_t cancelScheduledCalls(Context& ctx, Step step, std::int32_t permit,
-                                 const std::vector<ScheduledCall>& calls);
+                                 const std::vector<ScheduledCall>& calls, CancelNote note);
 
 }  // namespace kv

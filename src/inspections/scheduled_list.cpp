@@ -178,7 +178,8 @@ class ScheduledList {
         if (typed.empty() || typed.size() > 5 || !allDigits(typed)) return false;
         const auto number = static_cast<std::size_t>(std::stoul(typed));
         if (number <= page.first || number > page.end) return false;
-        const ScheduledCall& call = calls_[number - 1].call;
+        const ListedCall& listed = calls_[number - 1];
+        const ScheduledCall& call = listed.call;
         const std::string what = call.due + " FOR " + fiveDigits(call.permit) + "B";
         const std::string question = "  CANCEL THE INSPECTION OF " + what + " ?  (Y/N)  ";
         if (!yesAtBottom(screen, ctx_.keyboard(),
@@ -186,7 +187,8 @@ class ScheduledList {
                           Role::SummaryPage})) {
             return false;
         }
-        if (cancelScheduledCalls(ctx_, Step::ScheduledCancelCall, call.permit, {call}) == 0) {
+        const CancelNote note = listed.permit ? CancelNote::InHistory : CancelNote::None;
+        if (cancelScheduledCalls(ctx_, Step::ScheduledCancelCall, call.permit, {call}, note) == 0) {
             otherTerminalScreen(ctx_, "SCHEDULED INSPECTIONS",
                                 {"THE INSPECTION OF " + what + " IS NO LONGER SCHEDULED:",
                                  "IT WAS CANCELLED OR MOVED TO THE CALL LIST MEANWHILE."});

@@ -152,6 +152,14 @@ TEST_F(ScheduledList, ACancelledCallLeavesTheScheduleAndTheHistorySaysSo) {
     EXPECT_TRUE(journal.entries[0].done.has_value());
 }
 
+// A call for a number with no permit on file leaves the schedule; no history file is made for it.
+TEST_F(ScheduledList, ACallOfNoPermitOnFileIsCancelledWithoutAHistoryLine) {
+    list("C4<Enter>YE");
+    EXPECT_EQ(dir.read("schedule.fil"), kReinspection + kRearDoor + kSameDay);
+    EXPECT_FALSE(dir.exists(historyName("00999")));
+    EXPECT_EQ(journalOf(dir).entries.size(), 1u);
+}
+
 TEST_F(ScheduledList, NothingIsCancelledWithoutAYesForACallOfThePage) {
     const std::string_view keyCases[] = {
         "C2<Enter>N",  // the question answered no
