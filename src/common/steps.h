@@ -35,6 +35,8 @@ enum class Step : int {
     RunBackup = 1360,
     ViewInspectorList = 1370,
     CountInspectors = 1380,
+    CorrectInspector = 1386,
+    RetireInspector = 1388,
     AddInspector = 1390,
     ChangeLogReadJournal = 1392,
     ChangeLogPrint = 1394,
@@ -76,6 +78,11 @@ enum class Step : int {
     ScheduleAppendEntry = 4210,  // to schedule.fil and the permit's history
     DueReadSchedule = 4230,      // a missing schedule file is created empty
     DueMoveCalls = 4240,         // from schedule.fil to the call list
+    ScheduledReadCalls = 4250,
+    ScheduledReadPermits = 4255,
+    ScheduledCancelCall = 4260,        // out of schedule.fil, noted in the permit's history
+    ScheduledCancelAfterClose = 4265,  // likewise, each call of a permit just closed
+    ScheduledListDeliver = 4270,
 
     // Inspection reports
     ReportSave = 4320,  // the permit's status and the history line

@@ -21,6 +21,7 @@
 #include "records/permit_file.h"
 #include "runtime/configuration.h"
 #include "runtime/flow_change.h"
+#include "runtime/permit_slot.h"
 #include "runtime/printout_delivery.h"
 #include "runtime/shared_values.h"
 
@@ -112,24 +113,14 @@ class FieldForms {
         }
         printer.send(kPageTop);
         const std::string digits = call.key.substr(0, 5);
-        if (const auto record = permitOnFile(numericValue(digits))) {
+        if (const auto record =
+                permitOnFile(ctx_, permits_, Step::FormsReadPermit, numericValue(digits))) {
             const History history = readHistoryForPrint(ctx_, permitNumberValue(digits));
             printer.send(fieldForm(state, *record, margin_,
                                    printedHistoryEntries(state.inspectors, margin_, history)));
         } else {
             printer.send(missingPermitPage(margin_, digits));
         }
-    }
-
-    // The record of the permit when it lies in the range and its slot holds that number.
-    std::optional<PermitRecord> permitOnFile(double number) {
-        const RunState& state = ctx_.state;
-        if (number < state.firstPermitNumber() || number > state.highestPermitNumber) return {};
-        PermitRecord record;
-        ctx_.recovery.run(Step::FormsReadPermit,
-                          [&] { record = permits_.read(slotForValue(number, state.recordBase)); });
-        if (numericValue(record.permitNumber.str()) != number) return {};
-        return record;
     }
 
     Context& ctx_;

@@ -16,10 +16,12 @@
 #include "common/title_box.h"
 #include "history/data_string.h"
 #include "history/history_file.h"
+#include "history/scheduled_call_offer.h"
 #include "inspections/schedule.h"
 #include "journal/field_changes.h"
 #include "printouts/certificate.h"
 #include "records/permit_file.h"
+#include "records/retired_inspectors.h"
 #include "runtime/flow_change.h"
 #include "runtime/permit_claim.h"
 #include "runtime/shared_values.h"
@@ -32,6 +34,22 @@ constexpr BottomQuestion kReportSave{21, "               SAVE (Y/N)             
                                      Role::Plain};
 constexpr BottomQuestion kReportQuit{21, "               QUIT (Y/N)                ", Role::KeyLine,
                                      Role::Plain};
+
+// A retired inspector keeps the number for the results of the history, and no new result can
+// name it: the clerk is told so below the entry, and the entry screen comes again after a key.
+bool namesRetiredInspector(Context& ctx, const std::string& typed) {
+    const std::string inspector = DataString(typed).inspector();
+    // The list as it stands: the inspector may have retired on another terminal.
+    readInspectorNamesAgain(ctx);
+    if (!isRetiredName(inspectorName(ctx.state.inspectors, inspector))) return false;
+    Screen& screen = ctx.screen();
+    ctx.speaker().beep();
+    screen.printAt(10, 11,
+                   "INSPECTOR " + inspector + " IS RETIRED: NO NEW RESULT CAN NAME THIS NUMBER.");
+    screen.printAt(12, 27, "PRESS ANY KEY TO TRY AGAIN.");
+    ctx.keyboard().getKey();
+    return true;
+}
 
 // The entry screen until a data string is taken; empty for Q.
 std::string askForDataString(Context& ctx) {
@@ -53,9 +71,10 @@ std::string askForDataString(Context& ctx) {
         std::string typed = ctx.keyboard().lineAnswer("ENTER DATA STRING - ");
         if (upper(typed) == "Q") return {};
         readHighestNumberAgain(ctx);
-        if (dataStringAccepted(typed, state.firstPermitNumber(), state.highestPermitNumber)) {
-            return typed;
+        if (!dataStringAccepted(typed, state.firstPermitNumber(), state.highestPermitNumber)) {
+            continue;
         }
+        if (!namesRetiredInspector(ctx, typed)) return typed;
     }
 }
 
@@ -141,6 +160,11 @@ class SavedReport {
     void store() {
         const bool violations = codeValue(data_.violations()) > 0;
         record(violations);
+        // Before the reinspection offer, so that a reinspection asked for now is kept.
+        if (statusBefore_) {
+            offerToCancelScheduledCalls(ctx_, permitNumber_, *statusBefore_,
+                                        ctx_.state.record.permitStatus.str());
+        }
         if (violations && offerReinspection(ctx_)) {
             scheduleInspection(ctx_, ScheduleCaller::Reinspection, {permitNumber_, "", ""});
         }
@@ -163,7 +187,8 @@ class SavedReport {
     }
 
     // The status read again under the claim and set when it differs, and the history line: one
-    // change. The record buffer holds the permit as stored.
+    // change. The record buffer holds the permit as stored, and statusBefore_ the status it
+    // replaced.
     void record(bool violations) {
         RunState& state = ctx_.state;
         const bool setsStatus = codeValue(data_.action()) > 0;
@@ -179,6 +204,7 @@ class SavedReport {
                            if (after.bytes() != state.record.bytes()) {
                                change.describe(changedFields(state.record, after));
                                change.putSlot(slot_, after);
+                               statusBefore_ = state.record.permitStatus.str();
                                state.record = after;
                            }
                        }
@@ -194,6 +220,7 @@ class SavedReport {
     std::int32_t permitNumber_;
     std::int32_t slot_;
     PermitFile permits_;
+    std::optional<std::string> statusBefore_;  // once the report changed the permit's status
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "inspections/field_forms.h"
 #include "inspections/inspection_report.h"
 #include "inspections/inspection_request.h"
+#include "inspections/scheduled_list.h"
 #include "utilities/permit_notes.h"
 
 namespace kv {
@@ -20,7 +21,8 @@ constexpr MenuEntry<void (*)(Context&)> kEntries[] = {
      [](Context& ctx) { printCallList(ctx, ctx.state.leftMargin); }},
     {12, 30, 'V', "VIEW CALL LIST", viewCallList},
     {13, 30, 'R', "REPORT OF INSPECTION", inspectionReport},
-    {15, 30, 'Q', "QUIT THIS SECTION", nullptr},
+    {14, 30, 'S', "SCHEDULED INSPECTIONS", scheduledInspections},
+    {16, 30, 'Q', "QUIT THIS SECTION", nullptr},
 };
 
 }  // namespace
@@ -30,7 +32,7 @@ void inspectionMenu(Context& ctx) {
     // from a choice below draws the menu without it.
     duePass(ctx);
     for (;;) {
-        drawMenu(ctx.screen(), " INSPECTION RECORD", 8, 39, kEntries);
+        drawMenu(ctx.screen(), " INSPECTION RECORD", 10, 39, kEntries);
         paint(ctx.screen(), Role::Menu);
         const auto action = chosenAction(ctx.keyboard(), kEntries);
         if (!action) return;

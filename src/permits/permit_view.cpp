@@ -12,6 +12,7 @@
 #include "common/palette.h"
 #include "common/text.h"
 #include "history/history_page.h"
+#include "history/scheduled_call_offer.h"
 #include "journal/field_changes.h"
 #include "permits/permit_edit.h"
 #include "permits/permit_summary.h"
@@ -105,8 +106,9 @@ class PermitViewer {
     std::int32_t slotPermit() const { return slot_ + ctx_.state.recordBase; }
 
     // The edit, then the save question, with the permit claimed throughout. True when the edit
-    // was saved and the summary on screen shows the permit as stored; false when the permit is
-    // to be shown again as read (another terminal's claim included).
+    // was saved and the summary on screen shows the permit as stored; false when the record
+    // buffer is to be shown again: the permit as read (another terminal's claim included), or as
+    // saved once a question about its scheduled calls took the screen.
     bool editAndAskToSave() {
         RunState& state = ctx_.state;
         const std::optional<LockSet> claim = claimPermit(ctx_, slotPermit());
@@ -127,8 +129,8 @@ class PermitViewer {
         showSummaryPage(ctx_.screen(), state.record);
         if (yesAtBottom(ctx_.screen(), ctx_.keyboard(),
                         {24, "   SAVE THIS EDIT ?     (Y/N)   ", Role::Attention, Role::Plain})) {
-            saveEdit(read);
-            return true;
+            // A question about the permit's scheduled calls leaves the summary to be drawn.
+            return !saveEdit(read);
         }
         readSlot();
         return false;
@@ -136,20 +138,25 @@ class PermitViewer {
 
     // The edit goes back into the slot it was read from, so that a slot holding another
     // number never overwrites the permit of that number; only the fields the edit changed from
-    // read are written, onto the slot as it stands.
-    void saveEdit(const PermitRecord& read) {
+    // read are written, onto the slot as it stands. An edit that closes the permit then offers to
+    // cancel its scheduled calls: true when that question was shown.
+    bool saveEdit(const PermitRecord& read) {
         PermitRecord& edited = ctx_.state.record;
         const std::int32_t permit = slotPermit();
-        makeChange(ctx_, Step::ViewSaveEdit, {"edit", permit, {claimLock(permit)}},
-                   [&](Change& change) {
-                       const PermitRecord current = file_.read(slot_);
-                       const PermitRecord after = withChangedFields(current, read, edited);
-                       if (after.bytes() == current.bytes()) return false;
-                       change.describe(changedFields(current, after));
-                       change.putSlot(slot_, after);
-                       edited = after;
-                       return true;
-                   });
+        std::string statusBefore;
+        const bool saved = makeChange(
+            ctx_, Step::ViewSaveEdit, {"edit", permit, {claimLock(permit)}}, [&](Change& change) {
+                const PermitRecord current = file_.read(slot_);
+                const PermitRecord after = withChangedFields(current, read, edited);
+                if (after.bytes() == current.bytes()) return false;
+                change.describe(changedFields(current, after));
+                change.putSlot(slot_, after);
+                statusBefore = current.permitStatus.str();
+                edited = after;
+                return true;
+            });
+        return saved &&
+               offerToCancelScheduledCalls(ctx_, permit, statusBefore, edited.permitStatus.str());
     }
 
     Context& ctx_;

@@ -16,27 +16,25 @@ namespace {
 // Two digits number the inspectors, and the inspector table of the run state holds as many.
 constexpr std::size_t kMostInspectors = 99;
 
-// "0" in front of the number, the last two characters kept: 1 gives 01.
-std::string twoDigitNumber(std::size_t number) {
+}  // namespace
+
+std::string inspectorNumber(std::size_t number) {
     const std::string text = "0" + std::to_string(number);
     return text.substr(text.size() - 2);
 }
 
-std::string askName(Context& ctx) {
+std::string inspectorListLine(std::size_t number, std::string_view name) {
+    return repeat(' ', 30) + inspectorNumber(number) + "-----" + std::string(name) + "\r\n";
+}
+
+std::string askInspectorName(Context& ctx, std::string_view prompt) {
     for (;;) {
-        std::string name =
-            ctx.keyboard().itemAnswer(" Enter name for inspector (max. 20 characters) ", true);
+        std::string name = ctx.keyboard().itemAnswer(prompt, true);
         // Even inside quotes a comma would end the name when the list is read, and the rest
         // would count as an inspector of its own and renumber every one after it.
         if (name.find(',') == std::string::npos) return name;
         ctx.screen().printLine("Redo from start");
     }
-}
-
-}  // namespace
-
-std::string inspectorListLine(std::size_t number, std::string_view name) {
-    return repeat(' ', 30) + twoDigitNumber(number) + "-----" + std::string(name) + "\r\n";
 }
 
 void viewInspectorList(Context& ctx) {
@@ -60,12 +58,13 @@ void addInspector(Context& ctx) {
         pressAnyKey(screen, ctx.keyboard());
         return;
     }
-    const std::string number = twoDigitNumber(count + 1);
+    const std::string number = inspectorNumber(count + 1);
     screen.printAt(8, 28, "Next available number is " + number + ".");
     paint(screen, Role::Prompt);
     screen.printAt(15, 57, repeat('*', 20));
     screen.locate(14, 8);
-    const std::string name = askName(ctx);
+    const std::string name =
+        askInspectorName(ctx, " Enter name for inspector (max. 20 characters) ");
 
     paint(screen, Role::Attention);
     screen.printAt(25, 29, "  OK TO ADD?   (Y/N)  ");

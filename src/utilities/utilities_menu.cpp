@@ -6,6 +6,7 @@
 #include "utilities/change_log.h"
 #include "utilities/command_processor.h"
 #include "utilities/delete_permit.h"
+#include "utilities/inspector_corrections.h"
 #include "utilities/inspector_list.h"
 
 namespace kv {
@@ -20,8 +21,10 @@ constexpr MenuEntry<void (*)(Context&)> kEntries[] = {
     {11, 30, 'B', "BACK UP DATABASE", backUpDatabase},
     {12, 30, 'V', "VIEW INSPECTOR LIST", viewInspectorList},
     {13, 30, 'A', "ADD INSPECTOR TO LIST", addInspector},
-    {14, 30, 'L', "CHANGE LOG", changeLog},
-    {15, 30, 'Q', "QUIT THIS SECTION", nullptr},
+    {14, 30, 'N', "CORRECT INSPECTOR NAME", correctInspectorName},
+    {15, 30, 'R', "RETIRE INSPECTOR", retireInspector},
+    {16, 30, 'L', "CHANGE LOG", changeLog},
+    {17, 30, 'Q', "QUIT THIS SECTION", nullptr},
 };
 
 }  // namespace

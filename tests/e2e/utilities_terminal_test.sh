@@ -25,10 +25,10 @@ UTILITIES=(
     "                     ║       B - BACK UP DATABASE          ║"
     "                     ║       V - VIEW INSPECTOR LIST       ║"
     "                     ║       A - ADD INSPECTOR TO LIST     ║"
+    "                     ║       N - CORRECT INSPECTOR NAME    ║"
+    "                     ║       R - RETIRE INSPECTOR          ║"
     "                     ║       L - CHANGE LOG                ║"
     "                     ║       Q - QUIT THIS SECTION         ║"
-    "$SIDES"
-    "$SIDES"
     "                     ╚═════════════════════════════════════╝"
     "" "" "" "" "" "" ""
 )

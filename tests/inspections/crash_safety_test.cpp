@@ -9,13 +9,14 @@
 
 #include "inspections/due_pass.h"
 #include "inspections/field_forms.h"
+#include "inspections/scheduled_list.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
 #include "support/flow_run.h"
 #include "support/inspection_data.h"
 
-// The due pass and the field forms are cut short at each of their file operations in turn, by
-// a kill, a power loss and an I/O error, and no call is lost.
+// The due pass, the field forms and a scheduled call's cancelling are cut short at each of their
+// file operations in turn, by a kill, a power loss and an I/O error, and no call is lost.
 namespace kv::test {
 namespace {
 
@@ -131,6 +132,35 @@ TEST(CrashSafety, EmptyingTheCallListLosesNoCallWhereverItStops) {
             }
             if (!run.reached) {  // went through without being cut
                 EXPECT_EQ(after, "") << c.name;
+                break;
+            }
+        }
+    }
+}
+
+// The cancelled call is out of schedule.fil and noted once in the history, or neither, once the
+// next start-up has finished what the journal holds.
+TEST(CrashSafety, CancellingAScheduledCallIsWholeOrNotAtAllWhereverItStops) {
+    const std::string schedule = scheduledLine(1) + scheduledLine(3);
+    const std::string history = callLine(9);
+    const std::string note =
+        quoted("01234122226*", "Scheduled inspection of 12-31-2026 cancelled.");
+    for (const CutCase& c : kCuts) {
+        for (std::uint64_t n = 1;; ++n) {
+            DataDir dir;
+            prepareInspections(dir);
+            dir.write("schedule.fil", schedule);
+            dir.write(historyName("01234"), history);
+            const CutRun run = runCut(dir, "C1<Enter>Y", c.cut, n,
+                                      [](Context& ctx) { scheduledInspections(ctx); });
+            runFlow(dir, "", [](Context&) {});  // the start-up after the cut
+            const std::string kept = readOrEmpty(dir, "schedule.fil");
+            const std::string noted = readOrEmpty(dir, historyName("01234"));
+            const bool before = kept == schedule && noted == history;
+            const bool after = kept == scheduledLine(3) && noted == history + note;
+            EXPECT_TRUE(before || after) << c.name << " at " << n << ": " << kept << noted;
+            if (!run.reached) {  // went through without being cut
+                EXPECT_TRUE(after) << c.name;
                 break;
             }
         }

@@ -101,6 +101,25 @@ TEST_F(InspectionReport, ReinspectionScheduledFromTheReport) {
               quoted("0123405129610212103", "No comment.") + quoted("01234122226*", text));
 }
 
+// A retired inspector's number (the list marks the name) cannot sign a new result: the message
+// below the entry, a beep, and after a key the entry screen again; nothing is stored.
+TEST_F(InspectionReport, ARetiredInspectorsNumberIsRefused) {
+    dir.write("INSPECTR.LST",
+              "01-----ANNA BELL\r\n02-----BOB CHEN (RETIRED)\r\n03-----CARLA DIAZ\r\n");
+    const ReplayRun run = report("0123412222640000202<Enter><snap> <snap>");
+    EXPECT_TRUE(showsScreen(
+        run.screen(1),
+        over(kEntryScreen,
+             {{6, 40, "0123412222640000202", 'P'},
+              {10, 11, "INSPECTOR 02 IS RETIRED: NO NEW RESULT CAN NAME THIS NUMBER.", 'P'},
+              {12, 27, "PRESS ANY KEY TO TRY AGAIN.", 'P'}},
+             {12, 54})));
+    EXPECT_TRUE(run.logged("beep"));
+    EXPECT_TRUE(showsScreen(run.screen(2), kEntryScreen));
+    EXPECT_EQ(history(), "");
+    EXPECT_EQ(status(), "5");
+}
+
 TEST_F(InspectionReport, SaveAnsweredNoStoresNothing) {
     const std::string permits = dir.read("BUILDING.DBF");
     const ReplayRun run = report("0123405129610212103<Enter>NOTES<Enter>N<snap>Y<snap>");

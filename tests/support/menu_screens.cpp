@@ -70,14 +70,15 @@ const ExpectedScreen& inspectionMenuScreen() {
 
 
 
-
                                 INSPECTION RECORD
                      ╔═════════════════════════════════════╗
+                     ║                                     ║
                      ║       N - NOTE IN RECORD            ║
                      ║       C - CALL FOR INSPECTION       ║
                      ║       P - PRINT CALL LIST           ║
                      ║       V - VIEW CALL LIST            ║
                      ║       R - REPORT OF INSPECTION      ║
+                     ║       S - SCHEDULED INSPECTIONS     ║
                      ║                                     ║
                      ║       Q - QUIT THIS SECTION         ║
                      ╚═════════════════════════════════════╝
@@ -96,10 +97,11 @@ const ExpectedScreen& inspectionMenuScreen() {
                              PPPPPPPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPPPPPPPPPPPP.
+                             PPPPPPPPPPPPPPPPPPPPPPPPP.
 
                              PPPPPPPPPPPPPPPPPPPPP.
 )",
-        .cursor = {15, 51},
+        .cursor = {16, 51},
     };
     return screen;
 }
@@ -204,10 +206,10 @@ const ExpectedScreen& utilitiesMenuScreen() {
                      ║       B - BACK UP DATABASE          ║
                      ║       V - VIEW INSPECTOR LIST       ║
                      ║       A - ADD INSPECTOR TO LIST     ║
+                     ║       N - CORRECT INSPECTOR NAME    ║
+                     ║       R - RETIRE INSPECTOR          ║
                      ║       L - CHANGE LOG                ║
                      ║       Q - QUIT THIS SECTION         ║
-                     ║                                     ║
-                     ║                                     ║
                      ╚═════════════════════════════════════╝
 )",
         .roles = R"(
@@ -224,10 +226,12 @@ const ExpectedScreen& utilitiesMenuScreen() {
                              PPPPPPPPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPPPPPPPPPPPPP.
+                             PPPPPPPPPPPPPPPPPPPPPPPPPP.
+                             PPPPPPPPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPP.
                              PPPPPPPPPPPPPPPPPPPPP.
 )",
-        .cursor = {15, 51},
+        .cursor = {17, 51},
     };
     return screen;
 }

@@ -23,6 +23,7 @@ TEST(UtilitiesMenu, KeysLeadToTheirTasksAndBack) {
         {"<Esc>", false},     {"P", false},          // the shell ran and ended
         {"b", false},         {"V ", false},         // the backup ran; the viewer left with a key
         {"A<Enter>n", false}, {"lq<Enter>", false},  // the change log's prompt left with Q
+        {"N ", false},        {"r ", false},         // no inspectors to correct or retire
     };
     for (const auto& c : cases) {
         DataDir dir;
