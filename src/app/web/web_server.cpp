@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "app/web/address_index.h"
 #include "app/web/open_data.h"
@@ -100,6 +101,10 @@ struct WebServer::Routes {
     AddressIndex index;
     OpenData openData;
     RateLimit requests;
+    std::mutex runMutex;  // over the three below
+    bool stopping = false;
+    bool entered = false;
+    bool returned = false;
 
     Routes(WebData& d, WebSettings s, std::ostream& l)
         : data(d),
@@ -222,13 +227,6 @@ struct WebServer::Routes {
     }
 
     void takeRequest(const httplib::Request& req, httplib::Response& res) {
-        if (!requests.allow(client(req), std::chrono::steady_clock::now())) {
-            message(res, 429, "Too many requests",
-                    "Too many inspections were requested from here in the last hour. Please try "
-                    "again later, or call the office.");
-            res.set_header("Retry-After", "3600");
-            return;
-        }
         const std::optional<PermitRecord> record = permitOfPath(req.matches[1], res);
         if (!record) return;
         if (record->permitStatus.front() != '1') {
@@ -245,6 +243,14 @@ struct WebServer::Routes {
             const CallForm typed{utf8ToStored(typedParam(req, "phone")).value_or(""),
                                  utf8ToStored(typedParam(req, "comment")).value_or("")};
             html(res, 400, requestPage(jurisdiction(), *record, typed, refusal->message));
+            return;
+        }
+        // Only a request that would be taken counts against the client's limit.
+        if (!requests.allow(client(req), std::chrono::steady_clock::now())) {
+            message(res, 429, "Too many requests",
+                    "Too many inspections were requested from here in the last hour. Please try "
+                    "again later, or call the office.");
+            res.set_header("Retry-After", "3600");
             return;
         }
         const CallForm& call = std::get<CallForm>(form);
@@ -402,10 +408,32 @@ int WebServer::bind() {
 }
 
 void WebServer::run() {
+    {
+        const std::lock_guard guard(routes_->runMutex);
+        if (routes_->stopping) return;
+        routes_->entered = true;
+    }
     routes_->server.listen_after_bind();
+    const std::lock_guard guard(routes_->runMutex);
+    routes_->returned = true;
 }
 
+// The library's stop does nothing before its loop has begun: a stop that comes between run()
+// and that beginning waits for it.
 void WebServer::stop() {
+    {
+        const std::lock_guard guard(routes_->runMutex);
+        routes_->stopping = true;
+        if (!routes_->entered) return;
+    }
+    for (;;) {
+        {
+            const std::lock_guard guard(routes_->runMutex);
+            if (routes_->returned) return;
+        }
+        if (routes_->server.is_running()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     routes_->server.stop();
 }
 
