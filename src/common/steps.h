@@ -29,8 +29,7 @@ enum class Step : int {
     // Utilities
     HandOverToConfig = 1310,
     DeleteReadSlot = 1320,
-    BlankPermitSlot = 1330,
-    DeleteHistoryFile = 1340,
+    BlankPermitSlot = 1330,  // and its history file removed
     RunShell = 1350,
     ReenterDataDirectory = 1355,
     RunBackup = 1360,
@@ -46,8 +45,6 @@ enum class Step : int {
     OpenPermitFile = 2010,
     ReadPermitSlot = 2020,
     WritePermitSlot = 2030,
-    ReadHighestNumberForUpdate = 2060,
-    ReplaceHighestNumber = 2070,
 
     // Permit view and edit
     ViewOpenPermitFile = 2210,
@@ -57,8 +54,7 @@ enum class Step : int {
     // New permit entry, review and save
     EntryOpenPermitFile = 3110,
     EntryReadSlot = 3120,
-    ReviewSavePermit = 3210,
-    ReviewRaiseHighestNumber = 3220,
+    ReviewSavePermit = 3210,  // its slot and HINUM.SAV
     DoAnotherReadHighestNumber = 3230,
 
     // Permit and certificate printouts
@@ -74,22 +70,15 @@ enum class Step : int {
     RequestReadPermit = 4110,
     RequestReadResult = 4120,
     RequestDeleteResults = 4130,
-    RequestAppendCall = 4140,
-    RequestAppendHistory = 4150,
+    RequestPostCall = 4140,  // to the call list and the permit's history
 
     // Scheduled inspections and the due pass
-    ScheduleAppendEntry = 4210,
-    ScheduleAppendHistory = 4220,
-    DueReadSchedule = 4230,  // a missing schedule file is created empty
-    DueAppendCalls = 4240,
-    DueReplaceSchedule = 4250,
+    ScheduleAppendEntry = 4210,  // to schedule.fil and the permit's history
+    DueReadSchedule = 4230,      // a missing schedule file is created empty
+    DueMoveCalls = 4240,         // from schedule.fil to the call list
 
     // Inspection reports
-    ReportReadPermit = 4310,
-    ReportWritePermit = 4320,
-    ReportAppendHistory = 4330,
-    ReportRefusalReadPermit = 4340,
-    ReportRefusalWritePermit = 4350,
+    ReportSave = 4320,  // the permit's status and the history line
 
     // Page 2 and the printed history
     HistoryOpen = 4410,       // a missing file is an empty history
@@ -148,8 +137,7 @@ enum class Step : int {
     // Full search
     FullSearchOpenPermitFile = 5310,
     FullSearchReadSlots = 5320,
-    FullSearchSaveRepairedSlot = 5330,
-    FullSearchRepairSlot = 5340,
+    FullSearchRepairSlot = 5340,  // kept in REPAIRED.DBF and blanked
     FullSearchPrintList = 5350,
 
     // Address search
@@ -159,8 +147,7 @@ enum class Step : int {
 
 // The named places a recovery may continue at.
 enum class Place {
-    MainMenu,       // drawing the main menu, after the highest number was read
-    PrintQuestion,  // the print question that follows saving a new permit
+    MainMenu,  // drawing the main menu, after the highest number was read
 };
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "entry/new_permit.h"
+#include "entry/permit_save.h"
 #include "permits/permit_edit.h"
 #include "permits/permit_summary.h"
 #include "platform/keyboard.h"
@@ -17,21 +18,6 @@
 
 namespace kv {
 namespace {
-
-// Writes the record buffer to the slot of its permit number and raises HINUM.SAV.
-void savePermit(Context& ctx) {
-    RunState& state = ctx.state;
-    const std::int32_t slot =
-        slotForValue(numericValue(state.record.permitNumber.str()), state.recordBase);
-    PermitFile file(ctx.files(), state.dataFile(kPermitFile));
-    ctx.recovery.run(Step::ReviewSavePermit, [&] { file.write(slot, state.record); });
-    try {
-        ctx.recovery.run(Step::ReviewRaiseHighestNumber, [&] { raiseHighestNumber(ctx); });
-    } catch (const ContinueAt& at) {
-        // A missing HINUM.SAV was created holding the new number.
-        if (at.place != Place::PrintQuestion) throw;
-    }
-}
 
 void printQuestion(Context& ctx) {
     Screen& screen = ctx.screen();
@@ -48,8 +34,7 @@ void printQuestion(Context& ctx) {
 constexpr MenuEntry<bool (*)(Context&)> kReviewKeys[] = {
     {25, 21, 'S', "SAVE",
      [](Context& ctx) {
-         savePermit(ctx);
-         printQuestion(ctx);
+         if (savePermit(ctx)) printQuestion(ctx);
          return false;
      }},
     {25, 35, 'E', "EDIT",

@@ -9,6 +9,7 @@
 #include "entry/answer_rules.h"
 #include "entry/entry_page.h"
 #include "entry/entry_pages.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 namespace {
@@ -102,6 +103,8 @@ void askCensusAndSize(Context& ctx, PermitAnswers& answers) {
 bool sitePage(Context& ctx, const PermitFile& file, PermitAnswers& answers) {
     Screen& screen = ctx.screen();
     const RunState& state = ctx.state;
+    // The number offered follows what every terminal has saved.
+    readHighestNumberAgain(ctx);
     setUpEntryPage(ctx, KeyLine::FirstPage);
     screen.printAt(2, 38, "B");
     screen.printAt(2, 45,

@@ -9,6 +9,7 @@
 #include "history/wrap_text.h"
 #include "printouts/print_layout.h"
 #include "printouts/printer_lines.h"
+#include "runtime/shared_values.h"
 #include "runtime/printout_delivery.h"
 
 namespace kv {
@@ -83,6 +84,7 @@ void printHistory(Context& ctx, std::string_view storedPermitNumber, std::string
     const RecoveryScope printing(ctx.recovery, inspectionPrintingRoutine(ctx));
     const std::int32_t number = permitNumberValue(storedPermitNumber);
     const History history = readHistoryForPrint(ctx, number);
+    readPrinterLinesAgain(ctx);
     Printer& printer = ctx.printer();
     printer.beginJob({PrintKind::History, number});
     printer.setWidth(Printer::kDefaultWidth);

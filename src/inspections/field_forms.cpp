@@ -9,16 +9,20 @@
 #include "common/palette.h"
 #include "common/permit_numbers.h"
 #include "common/recovery.h"
+#include "common/text.h"
 #include "common/title_box.h"
 #include "history/history_file.h"
 #include "history/inspection_printing_routine.h"
 #include "history/printed_history.h"
 #include "inspections/field_form.h"
+#include "journal/data_files.h"
 #include "printouts/printer_lines.h"
 #include "records/inspection_files.h"
 #include "records/permit_file.h"
 #include "runtime/configuration.h"
+#include "runtime/flow_change.h"
 #include "runtime/printout_delivery.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 namespace {
@@ -38,17 +42,38 @@ class FieldForms {
     void run() {
         std::vector<std::string> calls = readCalls();
         if (!askToPrint(calls.size())) return;
+        readHighestNumberAgain(ctx_);
+        readPrinterLinesAgain(ctx_);
         const std::size_t printed = std::min(calls.size(), kFormsPerRun);
         Printer& printer = ctx_.printer();
         printer.beginJob({PrintKind::Forms, std::nullopt});
         for (std::size_t i = 0; i < printed; ++i) printPage(parseHistoryLine(calls[i]));
         deliverPrintout(ctx_, Step::FormsDeliver);
-        std::string waiting;
-        for (std::size_t i = printed; i < calls.size(); ++i) waiting += calls[i] + "\r\n";
-        ctx_.recovery.run(Step::FormsEmptyCallList, [&] { files_.replace(callList_, waiting); });
+        calls.resize(printed);
+        removePrinted(calls);
     }
 
   private:
+    // Takes the printed calls out of the call list, and nothing else: the calls beyond those
+    // printed, and a call taken on another terminal while the forms printed, wait for the next
+    // run.
+    void removePrinted(const std::vector<std::string>& printed) {
+        makeChange(
+            ctx_, Step::FormsEmptyCallList,
+            {"call list printed", std::nullopt, {*fileLock(kCallListFile)}}, [&](Change& change) {
+                // Another terminal that printed them too may have taken them out.
+                const std::string list = dataFileContents(files_, callList_).value_or("");
+                const std::vector<std::string_view> lines = splitLines(list);
+                const bool anyLeft =
+                    std::any_of(printed.begin(), printed.end(), [&](const std::string& call) {
+                        return std::find(lines.begin(), lines.end(), call) != lines.end();
+                    });
+                if (!anyLeft) return false;
+                change.removeLines(std::string(kCallListFile), printed);
+                return true;
+            });
+    }
+
     // The lines of the call list that hold a call.
     std::vector<std::string> readCalls() {
         std::vector<std::string> lines;

@@ -2,20 +2,27 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/bottom_question.h"
 #include "common/boxed_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
 #include "common/permit_numbers.h"
+#include "common/quoted_lines.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "history/data_string.h"
 #include "history/history_file.h"
 #include "inspections/schedule.h"
+#include "journal/field_changes.h"
 #include "printouts/certificate.h"
 #include "records/permit_file.h"
+#include "runtime/flow_change.h"
+#include "runtime/permit_claim.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 namespace {
@@ -45,6 +52,7 @@ std::string askForDataString(Context& ctx) {
         screen.locate(6, 20);
         std::string typed = ctx.keyboard().lineAnswer("ENTER DATA STRING - ");
         if (upper(typed) == "Q") return {};
+        readHighestNumberAgain(ctx);
         if (dataStringAccepted(typed, state.firstPermitNumber(), state.highestPermitNumber)) {
             return typed;
         }
@@ -54,6 +62,8 @@ std::string askForDataString(Context& ctx) {
 void showDecodedReport(Context& ctx, const std::string& typed) {
     Screen& screen = ctx.screen();
     const DataString data(typed);
+    // The inspector by number, in the list as it stands.
+    readInspectorNamesAgain(ctx);
     screen.locate(8, 1);
     screen.printLine(kPeriods);
     screen.printLine(" PERMIT NO. " + data.permit() + "B" + "     DATE: " + keyDate(typed) +
@@ -114,8 +124,9 @@ void showEntered(Context& ctx) {
     ctx.screen().printAt(12, 29, "INSPECTION REPORT ENTERED.");
 }
 
-// One saved report, its effects in this order: the permit's status, the history line, the
-// reinspection offer, the certificate or its refusal.
+// One saved report, its effects in this order: the permit's status with the history line (one
+// change: both or neither), the reinspection offer, the certificate or its refusal. Pre: a
+// report that sets the status holds the permit's claim.
 class SavedReport {
   public:
     SavedReport(Context& ctx, const std::string& typed, const std::string& notes)
@@ -128,11 +139,8 @@ class SavedReport {
           permits_(ctx.files(), ctx.state.dataFile(kPermitFile)) {}
 
     void store() {
-        if (codeValue(data_.action()) > 0) setStatus();
-        ctx_.recovery.run(Step::ReportAppendHistory, [&] {
-            appendHistoryLine(ctx_.files(), ctx_.state.historyFile(permitNumber_), typed_, notes_);
-        });
         const bool violations = codeValue(data_.violations()) > 0;
+        record(violations);
         if (violations && offerReinspection(ctx_)) {
             scheduleInspection(ctx_, ScheduleCaller::Reinspection, {permitNumber_, "", ""});
         }
@@ -144,27 +152,39 @@ class SavedReport {
             showEntered(ctx_);
         } else {
             refuseCertificate(ctx_);
-            keepPermitOpen();
         }
     }
 
   private:
-    void setStatus() {
-        RunState& state = ctx_.state;
-        ctx_.recovery.run(Step::ReportReadPermit, [&] { permits_.readInto(slot_, state.record); });
-        const std::string status(1, data_.action());
-        if (state.record.permitStatus.str() == status) return;
-        state.record.permitStatus.set(status);
-        ctx_.recovery.run(Step::ReportWritePermit, [&] { permits_.write(slot_, state.record); });
+    // The status the action digit gives; while violations are noted a certificate cannot be
+    // issued, and the permit stays open.
+    std::string newStatus(bool violations) const {
+        return data_.action() == '3' && violations ? "1" : std::string(1, data_.action());
     }
 
-    void keepPermitOpen() {
+    // The status read again under the claim and set when it differs, and the history line: one
+    // change. The record buffer holds the permit as stored.
+    void record(bool violations) {
         RunState& state = ctx_.state;
-        ctx_.recovery.run(Step::ReportRefusalReadPermit,
-                          [&] { permits_.readInto(slot_, state.record); });
-        state.record.permitStatus.set("1");
-        ctx_.recovery.run(Step::ReportRefusalWritePermit,
-                          [&] { permits_.write(slot_, state.record); });
+        const bool setsStatus = codeValue(data_.action()) > 0;
+        std::vector<NamedLock> locks = {historyLock(permitNumber_)};
+        if (setsStatus) locks.push_back(claimLock(permitNumber_));
+        const std::string line = quotedLine({typed_, notes_});
+        makeChange(ctx_, Step::ReportSave, {"inspection report", permitNumber_, locks},
+                   [&](Change& change) {
+                       if (setsStatus) {
+                           permits_.readInto(slot_, state.record);
+                           PermitRecord after = state.record;
+                           after.permitStatus.set(newStatus(violations));
+                           if (after.bytes() != state.record.bytes()) {
+                               change.describe(changedFields(state.record, after));
+                               change.putSlot(slot_, after);
+                               state.record = after;
+                           }
+                       }
+                       change.appendLines(state.historyName(permitNumber_), {line});
+                       return true;
+                   });
     }
 
     Context& ctx_;
@@ -194,11 +214,18 @@ void inspectionReport(Context& ctx) {
     for (;;) {
         const std::string typed = askForDataString(ctx);
         if (typed.empty()) return;
+        // A report that sets the permit's status claims the permit until it is done.
+        std::optional<LockSet> claim;
+        if (codeValue(DataString(typed).action()) > 0) {
+            claim = claimPermit(ctx, permitNumberValue(DataString(typed).permit()));
+            if (!claim) continue;
+        }
         showDecodedReport(ctx, typed);
         const std::string notes = readNotes(ctx);
         if (yesAtBottom(ctx.screen(), ctx.keyboard(), kReportSave)) {
             SavedReport(ctx, typed, notes).store();
         }
+        claim.reset();
         if (yesAtBottom(ctx.screen(), ctx.keyboard(), kReportQuit)) {
             paint(ctx.screen(), Role::Menu);
             ctx.screen().cls();

@@ -9,13 +9,16 @@
 #include "common/boxed_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
+#include "common/quoted_lines.h"
 #include "common/screen_texts.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "history/history_file.h"
 #include "inspections/schedule.h"
 #include "records/inspection_files.h"
+#include "runtime/flow_change.h"
 #include "runtime/permit_slot.h"
+#include "runtime/shared_values.h"
 #include "search/name_search.h"
 #include "search/result_list.h"
 #include "search/result_screen.h"
@@ -163,6 +166,7 @@ std::optional<std::int32_t> identifyPermit(Context& ctx) {
         }
         // The number's value, never the typed text, names the permit in keys and file names.
         const double number = numericValue(answer);
+        readHighestNumberAgain(ctx);
         if (!ctx.state.inPermitRange(number)) {
             refuse(ctx, kOutOfRange);
         } else if (const std::int32_t permit = wholePermit(number); !onFile(ctx, permit)) {
@@ -211,17 +215,18 @@ bool postImmediately(Context& ctx) {
                                         kAnswers, Role::Prompt});
 }
 
-// The call line goes to the call list first, then to the permit's history.
+// The call line goes to the call list and to the permit's history, both or neither.
 void postCall(Context& ctx, const ScheduleRequest& request) {
-    const RunState& state = ctx.state;
-    const std::string key = entryKey(request.permitNumber, ctx.clock().today());
-    const std::string text = requestCallText("Inspection call. ", request);
-    ctx.recovery.run(Step::RequestAppendCall, [&] {
-        appendHistoryLine(ctx.files(), state.dataFile(kCallListFile), key, text);
-    });
-    ctx.recovery.run(Step::RequestAppendHistory, [&] {
-        appendHistoryLine(ctx.files(), state.historyFile(request.permitNumber), key, text);
-    });
+    const std::int32_t permit = request.permitNumber;
+    const std::string line = quotedLine(
+        {entryKey(permit, ctx.clock().today()), requestCallText("Inspection call. ", request)});
+    makeChange(ctx, Step::RequestPostCall,
+               {"call", permit, {*fileLock(kCallListFile), historyLock(permit)}},
+               [&](Change& change) {
+                   change.appendLines(std::string(kCallListFile), {line});
+                   change.appendLines(ctx.state.historyName(permit), {line});
+                   return true;
+               });
 }
 
 // The phone, the comment, then the call posted at once (when saved) or scheduled for later.

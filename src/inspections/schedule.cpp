@@ -7,6 +7,7 @@
 #include "common/title_box.h"
 #include "history/history_file.h"
 #include "records/inspection_files.h"
+#include "runtime/flow_change.h"
 #include "search/date_range.h"
 
 namespace kv {
@@ -65,16 +66,18 @@ std::string scheduledCallText(ScheduleCaller caller, std::string_view dueDate,
 void scheduleInspection(Context& ctx, ScheduleCaller caller, const ScheduleRequest& request) {
     const std::string due = askForDueDate(ctx);
     if (yesAtBottom(ctx.screen(), ctx.keyboard(), kSaveQuestion)) {
-        const RunState& state = ctx.state;
-        const std::string key = entryKey(request.permitNumber, ctx.clock().today());
+        const std::int32_t permit = request.permitNumber;
+        const std::string key = entryKey(permit, ctx.clock().today());
         const std::string text = scheduledCallText(caller, due, request);
-        ctx.recovery.run(Step::ScheduleAppendEntry, [&] {
-            ctx.files().append(state.dataFile(kScheduleFile), quotedLine({due, key, text}));
-        });
-        // The history shows the scheduling on the day it was made.
-        ctx.recovery.run(Step::ScheduleAppendHistory, [&] {
-            appendHistoryLine(ctx.files(), state.historyFile(request.permitNumber), key, text);
-        });
+        makeChange(
+            ctx, Step::ScheduleAppendEntry,
+            {"schedule", permit, {historyLock(permit), *fileLock(kScheduleFile)}},
+            [&](Change& change) {
+                change.appendLines(std::string(kScheduleFile), {quotedLine({due, key, text})});
+                // The history shows the scheduling on the day it was made.
+                change.appendLines(ctx.state.historyName(permit), {quotedLine({key, text})});
+                return true;
+            });
     }
     ctx.state.returnCode = 0;
 }

@@ -61,11 +61,20 @@ void Change::raiseHighestNumber(std::int32_t number) {
     entry_.steps.push_back(RaiseHighestNumber{std::string(kHighestNumberFile), number});
 }
 
+std::uint64_t Change::sizeToAppendTo(const std::string& file) const {
+    // Not dataFileStatus(): an append that cannot be done is not made a step to be finished.
+    const std::optional<FileStatus> status = files_.status(fileName(file));
+    return status ? status->size : 0;
+}
+
 void Change::appendLines(std::string file, std::vector<std::string> lines) {
-    const std::string name = fileName(file);
-    const std::optional<FileStatus> status = dataFileStatus(files_, name);
-    const std::uint64_t size = status ? status->size : 0;
+    const std::uint64_t size = sizeToAppendTo(file);
     entry_.steps.push_back(AppendLines{std::move(file), size, withoutLineEnds(std::move(lines))});
+}
+
+void Change::appendBytes(std::string file, std::string bytes) {
+    const std::uint64_t size = sizeToAppendTo(file);
+    entry_.steps.push_back(AppendBytes{std::move(file), size, std::move(bytes)});
 }
 
 void Change::removeLines(std::string file, std::vector<std::string> lines) {
@@ -92,6 +101,14 @@ void Change::put(const std::function<JournalJson(std::uint64_t offset)>& record,
         journal_.file().append(record, &wrote);
     }
     flushed = true;
+}
+
+void Change::replaceFile(std::string file, std::string text) {
+    // As for an append, a file whose folder is not there cannot be written.
+    const std::string name = fileName(file);
+    const std::optional<std::uint32_t> before =
+        files_.status(name) ? std::optional(checkValue(files_.readAll(name))) : std::nullopt;
+    entry_.steps.push_back(ReplaceFile{std::move(file), before, std::move(text)});
 }
 
 Change::Outcome Change::commit() {

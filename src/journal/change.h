@@ -49,12 +49,18 @@ class Change {
     // Raises HINUM.SAV to at least number.
     void raiseHighestNumber(std::int32_t number);
     // Appends lines (as quotedLine makes them: a CR LF ends each whatever it ends with) to a file
-    // of the data directory ("INSPCALL.FIL", "inspect.fil\01234").
+    // of the data directory ("INSPCALL.FIL", "inspect.fil\01234"). A file whose folder is not
+    // there cannot take them: Failure 76, before the entry is written.
     void appendLines(std::string file, std::vector<std::string> lines);
+    // Appends bytes that are no text lines (a 512-byte record) to a file, as appendLines does.
+    void appendBytes(std::string file, std::string bytes);
     // Takes each of lines (without or with their line ends) once out of a file replaced whole.
     void removeLines(std::string file, std::vector<std::string> lines);
     // Removes a file, keeping its text in the entry; false when there is none, and no step.
     bool removeFile(std::string file);
+    // Replaces a file whole with text; the entry notes what the file holds now. Failure 76 when
+    // its folder is not there, before the entry is written.
+    void replaceFile(std::string file, std::string text);
 
     struct Outcome {
         std::uint64_t id = 0;  // the entry's
@@ -67,6 +73,8 @@ class Change {
 
   private:
     std::string fileName(const std::string& file) const;
+    // The size of a file to be appended to; Failure 76 when its folder is not there.
+    std::uint64_t sizeToAppendTo(const std::string& file) const;
 
     // Writes the line of record, or flushes it when it was written and only its flush failed.
     void put(const std::function<JournalJson(std::uint64_t offset)>& record,

@@ -27,4 +27,17 @@ std::vector<FieldChange> deletedFields(const PermitRecord& deleted) {
     return changes;
 }
 
+PermitRecord withChangedFields(const PermitRecord& current, const PermitRecord& base,
+                               const PermitRecord& edited) {
+    std::string bytes = current.bytes();
+    const std::string from = base.bytes();
+    const std::string to = edited.bytes();
+    for (const PermitField& field : kPermitFields) {
+        if (field.in(from) != field.in(to)) {
+            bytes.replace(field.offset, field.width, field.in(to));
+        }
+    }
+    return PermitRecord::fromBytes(bytes);
+}
+
 }  // namespace kv

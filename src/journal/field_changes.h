@@ -16,4 +16,10 @@ std::vector<FieldChange> changedFields(const PermitRecord& before, const PermitR
 // Every field of a record that a delete blanked, as it was, whether it held text or not.
 std::vector<FieldChange> deletedFields(const PermitRecord& deleted);
 
+// current with the fields that edited changed from base (their bytes differ) taken from edited:
+// an edit written onto the record as it stands now keeps what others changed meanwhile in the
+// fields it left alone.
+PermitRecord withChangedFields(const PermitRecord& current, const PermitRecord& base,
+                               const PermitRecord& edited);
+
 }  // namespace kv

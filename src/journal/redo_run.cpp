@@ -146,6 +146,35 @@ StepOutcome removeFile(FileSystem& files, const std::string& name, const RemoveF
     return StepOutcome::Done;
 }
 
+StepOutcome replaceFile(FileSystem& files, const std::string& name, const ReplaceFile& step) {
+    const std::optional<std::string> contents = dataFileContents(files, name);
+    if (contents == step.text) return StepOutcome::AlreadyDone;
+    const bool asNoted =
+        step.before ? contents && checkValue(*contents) == *step.before : !contents;
+    if (!asNoted) return StepOutcome::Superseded;
+    files.replace(name, step.text);
+    return StepOutcome::Done;
+}
+
+StepOutcome appendBytes(FileSystem& files, const std::string& name, const AppendBytes& step) {
+    const bool existed = dataFileStatus(files, name).has_value();
+    OpenFile file = files.open(name, OpenMode::ReadWrite);
+    const std::uint64_t size = file.size();
+    std::string tail;
+    if (size > step.offset) {
+        tail.resize(size - step.offset);
+        file.readAt(step.offset, tail);
+    }
+    if (tail.find(step.bytes) != std::string::npos) return StepOutcome::AlreadyDone;
+    // Over what a power loss left of them, or else after whatever others appended meanwhile.
+    file.writeAt(size >= step.offset && cutShort(tail, step.bytes) ? step.offset : size,
+                 step.bytes);
+    file.flush();
+    file.close();
+    if (!existed) flushDirectoryOf(files, name);
+    return StepOutcome::Done;
+}
+
 }  // namespace
 
 StepOutcome runStep(FileSystem& files, std::string_view dataPath, const RedoStep& step) {
@@ -157,6 +186,8 @@ StepOutcome runStep(FileSystem& files, std::string_view dataPath, const RedoStep
             [&](const AppendLines& append) { return appendLines(files, name, append); },
             [&](const RemoveLines& remove) { return removeLines(files, name, remove); },
             [&](const RemoveFile& remove) { return removeFile(files, name, remove); },
+            [&](const ReplaceFile& replace) { return replaceFile(files, name, replace); },
+            [&](const AppendBytes& append) { return appendBytes(files, name, append); },
         },
         step);
 }

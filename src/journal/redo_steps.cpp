@@ -24,6 +24,12 @@ std::optional<std::string> slotBytes(const JournalJson& record, std::string_view
     return bytes;
 }
 
+// The bytes of a member that exactText() made.
+std::optional<std::string> exactBytes(const JournalJson& record, std::string_view key) {
+    const std::optional<std::string> text = json_fields::text(record, key);
+    return text ? bytesOfExactText(*text) : std::nullopt;
+}
+
 JournalJson lineTexts(const std::vector<std::string>& lines) {
     JournalJson out = JournalJson::array();
     for (const std::string& line : lines) out.push_back(exactText(line));
@@ -44,39 +50,53 @@ std::optional<std::vector<std::string>> lineBytes(const JournalJson& record) {
 }  // namespace
 
 JournalJson stepJson(const RedoStep& step) {
-    return std::visit(Overloaded{
-                          [](const PutSlot& put) {
-                              return JournalJson{{"step", "put slot"},
-                                                 {"file", put.file},
-                                                 {"slot", put.slot},
-                                                 {"before", slotText(put.before)},
-                                                 {"after", slotText(put.after)}};
-                          },
-                          [](const RaiseHighestNumber& raise) {
-                              return JournalJson{{"step", "raise number"},
-                                                 {"file", raise.file},
-                                                 {"number", raise.number}};
-                          },
-                          [](const AppendLines& append) {
-                              return JournalJson{{"step", "append lines"},
-                                                 {"file", append.file},
-                                                 {"offset", append.offset},
-                                                 {"lines", lineTexts(append.lines)}};
-                          },
-                          [](const RemoveLines& remove) {
-                              return JournalJson{{"step", "remove lines"},
-                                                 {"file", remove.file},
-                                                 {"size", remove.size},
-                                                 {"check", checkText(remove.check)},
-                                                 {"lines", lineTexts(remove.lines)}};
-                          },
-                          [](const RemoveFile& remove) {
-                              return JournalJson{{"step", "remove file"},
-                                                 {"file", remove.file},
-                                                 {"text", exactText(remove.text)}};
-                          },
-                      },
-                      step);
+    return std::visit(
+        Overloaded{
+            [](const PutSlot& put) {
+                return JournalJson{{"step", "put slot"},
+                                   {"file", put.file},
+                                   {"slot", put.slot},
+                                   {"before", slotText(put.before)},
+                                   {"after", slotText(put.after)}};
+            },
+            [](const RaiseHighestNumber& raise) {
+                return JournalJson{
+                    {"step", "raise number"}, {"file", raise.file}, {"number", raise.number}};
+            },
+            [](const AppendLines& append) {
+                return JournalJson{{"step", "append lines"},
+                                   {"file", append.file},
+                                   {"offset", append.offset},
+                                   {"lines", lineTexts(append.lines)}};
+            },
+            [](const RemoveLines& remove) {
+                return JournalJson{{"step", "remove lines"},
+                                   {"file", remove.file},
+                                   {"size", remove.size},
+                                   {"check", checkText(remove.check)},
+                                   {"lines", lineTexts(remove.lines)}};
+            },
+            [](const RemoveFile& remove) {
+                return JournalJson{{"step", "remove file"},
+                                   {"file", remove.file},
+                                   {"text", exactText(remove.text)}};
+            },
+            [](const ReplaceFile& replace) {
+                return JournalJson{
+                    {"step", "replace file"},
+                    {"file", replace.file},
+                    {"before", replace.before ? JournalJson(checkText(*replace.before))
+                                              : JournalJson(nullptr)},
+                    {"text", exactText(replace.text)}};
+            },
+            [](const AppendBytes& append) {
+                return JournalJson{{"step", "append bytes"},
+                                   {"file", append.file},
+                                   {"offset", append.offset},
+                                   {"bytes", exactText(append.bytes)}};
+            },
+        },
+        step);
 }
 
 std::optional<RedoStep> stepFromJson(const JournalJson& record) {
@@ -110,10 +130,27 @@ std::optional<RedoStep> stepFromJson(const JournalJson& record) {
         return RemoveLines{*file, *size, *check, std::move(*lines)};
     }
     if (*kind == "remove file") {
-        const std::optional<std::string> text = json_fields::text(record, "text");
-        std::optional<std::string> bytes = text ? bytesOfExactText(*text) : std::nullopt;
+        std::optional<std::string> bytes = exactBytes(record, "text");
         if (!bytes) return std::nullopt;
         return RemoveFile{*file, std::move(*bytes)};
+    }
+    if (*kind == "replace file") {
+        const auto before = record.find("before");
+        std::optional<std::uint32_t> check;
+        if (before == record.end()) return std::nullopt;
+        if (!before->is_null()) {
+            check = json_fields::check(record, "before");
+            if (!check) return std::nullopt;
+        }
+        std::optional<std::string> text = exactBytes(record, "text");
+        if (!text) return std::nullopt;
+        return ReplaceFile{*file, check, std::move(*text)};
+    }
+    if (*kind == "append bytes") {
+        const auto offset = json_fields::number<std::uint64_t>(record, "offset");
+        std::optional<std::string> bytes = exactBytes(record, "bytes");
+        if (!offset || !bytes) return std::nullopt;
+        return AppendBytes{*file, *offset, std::move(*bytes)};
     }
     return std::nullopt;
 }

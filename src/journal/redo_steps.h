@@ -55,7 +55,26 @@ struct RemoveFile {
     std::string text;
 };
 
-using RedoStep = std::variant<PutSlot, RaiseHighestNumber, AppendLines, RemoveLines, RemoveFile>;
+// Replaces a file whole with text (written aside, flushed, renamed over it) when the file still
+// holds what it held when the entry was written: bytes of that check value, or no file at all.
+// Done when it holds text; a file that holds anything else was replaced since by a later change,
+// and stays as that change left it.
+struct ReplaceFile {
+    std::string file;
+    std::optional<std::uint32_t> before;  // the check value of its bytes; none: there was no file
+    std::string text;
+};
+
+// Appends bytes that are no text lines (a record of fixed size) in one write, unless the file
+// holds them at or after offset: the file's size when the entry was written.
+struct AppendBytes {
+    std::string file;
+    std::uint64_t offset = 0;
+    std::string bytes;
+};
+
+using RedoStep = std::variant<PutSlot, RaiseHighestNumber, AppendLines, RemoveLines, RemoveFile,
+                              ReplaceFile, AppendBytes>;
 
 JournalJson stepJson(const RedoStep& step);
 // Empty for a record that is no step this program knows.

@@ -3,6 +3,7 @@
 #include "entry/review.h"
 #include "menus/main_menu.h"
 #include "permits/permit_view.h"
+#include "platform/user_identity.h"
 #include "runtime/fault_screens.h"
 #include "runtime/start_up.h"
 #include "search/search_menu.h"

@@ -12,12 +12,15 @@
 #include "common/palette.h"
 #include "common/text.h"
 #include "history/history_page.h"
+#include "journal/field_changes.h"
 #include "permits/permit_edit.h"
 #include "permits/permit_summary.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "printouts/permit_printout.h"
 #include "records/permit_file.h"
+#include "runtime/flow_change.h"
+#include "runtime/permit_claim.h"
 #include "runtime/permit_number_prompt.h"
 
 namespace kv {
@@ -97,17 +100,34 @@ class PermitViewer {
         state.resumeSlot = 0;
     }
 
-    // The edit, then the save question. True when the edit was saved and the summary on screen
-    // shows the permit as stored; false when the permit is to be shown again as read.
+    // The permit a change of the slot on screen claims: the slot's own number, whatever number
+    // the slot holds.
+    std::int32_t slotPermit() const { return slot_ + ctx_.state.recordBase; }
+
+    // The edit, then the save question, with the permit claimed throughout. True when the edit
+    // was saved and the summary on screen shows the permit as stored; false when the permit is
+    // to be shown again as read (another terminal's claim included).
     bool editAndAskToSave() {
+        RunState& state = ctx_.state;
+        const std::optional<LockSet> claim = claimPermit(ctx_, slotPermit());
+        if (!claim) {
+            readSlot();
+            return false;
+        }
+        // The edit starts from the permit as it stands now: what another terminal saved since
+        // it was shown is edited on, not over.
+        const PermitRecord shown = state.record;
+        readSlot();
+        const PermitRecord read = state.record;
+        if (read.bytes() != shown.bytes()) showSummaryPage(ctx_.screen(), read);
         if (!editPermit(ctx_)) {
             readSlot();
             return false;
         }
-        showSummaryPage(ctx_.screen(), ctx_.state.record);
+        showSummaryPage(ctx_.screen(), state.record);
         if (yesAtBottom(ctx_.screen(), ctx_.keyboard(),
                         {24, "   SAVE THIS EDIT ?     (Y/N)   ", Role::Attention, Role::Plain})) {
-            saveEdit();
+            saveEdit(read);
             return true;
         }
         readSlot();
@@ -115,9 +135,21 @@ class PermitViewer {
     }
 
     // The edit goes back into the slot it was read from, so that a slot holding another
-    // number never overwrites the permit of that number.
-    void saveEdit() {
-        ctx_.recovery.run(Step::ViewSaveEdit, [&] { file_.write(slot_, ctx_.state.record); });
+    // number never overwrites the permit of that number; only the fields the edit changed from
+    // read are written, onto the slot as it stands.
+    void saveEdit(const PermitRecord& read) {
+        PermitRecord& edited = ctx_.state.record;
+        const std::int32_t permit = slotPermit();
+        makeChange(ctx_, Step::ViewSaveEdit, {"edit", permit, {claimLock(permit)}},
+                   [&](Change& change) {
+                       const PermitRecord current = file_.read(slot_);
+                       const PermitRecord after = withChangedFields(current, read, edited);
+                       if (after.bytes() == current.bytes()) return false;
+                       change.describe(changedFields(current, after));
+                       change.putSlot(slot_, after);
+                       edited = after;
+                       return true;
+                   });
     }
 
     Context& ctx_;

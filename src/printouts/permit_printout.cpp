@@ -10,6 +10,7 @@
 #include "printouts/printed_permit.h"
 #include "printouts/printer_lines.h"
 #include "runtime/printing_routine.h"
+#include "runtime/shared_values.h"
 #include "runtime/printout_delivery.h"
 
 namespace kv {
@@ -53,6 +54,7 @@ void showPrinting(Screen& screen) {
 
 void printPermit(Context& ctx, std::string_view margin, PrintMode mode) {
     const RecoveryScope printing(ctx.recovery, printingRoutine(ctx));
+    readPrinterLinesAgain(ctx);
     Screen& screen = ctx.screen();
     paintPage(screen, Role::Prompt);
     screen.cls();

@@ -8,6 +8,7 @@
 #include "printouts/printer_lines.h"
 #include "reports/report_printing.h"
 #include "reports/report_text.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 namespace {
@@ -88,6 +89,7 @@ void summaryRow(ReportText& text, const CensusTally& tally, const SummaryRow& ro
 }  // namespace
 
 void printActivitySummary(Context& ctx, const CensusTally& tally, const Period& period) {
+    readPrinterLinesAgain(ctx);
     ReportText text(ctx.state);
     text.opening().lineFeeds(4).printerLine(kHeadingOn);
     text.lineAt(20, "BUILDING PERMIT ACTIVITY REPORT SUMMARY");

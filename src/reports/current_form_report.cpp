@@ -18,6 +18,7 @@
 #include "reports/report_ranges.h"
 #include "reports/report_recovery.h"
 #include "reports/report_text.h"
+#include "runtime/shared_values.h"
 #include "search/date_range.h"
 
 namespace kv {
@@ -230,6 +231,7 @@ void showFigures(Screen& screen, const CurrentFormFigures& figures, const Survey
 }
 
 void printFigures(Context& ctx, const CurrentFormFigures& figures, const SurveyPeriod& period) {
+    readPrinterLinesAgain(ctx);
     ReportText text(ctx.state);
     text.opening()
         .printerLine(printer_line::kHeadingOn)

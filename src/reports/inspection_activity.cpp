@@ -14,6 +14,7 @@
 #include "reports/report_printing.h"
 #include "reports/report_recovery.h"
 #include "reports/report_text.h"
+#include "runtime/shared_values.h"
 #include "search/date_range.h"
 
 namespace kv {
@@ -83,6 +84,7 @@ void showResult(Context& ctx, const VisitCounts& counts, const Period& period) {
 }
 
 void printResult(Context& ctx, const VisitCounts& counts, const Period& period) {
+    readPrinterLinesAgain(ctx);
     ReportText text(ctx.state);
     text.blank(5).printerLineAlone(printer_line::kHeadingOn);
     text.line(repeat(' ', 27) + "INSPECTION ACTIVITY REPORT" +

@@ -1,6 +1,7 @@
 #include "reports/report_printing.h"
 
 #include "runtime/printout_delivery.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 
@@ -12,6 +13,8 @@ void printAsOneJob(Context& ctx, PrintKind kind, Step deliver, std::string_view 
 }
 
 Printout::Printout(Context& ctx, PrintKind kind) : ctx_(ctx), text_(ctx.state) {
+    // The text takes the printer lines as it is written.
+    readPrinterLinesAgain(ctx_);
     ctx_.printer().setWidth(Printer::kDefaultWidth);
     ctx_.printer().beginJob({kind, std::nullopt});
 }

@@ -4,8 +4,10 @@
 
 #include "common/numeric.h"
 #include "common/recovery.h"
+#include "journal/data_files.h"
 #include "platform/failure.h"
 #include "records/permit_file.h"
+#include "runtime/flow_change.h"
 
 namespace kv {
 
@@ -30,39 +32,17 @@ void readHighestNumber(Context& ctx, Step step) {
     // damaged file, would be left out of the range.
     state.highestPermitNumber = std::max(stored, onFile);
     if (onFile > stored) {
-        ctx.recovery.run(Step::RewriteHighestNumber,
-                         [&] { ctx.files().replace(name, highestNumberText(onFile)); });
+        makeChange(ctx, Step::RewriteHighestNumber,
+                   {"highest number", std::nullopt, {permitNumberLock()}}, [&](Change& change) {
+                       // Another terminal may have raised it meanwhile.
+                       const std::optional<std::string> now = dataFileContents(ctx.files(), name);
+                       const std::optional<std::int32_t> number =
+                           now ? parseHighestNumber(*now, state.recordBase) : std::nullopt;
+                       if (number && *number >= onFile) return false;
+                       change.raiseHighestNumber(onFile);
+                       return true;
+                   });
     }
-}
-
-void raiseHighestNumber(Context& ctx) {
-    RunState& state = ctx.state;
-    const auto permit =
-        static_cast<std::int32_t>(roundHalfEven(numericValue(state.record.permitNumber.str())));
-    const std::string name = state.dataFile(kHighestNumberFile);
-
-    // A missing HINUM.SAV is created holding the new number; every other failure is handled as
-    // the routine in force at the save would handle it.
-    RecoveryScope scope(ctx.recovery, [&ctx, &state, name, permit, outer = ctx.recovery.inForce()](
-                                          const Failure& failure, Step step) {
-        if (failure.code == failure::kFileNotFound) {
-            ctx.files().replace(name, highestNumberText(permit));
-            state.highestPermitNumber = permit;
-            return Outcome::continueAt(Place::PrintQuestion);
-        }
-        return outer ? outer(failure, step) : Outcome::mainLoop();
-    });
-
-    std::string contents;
-    ctx.recovery.run(Step::ReadHighestNumberForUpdate,
-                     [&] { contents = ctx.files().readAll(name); });
-    if (const auto stored = parseHighestNumber(contents, state.recordBase)) {
-        state.highestPermitNumber = *stored;
-        if (*stored >= permit) return;
-    }
-    ctx.recovery.run(Step::ReplaceHighestNumber,
-                     [&] { ctx.files().replace(name, highestNumberText(permit)); });
-    state.highestPermitNumber = permit;
 }
 
 }  // namespace kv

@@ -4,7 +4,7 @@
 #include "records/highest_number_file.h"
 #include "runtime/context.h"
 
-// Reading and raising HINUM.SAV under the recovery routine in force.
+// Reading HINUM.SAV under the recovery routine in force.
 namespace kv {
 
 // Sets highestPermitNumber to the larger of HINUM.SAV and the highest permit on file in
@@ -14,10 +14,5 @@ namespace kv {
 // missing file is reported as a failure of step, for the routine in force to settle; it goes
 // on with nothing read when the routine says next.
 void readHighestNumber(Context& ctx, Step step);
-
-// After a new permit was written: raises HINUM.SAV to the permitNumber of the record buffer
-// when the file holds less, or nothing readable, and creates it when it is missing. The run
-// state takes the number from the file. A missing file continues at the print question.
-void raiseHighestNumber(Context& ctx);
 
 }  // namespace kv

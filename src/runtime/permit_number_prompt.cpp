@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "common/title_box.h"
 #include "records/permit_file.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 
@@ -18,6 +19,8 @@ PermitNumberPrompt::PermitNumberPrompt(Context& ctx, std::string_view title,
 std::optional<std::string> PermitNumberPrompt::ask() {
     Screen& screen = ctx_.screen();
     const RunState& state = ctx_.state;
+    // The range offered is the one on file now, whatever other terminals have saved.
+    readHighestNumberAgain(ctx_);
     titleBox(screen, title_, 4, 39);
     screen.printAt(2, 50,
                    "RANGE " + numberText(state.firstPermitNumber()) + " to " +

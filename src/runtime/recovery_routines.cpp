@@ -15,7 +15,6 @@ Outcome generalFileNotFound(Context& ctx, const Failure& failure, Step step) {
         case Step::DeleteTemporaryFiles:
         case Step::DeleteWorkFiles:
         case Step::DeleteReplaceLeftovers:
-        case Step::DeleteHistoryFile:
         case Step::LapsingReadHistory:  // a permit with no history had no inspection
             return Outcome::next();
         case Step::DueReadSchedule:  // no call was ever scheduled
@@ -41,9 +40,7 @@ RecoveryRoutine generalRoutine(Context& ctx) {
                 return generalFileNotFound(ctx, failure, step);
             case failure::kPathNotFound:
                 // Without a history folder no permit has a history file.
-                if (step == Step::DeleteHistoryFile || step == Step::LapsingReadHistory) {
-                    return Outcome::next();
-                }
+                if (step == Step::LapsingReadHistory) return Outcome::next();
                 return genericErrorScreen(ctx, failure, step);
             case failure::kDeviceFault:
             case failure::kOutOfPaper:

@@ -12,11 +12,10 @@ namespace kv {
 // handled as by the general routine.
 RecoveryRoutine startUpRoutine(Context& ctx);
 
-// General (the main menu and most screens): a missing file is settled by step, and so is a
-// missing history folder when a deleted permit's history file goes; a printer that faults, runs
-// out of paper or is not ready gets the device-fault screen in 4 on 7; anything else the generic
-// error screen, after which HINUM.SAV that could not be raised to the permits on file is left
-// for the next start-up.
+// General (the main menu and most screens): a missing file is settled by step; a printer that
+// faults, runs out of paper or is not ready gets the device-fault screen in 4 on 7; anything else
+// the generic error screen, after which HINUM.SAV that could not be raised to the permits on
+// file is left for the next start-up.
 RecoveryRoutine generalRoutine(Context& ctx);
 
 }  // namespace kv

@@ -9,7 +9,11 @@ std::string RunState::dataFile(std::string_view name) const {
 }
 
 std::string RunState::historyFile(std::int32_t permitNumber) const {
-    return dataFile(config.historyPrefix + fiveDigits(permitNumber));
+    return dataFile(historyName(permitNumber));
+}
+
+std::string RunState::historyName(std::int32_t permitNumber) const {
+    return config.historyPrefix + fiveDigits(permitNumber);
 }
 
 std::string RunState::workFile(std::string_view name) const {

@@ -45,6 +45,8 @@ struct RunState {
     // Data drive + data path + historyPrefix + the permit number as five digits: the permit's
     // inspection history file.
     std::string historyFile(std::int32_t permitNumber) const;
+    // The same file's name within the data directory: historyPrefix and the five digits.
+    std::string historyName(std::int32_t permitNumber) const;
     // Data drive + data path + the terminal's folder + name: a work file, which only this run
     // reads back.
     std::string workFile(std::string_view name) const;

@@ -2,18 +2,16 @@
 
 #include <string>
 
-#include "common/items.h"
 #include "common/palette.h"
 #include "common/text.h"
 #include "runtime/fault_screens.h"
 #include "runtime/highest_number.h"
 #include "runtime/leftover_files.h"
 #include "runtime/recovery_routines.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 namespace {
-
-constexpr std::size_t kInspectorLinePrefix = 7;  // "01-----" in front of each name
 
 // Ends the program with a screen that says so unless the directory is there and this program
 // may write in it.
@@ -56,26 +54,15 @@ void readConfiguration(Context& ctx) {
 
 void readPrinterResource(Context& ctx) {
     RunState& state = ctx.state;
-    state.printerLines.fill({});
+    loadPrinterLines(state, {});
     if (state.config.printerFileName == kPlainPrinter) return;
     ctx.recovery.run(Step::ReadPrinterResource, [&] {
-        const auto lines = ctx.files().readLines(state.dataFile(state.config.printerFileName));
-        for (std::size_t n = 1; n <= lines.size() && n <= kPrinterLineCount; ++n) {
-            state.printerLines[n] = lines[n - 1];
-        }
+        loadPrinterLines(state,
+                         ctx.files().readLines(state.dataFile(state.config.printerFileName)));
     });
 }
 
 }  // namespace
-
-std::vector<std::string> inspectorNames(std::string_view listText) {
-    std::vector<std::string> names;
-    for (const std::string& item : readItems(listText)) {
-        names.push_back(item.size() > kInspectorLinePrefix ? item.substr(kInspectorLinePrefix)
-                                                           : std::string());
-    }
-    return names;
-}
 
 void enterDataDirectory(Context& ctx, Step step) {
     const std::string path = dataDirectoryName(ctx.state.config);

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/steps.h"
 #include "runtime/context.h"
@@ -11,10 +10,6 @@ namespace kv {
 
 // The inspector list of the data directory, read at every start-up.
 inline constexpr std::string_view kInspectorList = "inspectr.lst";
-
-// The inspectors' names of the list's text, inspector n being name n - 1, as the run state keeps
-// them. Pure.
-std::vector<std::string> inspectorNames(std::string_view listText);
 
 // The start-up steps: the inspector list, the configuration and the printer resource file read
 // into the run state, the data directory entered and joined, leftover temporary files deleted

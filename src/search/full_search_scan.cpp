@@ -1,13 +1,19 @@
 #include "search/full_search_scan.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/numeric.h"
+#include "journal/field_changes.h"
+#include "journal/lock_set.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "printouts/printer_lines.h"
 #include "records/permit_file.h"
+#include "runtime/flow_change.h"
+#include "runtime/shared_values.h"
 #include "runtime/printout_delivery.h"
 #include "search/date_range.h"
 #include "search/printed_results.h"
@@ -95,18 +101,39 @@ class Scan {
         if (printing_) ctx_.printer().send(printedResultLine(permitNumber, permit));
     }
 
+    // The slot blanked, what it held kept in REPAIRED.DBF: one journalled change. A slot that
+    // another terminal is changing, or has saved a new permit into since it was read, is left as
+    // it is.
     PermitRecord repair(std::int32_t slot, const PermitRecord& record) {
-        if (!holdsNothing(record)) {
-            ctx_.recovery.run(Step::FullSearchSaveRepairedSlot, [&] {
-                ctx_.files().append(ctx_.state.dataFile(kRepairedSlotsFile), record.bytes());
-            });
-        }
-        const PermitRecord repaired = repairedSlot(record);
-        ctx_.recovery.run(Step::FullSearchRepairSlot, [&] { file_.write(slot, repaired); });
-        return repaired;
+        const std::int32_t permit = slot + ctx_.state.recordBase;
+        const std::optional<LockSet> claim =
+            LockSet::tryTake(ctx_.terminal.locks(), {claimLock(permit)});
+        if (!claim) return repairedSlot(record);
+        PermitRecord tested = repairedSlot(record);
+        makeChange(ctx_, Step::FullSearchRepairSlot,
+                   {"slot repaired",
+                    permit,
+                    {claimLock(permit), permitNumberLock(), *fileLock(kRepairedSlotsFile)}},
+                   [&](Change& change) {
+                       const PermitRecord current = file_.read(slot);
+                       if (storedNumber(current.permitNumber.view()) == permit) {
+                           tested = current;
+                           return false;
+                       }
+                       tested = repairedSlot(current);
+                       if (tested.bytes() == current.bytes()) return false;  // repaired before
+                       if (!holdsNothing(current)) {
+                           change.appendBytes(std::string(kRepairedSlotsFile), current.bytes());
+                       }
+                       change.describe(changedFields(current, tested));
+                       change.putSlot(slot, tested);
+                       return true;
+                   });
+        return tested;
     }
 
     void startPrintout() {
+        readPrinterLinesAgain(ctx_);
         Printer& printer = ctx_.printer();
         printer.beginJob({PrintKind::SearchList, std::nullopt});
         printer.setWidth(Printer::kDefaultWidth);

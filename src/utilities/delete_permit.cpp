@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "records/permit_file.h"
 #include "runtime/blank_permit.h"
+#include "runtime/permit_claim.h"
 #include "runtime/permit_slot.h"
 
 namespace kv {
@@ -76,6 +77,25 @@ bool yesOnLastRow(Context& ctx, std::string_view question) {
     return yesAtBottom(ctx.screen(), ctx.keyboard(), {30, question, Role::KeyLine, Role::Prompt});
 }
 
+enum class Asked {
+    Asked,             // the delete question was answered
+    NotOnFile,         // the slot holds no permit
+    ChangedElsewhere,  // another terminal is changing the permit
+};
+
+// The permit claimed, shown as it stands and deleted on Y.
+Asked askAndDelete(Context& ctx, std::int32_t permit) {
+    const std::optional<LockSet> claim = claimPermit(ctx, permit);
+    if (!claim) return Asked::ChangedElsewhere;
+    // A slot past the end, never written or deleted holds no permit; blanking it would write a
+    // record there (and grow the file up to it) for nothing.
+    const PermitRecord record = readPermitSlot(ctx, Step::DeleteReadSlot, permit);
+    if (numericValue(record.permitNumber.str()) < 1) return Asked::NotOnFile;
+    showPermit(ctx.screen(), record);
+    if (yesOnLastRow(ctx, " DELETE PERMIT? (Y/N) ")) blankPermit(ctx, permit);
+    return Asked::Asked;
+}
+
 }  // namespace
 
 void deletePermitDialog(Context& ctx) {
@@ -89,13 +109,9 @@ void deletePermitDialog(Context& ctx) {
         if (upper(answer) == "Q") return;
         const auto permit = permitToDelete(answer, ctx.state.recordBase);
         if (!permit) continue;
-        // A slot past the end, never written or deleted holds no permit; blanking it would
-        // write a record there (and grow the file up to it) for nothing.
-        const PermitRecord record = readPermitSlot(ctx, Step::DeleteReadSlot, *permit);
-        notOnFile = numericValue(record.permitNumber.str()) < 1;
-        if (notOnFile) continue;
-        showPermit(ctx.screen(), record);
-        if (yesOnLastRow(ctx, " DELETE PERMIT? (Y/N) ")) blankPermit(ctx, *permit);
+        const Asked asked = askAndDelete(ctx, *permit);
+        notOnFile = asked == Asked::NotOnFile;
+        if (asked != Asked::Asked) continue;
         if (yesOnLastRow(ctx, "     QUIT?  (Y/N)     ")) returnToMainLoop(ctx.machine);
     }
 }

@@ -6,6 +6,7 @@
 #include "common/palette.h"
 #include "common/press_any_key.h"
 #include "common/text.h"
+#include "runtime/flow_change.h"
 #include "runtime/start_up.h"
 #include "runtime/text_viewer.h"
 
@@ -70,8 +71,16 @@ void addInspector(Context& ctx) {
     screen.printAt(25, 29, "  OK TO ADD?   (Y/N)  ");
     paint(screen, Role::Menu);
     if (ctx.keyboard().getKey().upper() == 'N') return;
-    ctx.recovery.run(Step::AddInspector,
-                     [&] { ctx.files().append(list, inspectorListLine(count + 1, name)); });
+    makeChange(ctx, Step::AddInspector,
+               {"inspector added", std::nullopt, {*fileLock(kInspectorList)}}, [&](Change& change) {
+                   // Another terminal may have added one since: the line takes the number that
+                   // follows the list as it stands.
+                   const std::size_t now = readItems(ctx.files().readAll(list)).size();
+                   if (now >= kMostInspectors) return false;
+                   change.appendLines(std::string(kInspectorList),
+                                      {inspectorListLine(now + 1, name)});
+                   return true;
+               });
 }
 
 }  // namespace kv

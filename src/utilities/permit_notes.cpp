@@ -8,11 +8,14 @@
 #include "common/bottom_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
+#include "common/quoted_lines.h"
 #include "common/screen_texts.h"
 #include "common/text.h"
 #include "common/title_box.h"
 #include "history/history_file.h"
 #include "records/permit_file.h"
+#include "runtime/flow_change.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 namespace {
@@ -21,6 +24,7 @@ namespace {
 std::optional<std::int32_t> askPermit(Context& ctx) {
     Screen& screen = ctx.screen();
     const RunState& state = ctx.state;
+    readHighestNumberAgain(ctx);
     const double lowest = std::max(1, state.firstPermitNumber());
     const double highest = std::min(state.highestPermitNumber, kHighestPermitNumber);
     paintPage(screen, Role::Menu);
@@ -73,10 +77,12 @@ void writeNote(Context& ctx) {
         if (!permit) return;
         const std::string note = askNote(ctx);
         if (yesOnLastRow(ctx, 30, "     SAVE (Y/N)      ")) {
-            ctx.recovery.run(Step::WriteNote, [&] {
-                appendHistoryLine(ctx.files(), ctx.state.historyFile(*permit),
-                                  entryKey(*permit, ctx.clock().today()), note);
-            });
+            const std::string line = quotedLine({entryKey(*permit, ctx.clock().today()), note});
+            makeChange(ctx, Step::WriteNote, {"note", *permit, {historyLock(*permit)}},
+                       [&](Change& change) {
+                           change.appendLines(ctx.state.historyName(*permit), {line});
+                           return true;
+                       });
         }
         if (yesOnLastRow(ctx, 33, "  QUIT (Y/N)  ")) return;
     }

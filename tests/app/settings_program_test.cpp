@@ -4,10 +4,14 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "journal/journal_line.h"
 #include "support/data_dir.h"
+#include "support/journal_terminal.h"
 #include "support/other_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
@@ -95,6 +99,32 @@ TEST(SettingsProgram, SavesAChangedTitleKeepsThePreviousFileAndTheMainMenuShowsI
     const ScreenSnapshot* menu = mainMenuOf(run);
     ASSERT_NE(menu, nullptr) << "kivaro61 did not start again";
     EXPECT_EQ(menu->text[1], rowAt(30, "Village of elm, north"));
+}
+
+// The save of the settings is one journalled change of the data directory, by "config": the
+// copy kept before them and the settings themselves, each replaced whole.
+TEST(SettingsProgram, TheSaveIsOneJournalledChangeOfTheDataDirectory) {
+    Installed dir;
+    const std::string before = dir.read("KIVARO61.cfg");
+    runConfig(dir, "Ivillage of elm<Enter>SY");
+    const JournalContents journal = journalOf(dir);
+    ASSERT_EQ(journal.entries.size(), 1u);
+    const auto& [entry, done] = journal.entries[0];
+    EXPECT_TRUE(done);
+    EXPECT_EQ(entry.action, "settings saved");
+    EXPECT_EQ(entry.user, "clerk");  // who the test machine says works at it
+    EXPECT_EQ(entry.terminal, "config");
+    EXPECT_FALSE(entry.permit);
+    EXPECT_EQ(entry.locks, std::vector<NamedLock>{*fileLock("KIVARO61.cfg")});
+    ASSERT_EQ(entry.steps.size(), 2u);
+    const auto& kept = std::get<ReplaceFile>(entry.steps[0]);
+    EXPECT_EQ(kept.file, "KIVARO61.BAK");
+    EXPECT_EQ(kept.before, std::nullopt);
+    EXPECT_EQ(kept.text, before);
+    const auto& saved = std::get<ReplaceFile>(entry.steps[1]);
+    EXPECT_EQ(saved.file, "KIVARO61.cfg");
+    EXPECT_EQ(saved.before, checkValue(before));
+    EXPECT_EQ(saved.text, dir.read("KIVARO61.cfg"));
 }
 
 constexpr std::string_view kPrinterFileAlone =
@@ -236,6 +266,10 @@ TEST(SettingsProgram, ANewDataDirectoryGetsTheSettingsTooAndTheSystemRunsThere) 
     // kivaro61 starts again here and enters the new directory, where it deletes *.tmp.
     ASSERT_NE(mainMenuOf(run), nullptr);
     EXPECT_FALSE(fs::exists(elsewhere / "~old.tmp"));
+    // The journal of the data directory tells of the save; this directory's copy is no file of
+    // it.
+    EXPECT_TRUE(fs::exists(elsewhere / "KIVARO61.JNL"));
+    EXPECT_FALSE(dir.exists("KIVARO61.JNL"));
 }
 
 TEST(SettingsProgram, LeavingWithChangesAsksFirstAndWritesNothing) {

@@ -28,11 +28,11 @@ TEST(ReplaceFailures, AFailedRaiseOfTheHighestNumberLeavesTheOldFileAndNoTempora
         const char* error;
         const char* cause;
     } cases[] = {
-        {"ftruncate", "EIO", "ERROR 57 HAS OCCURRED IN LINE 2070 . HIT ANY KEY TO TRY AGAIN."},
-        {"pwrite64", "ENOSPC", "ERROR 61 HAS OCCURRED IN LINE 2070 . HIT ANY KEY TO TRY AGAIN."},
-        {"fsync", "EIO", "ERROR 57 HAS OCCURRED IN LINE 2070 . HIT ANY KEY TO TRY AGAIN."},
-        {"close", "EIO", "ERROR 57 HAS OCCURRED IN LINE 2070 . HIT ANY KEY TO TRY AGAIN."},
-        {"rename", "EIO", "ERROR 57 HAS OCCURRED IN LINE 2070 . HIT ANY KEY TO TRY AGAIN."},
+        {"ftruncate", "EIO", "ERROR 57 HAS OCCURRED IN LINE 3210 . HIT ANY KEY TO TRY AGAIN."},
+        {"pwrite64", "ENOSPC", "ERROR 61 HAS OCCURRED IN LINE 3210 . HIT ANY KEY TO TRY AGAIN."},
+        {"fsync", "EIO", "ERROR 57 HAS OCCURRED IN LINE 3210 . HIT ANY KEY TO TRY AGAIN."},
+        {"close", "EIO", "ERROR 57 HAS OCCURRED IN LINE 3210 . HIT ANY KEY TO TRY AGAIN."},
+        {"rename", "EIO", "ERROR 57 HAS OCCURRED IN LINE 3210 . HIT ANY KEY TO TRY AGAIN."},
     };
     for (const auto& c : cases) {
         DataDir dir;
@@ -48,7 +48,7 @@ TEST(ReplaceFailures, AFailedRaiseOfTheHighestNumberLeavesTheOldFileAndNoTempora
         EXPECT_EQ(dir.read("HINUM.SAV"), "999\r\n") << call;
         EXPECT_EQ(storedPermit(dir, 1).permitNumber.str(), "01000") << call << ": the permit saved";
 
-        // The next start-up finds the permit on file that HINUM.SAV leaves out.
+        // The save is one journalled change: the next start-up finishes it.
         commandOutput(replayCommand(KIVARO61_REPLAY_PROGRAM, dir.path(), ""));
         EXPECT_EQ(dir.read("HINUM.SAV"), "1000\r\n") << call;
     }

@@ -1,9 +1,16 @@
+#include "inspections/due_pass.h"
+
 #include <gtest/gtest.h>
 
+#include <latch>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "support/inspection_data.h"
+#include "support/journal_terminal.h"
 #include "support/menu_screens.h"
+#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 
 namespace kv::test {
@@ -32,6 +39,41 @@ TEST_F(DuePass, MovesTheCallsThatAreDueAndKeepsTheOthersInOrder) {
     EXPECT_EQ(dir.read("INSPCALL.FIL"),
               quoted("01000121026*", "Inspection call. ") + moved("12-22-2026"));
     EXPECT_EQ(dir.read("schedule.fil"), scheduled("12-30-2026") + scheduled("01-15-2027"));
+}
+
+// Three terminals enter the inspection menu at once: each due call is moved once, by one of them,
+// in one journalled change; the others find nothing due.
+TEST_F(DuePass, ThreeTerminalsAtOnceMoveEachDueCallOnce) {
+    std::string schedule;
+    std::string due;
+    std::string later;
+    for (int n = 0; n < 40; ++n) {
+        const std::string text = "Inspection call " + std::to_string(n) + ". ";
+        if (n % 4 == 0) {
+            later += quoted("01-15-2027", "01234120126*", text);
+            schedule += quoted("01-15-2027", "01234120126*", text);
+        } else {
+            due += quoted("01234120126*", text);
+            schedule += quoted("12-0" + std::to_string(1 + n % 9) + "-2026", "01234120126*", text);
+        }
+    }
+    dir.write("schedule.fil", schedule);
+    std::latch start(3);
+    std::vector<std::thread> terminals;
+    for (int t = 0; t < 3; ++t) {
+        terminals.emplace_back([&, t] {
+            FlowTerminal terminal(dir, "terminal" + std::to_string(t));
+            start.arrive_and_wait();
+            terminal.run([](Context& ctx) { duePass(ctx); });
+        });
+    }
+    for (std::thread& terminal : terminals) terminal.join();
+    EXPECT_EQ(dir.read("INSPCALL.FIL"), due);
+    EXPECT_EQ(dir.read("schedule.fil"), later);
+    const JournalContents journal = journalOf(dir);
+    ASSERT_EQ(journal.entries.size(), 1u);
+    EXPECT_EQ(journal.entries[0].entry.action, "due pass");
+    EXPECT_TRUE(journal.entries[0].done);
 }
 
 TEST_F(DuePass, CallsDueSince1995Move) {

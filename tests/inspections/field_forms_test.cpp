@@ -4,9 +4,12 @@
 #include <string>
 
 #include "entry/entry_fixtures.h"
+#include "inspections/inspection_request.h"
 #include "support/fault_screens.h"
 #include "support/inspection_data.h"
+#include "support/journal_terminal.h"
 #include "support/menu_screens.h"
+#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -254,6 +257,35 @@ TEST_F(FieldForms, PrinterFaults) {
     EXPECT_TRUE(showsScreen(givenUp.screen(1), mainMenuScreen()));
     EXPECT_EQ(givenUp.printed, "");
     EXPECT_EQ(dir.read("INSPCALL.FIL"), calls);
+}
+
+// While the forms wait at a printer out of paper, another terminal takes a call: the call list
+// loses the printed calls and keeps that one.
+TEST_F(FieldForms, ACallTakenOnAnotherTerminalWhileTheFormsPrintIsKept) {
+    const std::string printed =
+        quoted("00999122226*", "NOT ON FILE") + quoted("00998122226*", "NOT ON FILE EITHER");
+    dir.write("INSPCALL.FIL", printed);
+    FlowTerminal other(dir);
+    ReplayOptions options;
+    options.faultCode = 27;
+    options.faultCount = 1;
+    const ReplayRun run = replay(dir, "IPx<snap> <snap>", options, [&](const ScreenSnapshot& s) {
+        if (s.number != 1) return;
+        other.run([](Context& ctx) { inspectionRequest(ctx); },
+                  "1234<Enter><Enter>LATE CALL<Enter>PYY");
+    });
+    EXPECT_TRUE(showsScreen(run.screen(1), deviceFaultScreen('P')));
+    EXPECT_TRUE(showsScreen(run.screen(2), inspectionMenuScreen()));
+    EXPECT_EQ(formFeeds(run.printed), 2);
+    const std::string late = quoted("01234122226*", "Inspection call. LATE CALL");
+    EXPECT_EQ(dir.read("INSPCALL.FIL"), late);
+    EXPECT_EQ(dir.read(historyName("01234")), late);
+
+    const JournalContents journal = journalOf(dir);
+    ASSERT_EQ(journal.entries.size(), 2u);
+    EXPECT_EQ(journal.entries[0].entry.action, "call");
+    EXPECT_EQ(journal.entries[1].entry.action, "call list printed");
+    for (const auto& item : journal.entries) EXPECT_TRUE(item.done) << item.entry.action;
 }
 
 TEST_F(FieldForms, OneRunPrintsAThousandFormsAndKeepsTheRest) {

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "entry/entry_fixtures.h"
 #include "inspection_screens.h"
+#include "journal/lock_set.h"
+#include "permits/permit_view.h"
 #include "support/inspection_data.h"
+#include "support/journal_terminal.h"
 #include "support/menu_screens.h"
+#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -33,7 +41,10 @@ class InspectionReport : public ::testing::Test {
     }
 
     // Inspection menu R, then the keys.
-    ReplayRun report(std::string_view keys) const { return replay(dir, "IR" + std::string(keys)); }
+    ReplayRun report(std::string_view keys, ReplayOptions options = {},
+                     const std::function<void(const ScreenSnapshot&)>& atSnapshot = {}) const {
+        return replay(dir, "IR" + std::string(keys), std::move(options), atSnapshot);
+    }
     std::string status() const { return storedPermit(dir, kSampleSlot).permitStatus.str(); }
     std::string history() const {
         return dir.exists(historyName("01234")) ? dir.read(historyName("01234")) : "";
@@ -202,6 +213,41 @@ TEST_F(InspectionReport, CertificateRefusedWhileViolationsAreNoted) {
     EXPECT_EQ(status(), "1");
     // The history keeps the action of the report.
     EXPECT_EQ(history(), "\"0123412229640200303\",\"No comment.\"\r\n");
+}
+
+// A report that sets the status of a permit being edited on another terminal waits for it: it is
+// refused, entered again once the edit is saved, and then sets the status on the permit as edited,
+// in one change with its history line.
+TEST_F(InspectionReport, AStatusChangeAfterAnotherTerminalsEditKeepsThatEdit) {
+    FlowTerminal other(dir);
+    std::optional<LockSet> editing = LockSet::tryTake(other.locks(), {claimLock(1234)});
+    ASSERT_TRUE(editing);
+    const std::string closing = "0123412222610000201<Enter>";
+    const ReplayRun run =
+        report(closing + "<snap> <snap>" + closing + "<Enter>Y<snap>Y", {},
+               [&](const ScreenSnapshot& snap) {
+                   if (snap.number != 1) return;
+                   other.run([](Context& ctx) { permitView(ctx); }, "1234<Enter>EF640000<Enter>Y");
+                   editing.reset();
+               });
+    EXPECT_TRUE(showsScreen(run.screen(1), beingChangedScreen("01234")));
+    EXPECT_TRUE(showsScreen(run.screen(2), kEntryScreen));
+    EXPECT_TRUE(showsScreen(run.screen(3), kReportEntered));
+    const PermitRecord stored = storedPermit(dir, kSampleSlot);
+    EXPECT_EQ(stored.constructionValue.trimmed(), "640000");
+    EXPECT_EQ(stored.permitStatus.str(), "2");
+    EXPECT_EQ(history(), "\"0123412222610000201\",\"No comment.\"\r\n");
+
+    const JournalContents journal = journalOf(dir);
+    ASSERT_EQ(journal.entries.size(), 2u);
+    EXPECT_EQ(journal.entries[0].entry.action, "edit");
+    const JournalEntry& report = journal.entries[1].entry;
+    EXPECT_EQ(report.action, "inspection report");
+    EXPECT_EQ(report.changes, (std::vector<FieldChange>{{"permitStatus", "5", "2"}}));
+    ASSERT_EQ(report.steps.size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<PutSlot>(report.steps[0]));
+    EXPECT_EQ(std::get<AppendLines>(report.steps[1]).lines,
+              std::vector<std::string>{"\"0123412222610000201\",\"No comment.\""});
 }
 
 }  // namespace

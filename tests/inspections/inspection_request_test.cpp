@@ -112,13 +112,13 @@ TEST(InspectionRequests, PostedCallsByteForByte) {
         EXPECT_TRUE(showsScreen(run.screen(3), inspectionMenuScreen())) << c.typed;
         EXPECT_EQ(fresh.read("INSPCALL.FIL"), c.line) << c.typed;
         EXPECT_EQ(fresh.read(c.history), c.line) << c.typed;
-        // Nothing else is written: the due pass made the empty schedule file, and the run holds
-        // the data directory's lock.
+        // Nothing else is written: the due pass made the empty schedule file, the run holds
+        // the data directory's lock, and the journal tells of the call.
         std::set<std::string> added;
         for (const auto& [name, bytes] : fresh.contents()) {
             if (!before.count(name)) added.insert(name);
         }
-        EXPECT_EQ(added, (std::set<std::string>{"INSPCALL.FIL", "KIVARO61.LCK",
+        EXPECT_EQ(added, (std::set<std::string>{"INSPCALL.FIL", "KIVARO61.JNL", "KIVARO61.LCK",
                                                 std::string(c.history), "schedule.fil"}))
             << c.typed;
     }

@@ -10,11 +10,11 @@
 
 #include "common/text.h"
 #include "journal/field_changes.h"
-#include "journal_fixture.h"
 #include "platform/failure.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
 #include "records/permit_file.h"
+#include "support/journal_terminal.h"
 #include "support/other_process.h"
 
 namespace kv {
@@ -122,6 +122,50 @@ TEST(Change, StepsNoteWhatTheFilesHoldUnderTheLocks) {
     EXPECT_EQ(std::get<AppendLines>(entry.steps[3]).offset, 0u);
     EXPECT_EQ(dir.read("schedule.fil"), "\"01-05-2027\",\"x\",\"b\"\r\n");
     EXPECT_EQ(dir.read("notes.txt"), "x\r\n");
+}
+
+TEST(Change, FilesReplacedWholeAndBytesAppendedNoteWhatTheFilesHold) {
+    test::DataDir dir;
+    dir.write("KIVARO61.BAK", "old\r\n");
+    dir.write("REPAIRED.DBF", std::string(512, 'a'));
+    PosixFileIo io;
+    JournalTerminal terminal(dir, io);
+    Change change(terminal.journal, terminal.files, kClerk, "settings saved", std::nullopt,
+                  {*fileLock("KIVARO61.cfg")});
+    change.replaceFile("KIVARO61.BAK", "new\r\n");
+    change.replaceFile("settings.new", "made\r\n");
+    change.appendBytes("REPAIRED.DBF", std::string(512, 'b'));
+    change.commit();
+
+    const JournalEntry entry = test::journalOf(dir).entries.at(0).entry;
+    ASSERT_EQ(entry.steps.size(), 3u);
+    EXPECT_EQ(std::get<ReplaceFile>(entry.steps[0]).before, checkValue("old\r\n"));
+    EXPECT_EQ(std::get<ReplaceFile>(entry.steps[1]).before, std::nullopt);
+    EXPECT_EQ(std::get<AppendBytes>(entry.steps[2]).offset, 512u);
+    EXPECT_EQ(dir.read("KIVARO61.BAK"), "new\r\n");
+    EXPECT_EQ(dir.read("settings.new"), "made\r\n");
+    EXPECT_EQ(dir.read("REPAIRED.DBF"), std::string(512, 'a') + std::string(512, 'b'));
+}
+
+TEST(Change, AFileWhoseFolderIsNotThereIsRefusedBeforeTheEntryIsWritten) {
+    test::DataDir dir;
+    PosixFileIo io;
+    JournalTerminal terminal(dir, io);
+    const std::function<void(Change&)> steps[] = {
+        [](Change& change) { change.appendLines("inspect.fil\\01000", {"x"}); },
+        [](Change& change) { change.appendBytes("gone\\REPAIRED.DBF", std::string(512, 'x')); },
+        [](Change& change) { change.replaceFile("gone\\KIVARO61.cfg", "1000\r\n"); },
+    };
+    for (const auto& step : steps) {
+        Change change(terminal.journal, terminal.files, kClerk, "note", 1000, {historyLock(1000)});
+        try {
+            step(change);
+            ADD_FAILURE() << "a step into a folder that is not there was noted";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.code, failure::kPathNotFound);
+        }
+    }
+    EXPECT_FALSE(dir.exists("KIVARO61.JNL"));
 }
 
 TEST(Change, AChangeNeedsALock) {

@@ -7,11 +7,11 @@
 
 #include "journal/change.h"
 #include "journal/field_changes.h"
-#include "journal_fixture.h"
 #include "platform/failure.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
 #include "support/file_cuts.h"
+#include "support/journal_terminal.h"
 
 // Each change that touches two files is cut short at each of its file operations in turn, by a
 // kill, a power loss (what was not flushed lost, or torn half way) and an I/O error; the next
@@ -85,6 +85,16 @@ const Sequence kSequences[] = {
          const PermitRecord after = PermitRecord::fromBytes(withStatus(1000, "3"));
          change.describe(changedFields(change.putSlot(1, after), after));
          change.appendLines("inspect.fil\\01000", {kReport});
+         change.commit();
+     }},
+    {"the repair of a slot kept aside in REPAIRED.DBF",
+     {{"BUILDING.DBF", test::permitBytes(1000) + test::permitBytes(1000, "JONES")},
+      {"REPAIRED.DBF", test::permitBytes(999)}},
+     [](JournalTerminal& t) {
+         Change change(t.journal, t.files, kClerk, "slot repaired", 1001,
+                       {permitNumberLock(), *fileLock("REPAIRED.DBF")});
+         change.appendBytes("REPAIRED.DBF", test::permitBytes(1000, "JONES"));
+         change.putSlot(2, PermitRecord::blank());
          change.commit();
      }},
 };

@@ -81,5 +81,22 @@ TEST(FieldChanges, ADeleteListsEveryFieldAsItWas) {
     EXPECT_EQ(changes[2].before, "");
 }
 
+TEST(FieldChanges, AnEditWrittenOntoTheRecordAsItStandsKeepsWhatOthersChanged) {
+    PermitRecord edited = aPermit();
+    edited.constructionValue.set("640000");
+    edited.buildingArea.set("1500");  // the same text, left-justified: other bytes
+    PermitRecord current = aPermit();
+    current.permitStatus.set("2");  // closed on another terminal meanwhile
+    current.constructionValue.set("630000");
+
+    const PermitRecord written = withChangedFields(current, aPermit(), edited);
+    EXPECT_EQ(written.constructionValue.str(), "640000  ");
+    EXPECT_EQ(written.buildingArea.str(), "1500  ");
+    EXPECT_EQ(written.permitStatus.str(), "2");
+    EXPECT_EQ(written.owner.lastName.str(), current.owner.lastName.str());
+    // An edit that changed nothing writes the record as it stands.
+    EXPECT_EQ(withChangedFields(current, aPermit(), aPermit()).bytes(), current.bytes());
+}
+
 }  // namespace
 }  // namespace kv

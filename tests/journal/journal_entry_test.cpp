@@ -35,6 +35,9 @@ JournalEntry anEdit() {
         AppendLines{"inspect.fil\\01234", 512, {"\"01234122226*\",\"Inspection call. \"", "x"}},
         RemoveLines{"schedule.fil", 300, 0x1234abcd, {"\"12-22-2026\",\"01234122026*\",\"a\""}},
         RemoveFile{"inspect.fil\\01234", everyByte()},
+        ReplaceFile{"KIVARO61.cfg", 0x0badf00d, everyByte()},
+        ReplaceFile{"KIVARO61.BAK", std::nullopt, "1000\r\n"},
+        AppendBytes{"REPAIRED.DBF", 1024, everyByte() + everyByte()},
     };
     return entry;
 }
@@ -62,6 +65,11 @@ TEST(JournalEntry, AnEntryComesBackFromItsLine) {
     EXPECT_EQ(put.after.substr(83, 6), "640000");
     EXPECT_EQ(std::get<RemoveFile>(back->steps[4]).text, everyByte());
     EXPECT_EQ(std::get<RemoveLines>(back->steps[3]).check, 0x1234abcdu);
+    EXPECT_EQ(std::get<ReplaceFile>(back->steps[5]).before, 0x0badf00du);
+    EXPECT_EQ(std::get<ReplaceFile>(back->steps[5]).text, everyByte());
+    EXPECT_EQ(std::get<ReplaceFile>(back->steps[6]).before, std::nullopt);
+    EXPECT_EQ(std::get<AppendBytes>(back->steps[7]).bytes, everyByte() + everyByte());
+    EXPECT_EQ(std::get<AppendBytes>(back->steps[7]).offset, 1024u);
 }
 
 TEST(JournalEntry, TheLineReadsAsTheChangeDid) {
@@ -132,6 +140,13 @@ TEST(JournalEntry, AnEntryOfAShapeNotKnownIsRefused) {
         {"a line that is no text", [](JournalJson& j) { j["steps"][2]["lines"][0] = 5; }},
         {"a check value of 7 digits", [](JournalJson& j) { j["steps"][3]["check"] = "1234abc"; }},
         {"a removed file without its text", [](JournalJson& j) { j["steps"][4].erase("text"); }},
+        {"a replaced file without its before",
+         [](JournalJson& j) { j["steps"][5].erase("before"); }},
+        {"a before that is no check value", [](JournalJson& j) { j["steps"][5]["before"] = 7; }},
+        {"a replaced file without its text", [](JournalJson& j) { j["steps"][6].erase("text"); }},
+        {"appended bytes without their offset",
+         [](JournalJson& j) { j["steps"][7].erase("offset"); }},
+        {"appended bytes that are no text", [](JournalJson& j) { j["steps"][7]["bytes"] = 1; }},
     };
     for (const Case& c : cases) {
         JournalJson json = entryJson(anEdit());

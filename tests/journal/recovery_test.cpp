@@ -6,10 +6,10 @@
 #include "journal/change.h"
 #include "journal/journal_file.h"
 #include "journal/lock_map.h"
-#include "journal_fixture.h"
 #include "platform/failure.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
+#include "support/journal_terminal.h"
 #include "support/other_process.h"
 
 namespace kv {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "journal/journal_line.h"
-#include "journal_fixture.h"
 #include "platform/posix_file_io.h"
+#include "support/journal_terminal.h"
 
 namespace kv {
 namespace {
@@ -22,6 +22,10 @@ const std::string kDue =
     "\"12-22-2026\",\"01234121526*\",\"Inspection call. Post on 12-22-2026. \"";
 const std::string kLater =
     "\"01-05-2027\",\"01236121526*\",\"Inspection call. Post on 01-05-2027. \"";
+
+const std::string kSettings = "1000\r\n500\r\n\"ASCII.PRS\"\r\n";
+const std::string kNewSettings = "1000\r\n250\r\n\"ASCII.PRS\"\r\n";
+const std::string kLaterSettings = "1000\r\n100\r\n\"ESCP.PRS\"\r\n";
 
 std::string slots(std::initializer_list<std::string> records) {
     std::string file;
@@ -172,6 +176,51 @@ std::vector<Case> cases() {
          RemoveFile{"inspect.fil\\01234", kCall + "\r\n"},
          StepOutcome::Superseded,
          {{"inspect.fil/01234", kOtherCall + "\r\n"}}},
+        {"a file replaced whole",
+         {{"KIVARO61.BAK", kSettings}},
+         ReplaceFile{"KIVARO61.BAK", checkValue(kSettings), kNewSettings},
+         StepOutcome::Done,
+         {{"KIVARO61.BAK", kNewSettings}}},
+        {"a file made where there was none",
+         {},
+         ReplaceFile{"KIVARO61.BAK", std::nullopt, kSettings},
+         StepOutcome::Done,
+         {{"KIVARO61.BAK", kSettings}}},
+        {"a file that a later change replaced",
+         {{"KIVARO61.BAK", kLaterSettings}},
+         ReplaceFile{"KIVARO61.BAK", checkValue(kSettings), kNewSettings},
+         StepOutcome::Superseded,
+         {{"KIVARO61.BAK", kLaterSettings}}},
+        {"a file made since where there was none",
+         {{"KIVARO61.BAK", kLaterSettings}},
+         ReplaceFile{"KIVARO61.BAK", std::nullopt, kSettings},
+         StepOutcome::Superseded,
+         {{"KIVARO61.BAK", kLaterSettings}}},
+        {"a repaired slot kept",
+         {{"REPAIRED.DBF", a}},
+         AppendBytes{"REPAIRED.DBF", 512, b},
+         StepOutcome::Done,
+         {{"REPAIRED.DBF", slots({a, b})}}},
+        {"a repaired slot kept in a file that was not there",
+         {},
+         AppendBytes{"REPAIRED.DBF", 0, a},
+         StepOutcome::Done,
+         {{"REPAIRED.DBF", a}}},
+        {"a repaired slot after which another terminal kept one",
+         {{"REPAIRED.DBF", slots({a, b, b2})}},
+         AppendBytes{"REPAIRED.DBF", 512, b},
+         StepOutcome::AlreadyDone,
+         {{"REPAIRED.DBF", slots({a, b, b2})}}},
+        {"a repaired slot not kept before another terminal kept one",
+         {{"REPAIRED.DBF", slots({a, b2})}},
+         AppendBytes{"REPAIRED.DBF", 512, b},
+         StepOutcome::Done,
+         {{"REPAIRED.DBF", slots({a, b2, b})}}},
+        {"a repaired slot cut by a power loss",
+         {{"REPAIRED.DBF", a + b.substr(0, 100) + std::string(50, '\0')}},
+         AppendBytes{"REPAIRED.DBF", 512, b},
+         StepOutcome::Done,
+         {{"REPAIRED.DBF", slots({a, b})}}},
     };
 }
 

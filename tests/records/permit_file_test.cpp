@@ -263,42 +263,6 @@ TEST(BlankPermit, WritesFiveHundredTwelveBlanksAndDeletesTheHistory) {
     EXPECT_FALSE(again.returnedToMainLoop);
 }
 
-struct RaiseCase {
-    const char* why;
-    const char* before;  // nullptr: no HINUM.SAV
-    const char* permit;
-    const char* after;
-    bool continuesAtPrintQuestion;
-};
-
-TEST(HighestNumber, IsRaisedOnlyWhenTheNewPermitIsHigher) {
-    const RaiseCase cases[] = {
-        {"lower permit", "1010\r\n", "01005", "1010\r\n", false},
-        {"equal permit", "1010\r\n", "01010", "1010\r\n", false},
-        {"higher permit", "1010\r\n", "01011", "1011\r\n", false},
-        {"empty file", "", "01000", "1000\r\n", false},
-        {"garbled file", "abc\r\n", "01002", "1002\r\n", false},
-        {"beyond 16 bits", "32767\r\n", "40000", "40000\r\n", false},
-        {"missing file", nullptr, "01003", "1003\r\n", true},
-    };
-    for (const auto& c : cases) {
-        DataDir dir;
-        if (c.before) dir.write("HINUM.SAV", c.before);
-        bool continued = false;
-        const auto run = test::runFlow(dir, "", [&](Context& ctx) {
-            ctx.state.record.permitNumber.set(c.permit);
-            try {
-                raiseHighestNumber(ctx);
-            } catch (const ContinueAt& at) {
-                continued = at.place == Place::PrintQuestion;
-            }
-        });
-        EXPECT_EQ(dir.read("HINUM.SAV"), c.after) << c.why;
-        EXPECT_EQ(continued, c.continuesAtPrintQuestion) << c.why;
-        EXPECT_FALSE(run.returnedToMainLoop) << c.why;
-    }
-}
-
 // Only a whole number in decimal digits that a highest permit can be is taken; anything else
 // reads as no number at all.
 TEST(HighestNumber, ReadsAsMissingWhenEmptyGarbledOrOutOfTheRange) {

@@ -1,11 +1,16 @@
 // The full search's scan: the slot repair, the printed list and the counts of a whole file.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "journal/lock_set.h"
 #include "search_fixtures.h"
 #include "support/fault_screens.h"
+#include "support/journal_terminal.h"
+#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 
@@ -73,6 +78,38 @@ TEST_F(SlotRepair, RepairsTheSlotsOfTheRangeEvenWhenAParameterRulesThemOut) {
                   resultRecord("01000", "ANN", "LEE", "415", "ELM STREET", "1"));
     EXPECT_EQ(slotBytes(dir, 4), "~" + std::string(511, ' '));
     EXPECT_EQ(dir.read("REPAIRED.DBF"), samplePermit().bytes());
+}
+
+// Each slot repaired is one journalled change; a slot whose permit another terminal is changing
+// is left as it is until a search after that.
+TEST_F(SlotRepair, EachRepairIsAChangeOfItsOwnAndASlotBeingChangedElsewhereWaits) {
+    FlowTerminal other(dir);
+    std::optional<LockSet> editing = LockSet::tryTake(other.locks(), {claimLock(1003)});
+    ASSERT_TRUE(editing);
+    replay(dir, "SFSAAAC");
+    EXPECT_EQ(slotBytes(dir, 4), samplePermit().bytes());
+    EXPECT_FALSE(dir.exists("REPAIRED.DBF"));
+    std::vector<std::optional<std::int32_t>> repaired;
+    for (const auto& [entry, done] : journalOf(dir).entries) {
+        EXPECT_EQ(entry.action, "slot repaired");
+        EXPECT_TRUE(done);
+        repaired.push_back(entry.permit);
+    }
+    // From the highest down; the deleted permit's blank slot needs no repair.
+    EXPECT_EQ(repaired, (std::vector<std::optional<std::int32_t>>{1006, 1005, 1001}));
+
+    editing.reset();
+    replay(dir, "SFSAAAC");
+    EXPECT_EQ(slotBytes(dir, 4), "~" + std::string(511, ' '));
+    EXPECT_EQ(dir.read("REPAIRED.DBF"), samplePermit().bytes());
+    const JournalContents journal = journalOf(dir);
+    ASSERT_EQ(journal.entries.size(), 4u) << "the slots repaired before are not repaired again";
+    const JournalEntry& kept = journal.entries[3].entry;
+    EXPECT_EQ(kept.permit, 1003);
+    ASSERT_EQ(kept.steps.size(), 2u);
+    EXPECT_EQ(std::get<AppendBytes>(kept.steps[0]).bytes, samplePermit().bytes());
+    EXPECT_EQ(std::get<PutSlot>(kept.steps[1]).after, "~" + std::string(511, ' '));
+    EXPECT_EQ(kept.changes.front(), (FieldChange{"permitNumber", "01234", ""}));
 }
 
 // A slot is kept in REPAIRED.DBF only when it holds something to recover besides its first

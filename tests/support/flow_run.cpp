@@ -2,6 +2,7 @@
 
 #include "app/replay/test_machine.h"
 #include "platform/headless/test_file_io.h"
+#include "platform/user_identity.h"
 #include "runtime/start_up.h"
 
 namespace kv::test {

@@ -2,12 +2,17 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "journal/field_changes.h"
+#include "journal/lock_set.h"
 #include "support/expected_screen.h"
+#include "support/journal_terminal.h"
 #include "support/menu_screens.h"
+#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 #include "support/screen_rows.h"
@@ -131,6 +136,33 @@ TEST_F(DeletePermit, YesBlanksThePermitAndDeletesItsHistory) {
     EXPECT_EQ(slot(3), permit("01002").bytes());
     EXPECT_FALSE(dir.exists("inspect.fil/01001"));
     EXPECT_EQ(dir.read("HINUM.SAV"), "1002\r\n");
+}
+
+// The delete is one change: the blank slot and the history's removal, the entry keeping the
+// whole record and the history's text so that the permit can be brought back.
+TEST_F(DeletePermit, TheJournalKeepsTheWholeRecordAndTheHistory) {
+    run("1001<Enter>YY");
+    const JournalContents journal = journalOf(dir);
+    ASSERT_EQ(journal.entries.size(), 1u);
+    const auto& [entry, done] = journal.entries[0];
+    EXPECT_TRUE(done);
+    EXPECT_EQ(entry.action, "delete");
+    EXPECT_EQ(entry.permit, 1001);
+    EXPECT_EQ(entry.changes, deletedFields(permit("01001")));
+    ASSERT_EQ(entry.steps.size(), 2u);
+    EXPECT_EQ(std::get<PutSlot>(entry.steps[0]).before, permit("01001").bytes());
+    EXPECT_EQ(std::get<RemoveFile>(entry.steps[1]).text, "\"01001122226*\",\"a note\"\r\n");
+}
+
+TEST_F(DeletePermit, APermitBeingChangedOnAnotherTerminalIsNotDeleted) {
+    FlowTerminal other(dir);
+    const std::optional<LockSet> editing = LockSet::tryTake(other.locks(), {claimLock(1001)});
+    ASSERT_TRUE(editing);
+    const ReplayRun r = run("1001<Enter><snap> <snap>");
+    EXPECT_TRUE(showsScreen(r.screen(1), beingChangedScreen("01001")));
+    EXPECT_TRUE(showsScreen(r.screen(2), kAsking)) << "the dialog starts again";
+    EXPECT_EQ(dir.read("BUILDING.DBF"), permitFile);
+    EXPECT_TRUE(dir.exists("inspect.fil/01001"));
 }
 
 TEST_F(DeletePermit, NoKeepsThePermitAndAsksWhetherToQuit) {

@@ -5,6 +5,11 @@
 
 #include "app/config/setting_checks.h"
 #include "common/numeric.h"
+#include "journal/change.h"
+#include "journal/data_files.h"
+#include "journal/journal.h"
+#include "journal/journal_file.h"
+#include "journal/lock_map.h"
 #include "journal/named_locks.h"
 #include "journal/terminal_presence.h"
 #include "platform/failure.h"
@@ -74,6 +79,25 @@ void writeInto(FileSystem& files, const std::string& dir, const std::string& tex
     files.replace(current, text);
 }
 
+// The settings of the data directory dataDir, with the copy before them kept: one journalled
+// change under the lock of KIVARO61.cfg, whose text is read under it.
+void saveInDataDirectory(Context& ctx, const std::string& dataDir, const std::string& text) {
+    FileSystem& files = ctx.files();
+    // This program is no terminal of the data directory: it takes part in its locks and
+    // journal for this one change only.
+    const fs::path directory = files.hostPath(dataDir);
+    NamedLocks locks(files.io(), directory / kLockFileName);
+    Journal journal(files.io(), locks, ctx.clock(), directory / kJournalFile, dataDir);
+    Change change(journal, files, Author{ctx.machine.user.login, "config"}, "settings saved",
+                  std::nullopt, {*fileLock(kConfigurationFile)});
+    const std::string current(kConfigurationFile);
+    if (const auto before = dataFileContents(files, dataDir + current)) {
+        change.replaceFile(std::string(kPreviousConfigurationFile), *before);
+    }
+    change.replaceFile(current, text);
+    change.commit();
+}
+
 }  // namespace
 
 LoadedSettings loadSettings(const FileSystem& files) {
@@ -116,7 +140,8 @@ std::string settingsText(const Configuration& c) {
     return text;
 }
 
-std::optional<std::string> saveSettings(FileSystem& files, const Configuration& settings) {
+std::optional<std::string> saveSettings(Context& ctx, const Configuration& settings) {
+    FileSystem& files = ctx.files();
     const std::string text = settingsText(settings);
     // A file the system would read differently is never written.
     if (parseConfiguration(text) != settings) {
@@ -132,8 +157,9 @@ std::optional<std::string> saveSettings(FileSystem& files, const Configuration& 
                  ? terminalsOn(files.io(), files.hostPath(dataDir + std::string(kLockFileName)))
                  : 0);
         if (terminals > 0) return terminalsInText(terminals);
-        if (elsewhere) writeInto(files, dataDir, text);
-        writeInto(files, "", text);
+        saveInDataDirectory(ctx, dataDir, text);
+        // The copy of the directory this program runs in, outside the data directory.
+        if (elsewhere) writeInto(files, "", text);
     } catch (const Failure& failure) {
         return "THE SETTINGS COULD NOT BE SAVED: ERROR" + numberText(failure.code) + "OCCURRED.";
     }

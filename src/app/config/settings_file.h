@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "runtime/configuration.h"
+#include "runtime/context.h"
 
 // KIVARO61.cfg as the settings program reads and writes it.
 namespace kv {
@@ -27,10 +28,11 @@ std::string settingsText(const Configuration& settings);
 
 // Writes the settings, each file replaced whole (a temporary file, flushed, renamed), the one
 // before kept as KIVARO61.BAK, when no terminal runs on this directory or the data directory
-// (each read the settings at its start; how many run is said otherwise). When the settings
-// name another data directory, its KIVARO61.cfg is written first: every start-up after the
-// first reads the settings there. Pre: every item has passed its check. Returns what to tell
-// the clerk when the settings were not saved, nothing when they were.
-std::optional<std::string> saveSettings(FileSystem& files, const Configuration& settings);
+// (each read the settings at its start; how many run is said otherwise). The data directory's
+// KIVARO61.cfg, which every start-up after the first reads, is written first, as one journalled
+// change of that directory; when this program runs in another directory, its own copy follows.
+// Pre: every item has passed its check. Returns what to tell the clerk when the settings were
+// not saved, nothing when they were.
+std::optional<std::string> saveSettings(Context& ctx, const Configuration& settings);
 
 }  // namespace kv

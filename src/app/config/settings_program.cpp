@@ -16,6 +16,7 @@
 #include "common/title_box.h"
 #include "entry/edit_field.h"
 #include "platform/failure.h"
+#include "platform/user_identity.h"
 
 namespace kv {
 namespace {
@@ -174,7 +175,7 @@ bool allItemsHold(Session& s) {
 bool save(Session& s) {
     if (!allItemsHold(s)) return false;
     if (!ask(s, "  SAVE THESE SETTINGS?  (Y/N)  ")) return false;
-    if (const auto problem = saveSettings(s.ctx.files(), s.current)) {
+    if (const auto problem = saveSettings(s.ctx, s.current)) {
         refuse(s, *problem);
         return false;
     }

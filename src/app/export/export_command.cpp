@@ -15,6 +15,7 @@
 #include "reports/permit_export.h"
 #include "runtime/configuration.h"
 #include "runtime/run_state.h"
+#include "runtime/shared_values.h"
 #include "runtime/start_up.h"
 
 namespace kv {

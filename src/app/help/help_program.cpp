@@ -8,6 +8,7 @@
 #include "app/help/help_text.h"
 #include "common/menu_screen.h"
 #include "common/palette.h"
+#include "platform/user_identity.h"
 #include "runtime/context.h"
 #include "runtime/text_viewer.h"
 

@@ -1,4 +1,4 @@
-#include "journal_fixture.h"
+#include "support/journal_terminal.h"
 
 #include "common/permit_numbers.h"
 #include "journal/journal_file.h"
