@@ -7,6 +7,7 @@
 #include "reports/csv.h"
 #include "reports/inspection_export.h"
 #include "reports/permit_export.h"
+#include "runtime/shared_values.h"
 #include "runtime/start_up.h"
 
 namespace kv::web {

@@ -10,6 +10,7 @@
 #include "records/inspection_files.h"
 #include "records/permit_file.h"
 #include "reports/inspection_export.h"
+#include "runtime/shared_values.h"
 #include "runtime/start_up.h"
 
 namespace kv::web {
