@@ -26,14 +26,19 @@ std::vector<const IndexedPermit*> findPermits(const IndexSnapshot& index,
     return found;
 }
 
-std::shared_ptr<const IndexSnapshot> AddressIndex::read(FileSystem& files) const {
+AddressIndex::AddressIndex(WebData& data)
+    : data_(data), snapshot_([this] { return read(); }, std::chrono::milliseconds(500)) {}
+
+std::shared_ptr<const IndexSnapshot> AddressIndex::read() const {
+    const RunState& settings = data_.settings();
+    FileSystem& files = data_.files();
     auto snapshot = std::make_shared<IndexSnapshot>();
     // Looked at before the reading: a change made meanwhile shows at the next look.
-    snapshot->permitFile = files.status(settings_.dataFile(kPermitFile));
-    snapshot->journal = files.status(settings_.dataFile(kJournalFile));
-    const PermitFile permits(files, settings_.dataFile(kPermitFile), PermitFile::Access::ReadOnly);
-    const std::int32_t base = settings_.recordBase;
-    const std::int32_t first = slotOf(settings_.firstPermitNumber(), base);
+    snapshot->permitFile = files.status(settings.dataFile(kPermitFile));
+    snapshot->journal = files.status(settings.dataFile(kJournalFile));
+    const PermitFile permits(files, settings.dataFile(kPermitFile), PermitFile::Access::ReadOnly);
+    const std::int32_t base = settings.recordBase;
+    const std::int32_t first = slotOf(settings.firstPermitNumber(), base);
     const std::int32_t last = std::min(permits.lastSlot(), slotOf(kHighestPermitNumber, base));
     permits.scanDown(last, std::max(first, 1), [&](std::int32_t slot, const PermitRecord& record) {
         const std::int32_t number = permitNumberValue(record.permitNumber.view());
@@ -57,13 +62,13 @@ std::shared_ptr<const IndexSnapshot> AddressIndex::read(FileSystem& files) const
 // Every change of a permit is journalled, and the journal's size tells it even when the clock
 // has not moved on since the last change.
 bool AddressIndex::upToDate(const IndexSnapshot& snapshot, FileSystem& files) const {
-    return sameVersion(snapshot.permitFile, files.status(settings_.dataFile(kPermitFile))) &&
-           sameVersion(snapshot.journal, files.status(settings_.dataFile(kJournalFile)));
+    const RunState& settings = data_.settings();
+    return sameVersion(snapshot.permitFile, files.status(settings.dataFile(kPermitFile))) &&
+           sameVersion(snapshot.journal, files.status(settings.dataFile(kJournalFile)));
 }
 
 std::shared_ptr<const IndexSnapshot> AddressIndex::current(FileSystem& files) {
-    return snapshot_.get([&](const IndexSnapshot& known) { return upToDate(known, files); },
-                         [&] { return read(files); });
+    return snapshot_.get([&](const IndexSnapshot& known) { return upToDate(known, files); });
 }
 
 }  // namespace kv::web

@@ -10,7 +10,6 @@
 #include "app/web/request_params.h"
 #include "platform/files.h"
 #include "records/fixed_text.h"
-#include "runtime/run_state.h"
 
 // The site addresses and parcel numbers of every permit on file, in memory, so that a search
 // compares 99,999 short fields instead of reading 51 MB of BUILDING.DBF. The index is read as any
@@ -43,20 +42,22 @@ struct IndexSnapshot {
 // them the query gives.
 std::vector<const IndexedPermit*> findPermits(const IndexSnapshot& index, const SearchQuery& query);
 
+class WebData;
+
 class AddressIndex {
   public:
-    explicit AddressIndex(const RunState& settings) : settings_(settings) {}
+    explicit AddressIndex(WebData& data);
 
-    // The index as the files stand: the one read before when neither file has changed since,
-    // else one read now. While one request reads it, the others take the one before, when there
-    // is one.
+    // The index as the files stand: the one read before when neither file has changed since.
+    // When one has, the one read before still, while the index is read again (at most twice a
+    // second).
     std::shared_ptr<const IndexSnapshot> current(FileSystem& files);
 
   private:
-    std::shared_ptr<const IndexSnapshot> read(FileSystem& files) const;
+    std::shared_ptr<const IndexSnapshot> read() const;
     bool upToDate(const IndexSnapshot& snapshot, FileSystem& files) const;
 
-    const RunState& settings_;
+    WebData& data_;
     Refreshed<IndexSnapshot> snapshot_;
 };
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/start_settings.h"
+#include "app/web/web_data.h"
 #include "records/permit_file.h"
 #include "reports/csv.h"
 #include "reports/inspection_export.h"
@@ -63,16 +64,22 @@ std::string makeDataset(Dataset dataset, FileSystem& files, const RunState& sett
     return bytes;
 }
 
-OpenData::OpenData(const RunState& settings, std::chrono::seconds maxAge, Now now)
-    : settings_(settings), maxAge_(maxAge), now_(std::move(now)) {}
+OpenData::OpenData(WebData& data, std::chrono::seconds maxAge, Now now)
+    : data_(data), maxAge_(maxAge), now_(std::move(now)) {
+    for (const Dataset dataset : {Dataset::PermitsCsv, Dataset::PermitsJson, Dataset::InspectionsCsv}) {
+        made_[static_cast<std::size_t>(dataset)] = std::make_unique<Refreshed<Made>>(
+            [this, dataset] {
+                const auto at = now_();
+                return std::make_shared<const Made>(
+                    Made{makeDataset(dataset, data_.files(), data_.settings()), at});
+            },
+            std::chrono::milliseconds(0));
+    }
+}
 
-std::shared_ptr<const std::string> OpenData::get(Dataset dataset, FileSystem& files) {
-    const std::shared_ptr<const Made> made = made_[static_cast<std::size_t>(dataset)].get(
-        [&](const Made& known) { return now_() - known.at < maxAge_; },
-        [&] {
-            const auto at = now_();
-            return std::make_shared<const Made>(Made{makeDataset(dataset, files, settings_), at});
-        });
+std::shared_ptr<const std::string> OpenData::get(Dataset dataset) {
+    const std::shared_ptr<const Made> made = made_[static_cast<std::size_t>(dataset)]->get(
+        [&](const Made& known) { return now_() - known.at < maxAge_; });
     // The bytes, kept alive by the whole they belong to.
     return {made, &made->bytes};
 }

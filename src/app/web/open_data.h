@@ -25,15 +25,17 @@ std::string_view datasetType(Dataset dataset);
 // The dataset's bytes as they are made now. settings: with the inspectors of the list read.
 std::string makeDataset(Dataset dataset, FileSystem& files, const RunState& settings);
 
+class WebData;
+
 class OpenData {
   public:
     using Now = std::function<std::chrono::steady_clock::time_point()>;
-    OpenData(const RunState& settings, std::chrono::seconds maxAge, Now now);
+    OpenData(WebData& data, std::chrono::seconds maxAge, Now now);
 
-    // The dataset no older than the setting: made by the first request that finds it older, while
-    // the others take the one made before (or, at the first, wait for it). The bytes stay valid
-    // as long as the pointer is held.
-    std::shared_ptr<const std::string> get(Dataset dataset, FileSystem& files);
+    // The dataset as made last: made by the first request, made again (on a thread of its own)
+    // once a request finds it older than the setting. The bytes stay valid as long as the pointer
+    // is held.
+    std::shared_ptr<const std::string> get(Dataset dataset);
 
   private:
     struct Made {
@@ -41,10 +43,10 @@ class OpenData {
         std::chrono::steady_clock::time_point at;
     };
 
-    const RunState& settings_;
+    WebData& data_;
     std::chrono::seconds maxAge_;
     Now now_;
-    std::array<Refreshed<Made>, 3> made_;
+    std::array<std::unique_ptr<Refreshed<Made>>, 3> made_;
 };
 
 }  // namespace kv::web

@@ -110,8 +110,8 @@ struct WebServer::Routes {
         : data(d),
           settings(std::move(s)),
           log(l),
-          index(d.settings()),
-          openData(d.settings(), settings.openDataAge, [] { return std::chrono::steady_clock::now(); }),
+          index(d),
+          openData(d, settings.openDataAge, [] { return std::chrono::steady_clock::now(); }),
           requests(settings.requestsPerHour) {}
 
     const std::string& jurisdiction() const { return data.jurisdiction(); }
@@ -272,7 +272,7 @@ struct WebServer::Routes {
     }
 
     void dataset(Dataset which, httplib::Response& res) {
-        const std::shared_ptr<const std::string> bytes = openData.get(which, data.files());
+        const std::shared_ptr<const std::string> bytes = openData.get(which);
         res.status = 200;
         res.set_content(*bytes, std::string(datasetType(which)));
     }

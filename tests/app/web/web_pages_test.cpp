@@ -2,7 +2,9 @@
 // list and its pages, the permit page with its inspections, and what the public never sees.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "support/data_dir.h"
 #include "support/inspection_data.h"
@@ -184,6 +186,22 @@ TEST_F(WebPages, SearchRefusedWithTheFormAgain) {
     // What was typed stands in the form again, escaped.
     const auto typed = site.get("/search?number=%22%3E%3Cb%3E");
     EXPECT_NE(typed->body.find("value=\"&quot;&gt;&lt;b&gt;\""), std::string::npos);
+}
+
+TEST_F(WebPages, TheSearchFindsAPermitChangedByATerminal) {
+    WebSite site(dir);
+    ASSERT_EQ(site.get("/search?street=birch")->body.find("/permit/01234"), std::string::npos);
+    PermitRecord moved = samplePermit();
+    moved.streetName.set("BIRCH LANE");
+    storeInSlot(dir, 235, moved);
+    // The index is read again on a thread of its own: the change shows within moments.
+    bool found = false;
+    for (int tries = 0; tries < 200 && !found; ++tries) {
+        found = site.get("/search?street=birch")->body.find("/permit/01234") != std::string::npos;
+        if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(site.get("/search?street=elm")->body.find("/permit/01234"), std::string::npos);
 }
 
 TEST(WebResultPages, FiftyToAPageWithLinksToTheOthers) {
