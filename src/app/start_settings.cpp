@@ -24,9 +24,9 @@ std::int32_t highestPermitIssued(const FileSystem& files, const RunState& state,
                                  const PermitFile& permits) {
     std::int32_t highest = state.recordBase;
     if (files.exists(state.dataFile(kHighestNumberFile))) {
-        highest = parseHighestNumber(files.readAll(state.dataFile(kHighestNumberFile)),
-                                     state.recordBase)
-                      .value_or(state.recordBase);
+        highest =
+            parseHighestNumber(files.readAll(state.dataFile(kHighestNumberFile)), state.recordBase)
+                .value_or(state.recordBase);
     }
     return std::max(highest, highestPermitOnFile(permits, state.recordBase));
 }

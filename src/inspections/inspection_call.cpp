@@ -10,8 +10,8 @@
 namespace kv {
 
 std::string postedCallLine(const ScheduleRequest& request, const Date& day) {
-    return quotedLine({entryKey(request.permitNumber, day),
-                       requestCallText("Inspection call. ", request)});
+    return quotedLine(
+        {entryKey(request.permitNumber, day), requestCallText("Inspection call. ", request)});
 }
 
 ChangeOf postedCallChange(std::int32_t permit) {

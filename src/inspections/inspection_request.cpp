@@ -215,12 +215,11 @@ bool postImmediately(Context& ctx) {
 
 // The call line goes to the call list and to the permit's history, both or neither.
 void postCall(Context& ctx, const ScheduleRequest& request) {
-    makeChange(ctx, Step::RequestPostCall, postedCallChange(request.permitNumber),
-               [&](Change& change) {
-                   return notePostedCall(change, ctx.files(), ctx.state, request,
-                                         ctx.clock().today(),
-                                         CallTakers::Counter) == CallPosted::Posted;
-               });
+    makeChange(
+        ctx, Step::RequestPostCall, postedCallChange(request.permitNumber), [&](Change& change) {
+            return notePostedCall(change, ctx.files(), ctx.state, request, ctx.clock().today(),
+                                  CallTakers::Counter) == CallPosted::Posted;
+        });
 }
 
 // The phone, the comment, then the call posted at once (when saved) or scheduled for later.

@@ -1,7 +1,6 @@
 #include "app/web/address_index.h"
 
 #include "app/web/web_data.h"
-
 #include "common/permit_numbers.h"
 #include "common/text.h"
 #include "journal/journal_file.h"

@@ -66,7 +66,8 @@ std::string makeDataset(Dataset dataset, FileSystem& files, const RunState& sett
 
 OpenData::OpenData(WebData& data, std::chrono::seconds maxAge, Now now)
     : data_(data), maxAge_(maxAge), now_(std::move(now)) {
-    for (const Dataset dataset : {Dataset::PermitsCsv, Dataset::PermitsJson, Dataset::InspectionsCsv}) {
+    for (const Dataset dataset :
+         {Dataset::PermitsCsv, Dataset::PermitsJson, Dataset::InspectionsCsv}) {
         made_[static_cast<std::size_t>(dataset)] = std::make_unique<Refreshed<Made>>(
             [this, dataset] {
                 const auto at = now_();

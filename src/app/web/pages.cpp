@@ -14,8 +14,8 @@ namespace kv::web {
 namespace {
 
 constexpr std::array<std::string_view, 10> kImprovementWords = {
-    "New building",    "Addition",        "Alteration",           "Repair or replacement",
-    "Demolition",      "Mobile home",     "Foundation only",      "Premanufactured home",
+    "New building",    "Addition",    "Alteration",      "Repair or replacement",
+    "Demolition",      "Mobile home", "Foundation only", "Premanufactured home",
     "Moved structure", "Other"};
 
 // A whole number of a stored field with a comma between thousands ("1,250"); empty for a field
@@ -61,19 +61,19 @@ std::string queryValue(std::string_view text) {
 }
 
 std::string resultsLink(const TypedSearch& typed, int page) {
-    return "/search?number=" + queryValue(typed.number) + "&amp;street=" +
-           queryValue(typed.street) + "&amp;parcel=" + queryValue(typed.parcel) +
+    return "/search?number=" + queryValue(typed.number) +
+           "&amp;street=" + queryValue(typed.street) + "&amp;parcel=" + queryValue(typed.parcel) +
            "&amp;page=" + std::to_string(page);
 }
 
 // A labelled text field of a form.
 std::string field(std::string_view id, std::string_view label, std::string_view value,
                   std::size_t most, std::string_view hint = {}) {
-    std::string html = "<p><label for=\"" + std::string(id) + "\">" + std::string(label) +
-                       "</label>";
+    std::string html =
+        "<p><label for=\"" + std::string(id) + "\">" + std::string(label) + "</label>";
     if (!hint.empty()) {
-        html += " <span class=\"hint\" id=\"" + std::string(id) + "-hint\">" +
-                std::string(hint) + "</span>";
+        html += " <span class=\"hint\" id=\"" + std::string(id) + "-hint\">" + std::string(hint) +
+                "</span>";
     }
     html += "<input type=\"text\" id=\"" + std::string(id) + "\" name=\"" + std::string(id) +
             "\" value=\"" + escaped(value) + "\" maxlength=\"" + std::to_string(most) + "\"";
@@ -169,8 +169,8 @@ std::string searchPage(std::string_view jurisdiction, const TypedSearch& typed,
 
 std::string resultsPage(std::string_view jurisdiction, const TypedSearch& typed,
                         const SearchQuery& query, const std::vector<const IndexedPermit*>& found) {
-    const std::size_t pages = std::max<std::size_t>(1, (found.size() + kResultsPerPage - 1) /
-                                                            kResultsPerPage);
+    const std::size_t pages =
+        std::max<std::size_t>(1, (found.size() + kResultsPerPage - 1) / kResultsPerPage);
     const std::size_t shown = std::min(static_cast<std::size_t>(query.page), pages);
     std::string body;
     if (found.empty()) {
@@ -181,8 +181,8 @@ std::string resultsPage(std::string_view jurisdiction, const TypedSearch& typed,
         body = "<p>" + std::to_string(found.size()) +
                (found.size() == 1 ? " permit matches" : " permits match") + " the search";
         if (pages > 1) {
-            body += "; page " + std::to_string(shown) + " of " + std::to_string(pages) +
-                    " shows " + std::to_string(first + 1) + " to " + std::to_string(last);
+            body += "; page " + std::to_string(shown) + " of " + std::to_string(pages) + " shows " +
+                    std::to_string(first + 1) + " to " + std::to_string(last);
         }
         body +=
             ".</p>\n<table>\n<thead><tr><th scope=\"col\">Permit</th>"
@@ -235,8 +235,7 @@ std::string permitPage(std::string_view jurisdiction, const PermitFacts& facts) 
     factRow(body, "Parcel number", stored(r.propertyNumber.view()));
     factRow(body, "Type of improvement", escaped(improvementWords(r.improvementType.view())));
     std::string use = stored(r.useGroup.view());
-    const std::string wording =
-        csvText(buildingWording(r.useGroup.str(), r.improvementType.str()));
+    const std::string wording = csvText(buildingWording(r.useGroup.str(), r.improvementType.str()));
     if (!use.empty() && !wording.empty()) use += " (" + escaped(wording) + ")";
     factRow(body, "Use group", use);
     factRow(body, "Stories", grouped(r.stories));
@@ -262,14 +261,16 @@ std::string requestPage(std::string_view jurisdiction, const PermitRecord& permi
     body += "<p>For permit <a href=\"" + permitLink(number) + "\">" + fiveDigits(number) +
             "</a>, " + escaped(siteAddress(permit.streetNumber, permit.streetName)) +
             ". The request goes to the inspectors' list of calls for today.</p>\n"
-            "<form method=\"post\" action=\"" + permitLink(number) + "/request\">\n";
+            "<form method=\"post\" action=\"" +
+            permitLink(number) + "/request\">\n";
     body += field("phone", "Phone number for an appointment", csvText(typed.phone), kMostPhone,
                   "leave it blank when no appointment is needed");
-    body += "<p><label for=\"comment\">Short comment</label> <span class=\"hint\" "
-            "id=\"comment-hint\">what is ready for inspection, optional</span>"
-            "<textarea id=\"comment\" name=\"comment\" rows=\"3\" maxlength=\"" +
-            std::to_string(kMostComment) + "\" aria-describedby=\"comment-hint\">" +
-            escaped(csvText(typed.comment)) + "</textarea></p>\n";
+    body +=
+        "<p><label for=\"comment\">Short comment</label> <span class=\"hint\" "
+        "id=\"comment-hint\">what is ready for inspection, optional</span>"
+        "<textarea id=\"comment\" name=\"comment\" rows=\"3\" maxlength=\"" +
+        std::to_string(kMostComment) + "\" aria-describedby=\"comment-hint\">" +
+        escaped(csvText(typed.comment)) + "</textarea></p>\n";
     body += "<p><button type=\"submit\">Request the inspection</button></p>\n</form>\n";
     return page(jurisdiction, "Request an inspection", body);
 }
@@ -279,7 +280,8 @@ std::string confirmationPage(std::string_view jurisdiction, const PermitRecord& 
     const std::int32_t number = permitNumberValue(permit.permitNumber.view());
     std::string body = "<p role=\"status\">An inspection of permit " + fiveDigits(number) + ", " +
                        escaped(siteAddress(permit.streetNumber, permit.streetName)) +
-                       ", was requested on " + escaped(day) + ".</p>\n<dl>\n<dt>Phone number for "
+                       ", was requested on " + escaped(day) +
+                       ".</p>\n<dl>\n<dt>Phone number for "
                        "an appointment</dt>\n<dd>" +
                        (call.phone.empty() ? "none" : escaped(csvText(call.phone))) +
                        "</dd>\n<dt>Comment</dt>\n<dd>" +

@@ -58,8 +58,8 @@ std::vector<InspectionRow> inspectionRows(std::string_view historyText,
     std::vector<InspectionRow> inspections;
     inspections.reserve(rows.size());
     for (auto& row : rows) {
-        inspections.push_back({usDate(row[3]), std::move(row[1]), std::move(row[2]),
-                               std::move(row[4])});
+        inspections.push_back(
+            {usDate(row[3]), std::move(row[1]), std::move(row[2]), std::move(row[4])});
     }
     return inspections;
 }
@@ -81,8 +81,7 @@ std::vector<ScheduledInspection> scheduledInspections(std::string_view scheduleT
     return scheduled;
 }
 
-std::optional<PermitFacts> readPermitFacts(WebData& data, FileSystem& files,
-                                           std::int32_t number) {
+std::optional<PermitFacts> readPermitFacts(WebData& data, FileSystem& files, std::int32_t number) {
     const RunState& settings = data.settings();
     std::optional<PermitRecord> record = permitOnFile(files, settings, number);
     if (!record) return std::nullopt;

@@ -23,13 +23,13 @@ struct InspectionRow {
 
 // A call kept in schedule.fil for a later day.
 struct ScheduledInspection {
-    std::string due;  // mm-dd-yyyy
+    std::string due;            // mm-dd-yyyy
     bool reinspection = false;  // of violations, as an inspector asked for it
 };
 
 struct PermitFacts {
     PermitRecord record;
-    std::vector<InspectionRow> inspections;  // newest first
+    std::vector<InspectionRow> inspections;      // newest first
     std::vector<ScheduledInspection> scheduled;  // soonest first
 };
 
@@ -40,8 +40,7 @@ std::optional<PermitRecord> permitOnFile(FileSystem& files, const RunState& sett
                                          std::int32_t number);
 
 // The permit with its inspections and scheduled inspections; nothing when it is not on file.
-std::optional<PermitFacts> readPermitFacts(WebData& data, FileSystem& files,
-                                           std::int32_t number);
+std::optional<PermitFacts> readPermitFacts(WebData& data, FileSystem& files, std::int32_t number);
 
 // The inspections of a history file's text, newest first (by the inspection's date; of one day,
 // the one written last first), with the inspectors' names of the list. Pure.

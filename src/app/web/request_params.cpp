@@ -174,7 +174,8 @@ std::variant<CallForm, Refusal> parseCallForm(const Params& params) {
     if (auto* refusal = std::get_if<Refusal>(&phone)) return std::move(*refusal);
     auto comment = storedField(param(params, "comment"), kMostComment, "comment");
     if (auto* refusal = std::get_if<Refusal>(&comment)) return std::move(*refusal);
-    CallForm form{std::move(std::get<std::string>(phone)), std::move(std::get<std::string>(comment))};
+    CallForm form{std::move(std::get<std::string>(phone)),
+                  std::move(std::get<std::string>(comment))};
     for (const char c : form.phone) {
         if (!phoneCharacter(c)) {
             return Refusal{"A phone number holds only digits, blanks and + - ( ) . / x."};

@@ -17,8 +17,8 @@ WebData::WebData(FileIo& io, std::filesystem::path startDirectory, DriveMap driv
       jurisdiction_(csvText(settings_.config.jurisdictionTitle)) {
     const std::filesystem::path dir = files().hostPath(settings_.dataFile(""));
     locks_ = std::make_unique<NamedLocks>(io_, dir / kLockFileName);
-    journal_ = std::make_unique<Journal>(io_, *locks_, clock_, dir / kJournalFile,
-                                         settings_.dataFile(""));
+    journal_ =
+        std::make_unique<Journal>(io_, *locks_, clock_, dir / kJournalFile, settings_.dataFile(""));
 }
 
 WebData::~WebData() {
@@ -33,8 +33,8 @@ FileSystem& WebData::files() {
     return *own;
 }
 
-std::optional<std::string> readUnderLock(NamedLocks& locks, NamedLock lock,
-                                         const FileSystem& files, std::string_view dosName) {
+std::optional<std::string> readUnderLock(NamedLocks& locks, NamedLock lock, const FileSystem& files,
+                                         std::string_view dosName) {
     const LockSet held(locks, {lock}, LockKind::Shared);
     try {
         return files.readAll(dosName);
@@ -48,8 +48,8 @@ std::optional<std::string> readUnderLock(NamedLocks& locks, NamedLock lock,
 
 bool sameVersion(const std::optional<FileStatus>& a, const std::optional<FileStatus>& b) {
     if (!a || !b) return !a && !b;
-    return sameFile(*a, *b) && a->size == b->size &&
-           a->modified.tv_sec == b->modified.tv_sec && a->modified.tv_nsec == b->modified.tv_nsec;
+    return sameFile(*a, *b) && a->size == b->size && a->modified.tv_sec == b->modified.tv_sec &&
+           a->modified.tv_nsec == b->modified.tv_nsec;
 }
 
 }  // namespace kv::web

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <map>
-#include <mutex>
-#include <thread>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "journal/journal.h"
 #include "journal/named_locks.h"
@@ -59,8 +59,8 @@ class WebData {
 // A shared file read whole under its named lock taken shared, so that no change of another
 // terminal is seen half done; nothing when the file (or its folder) is not there. The lock is
 // given up before this returns.
-std::optional<std::string> readUnderLock(NamedLocks& locks, NamedLock lock,
-                                         const FileSystem& files, std::string_view dosName);
+std::optional<std::string> readUnderLock(NamedLocks& locks, NamedLock lock, const FileSystem& files,
+                                         std::string_view dosName);
 
 // Whether two looks at a file saw the same file with the same bytes, as far as its size, its
 // modification time and its number tell: both saw none, or both saw it unchanged.

@@ -40,8 +40,7 @@ std::string logTime(std::chrono::system_clock::time_point at) {
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
     const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count() %
-        1000;
+        std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count() % 1000;
     char out[48];
     std::snprintf(out, sizeof out, "%s.%03dZ", text, static_cast<int>(millis));
     return out;
@@ -132,8 +131,8 @@ struct WebServer::Routes {
         res.set_content(body, kHtml);
     }
 
-    void message(httplib::Response& res, int status, std::string_view title,
-                 std::string_view text, std::int32_t permit = 0) const {
+    void message(httplib::Response& res, int status, std::string_view title, std::string_view text,
+                 std::int32_t permit = 0) const {
         html(res, status, messagePage(jurisdiction(), title, text, permit));
     }
 
@@ -259,8 +258,9 @@ struct WebServer::Routes {
         switch (postInspectionCall(data.journal(), data.files(), data.settings(), kWebAuthor,
                                    request, CallTakers::OpenPermits)) {
             case CallPosted::Posted:
-                html(res, 200,
-                     confirmationPage(jurisdiction(), *record, dayText(data.clock().today()), call));
+                html(
+                    res, 200,
+                    confirmationPage(jurisdiction(), *record, dayText(data.clock().today()), call));
                 break;
             case CallPosted::NotOnFile:
                 message(res, 404, "No such permit", "The permit is no longer on file.");
@@ -365,20 +365,16 @@ void WebServer::Routes::route() {
         res.set_content(std::string(styleSheet()), "text/css; charset=utf-8");
         res.set_header("Cache-Control", "max-age=3600");
     });
-    server.Get("/search", [this](const httplib::Request& req, httplib::Response& res) {
-        search(req, res);
-    });
-    server.Get("/permit/([^/]*)", [this](const httplib::Request& req, httplib::Response& res) {
-        permit(req, res);
-    });
-    server.Get("/permit/([^/]*)/request",
-               [this](const httplib::Request& req, httplib::Response& res) {
-                   requestForm(req, res);
-               });
-    server.Post("/permit/([^/]*)/request",
-                [this](const httplib::Request& req, httplib::Response& res) {
-                    takeRequest(req, res);
-                });
+    server.Get("/search",
+               [this](const httplib::Request& req, httplib::Response& res) { search(req, res); });
+    server.Get("/permit/([^/]*)",
+               [this](const httplib::Request& req, httplib::Response& res) { permit(req, res); });
+    server.Get(
+        "/permit/([^/]*)/request",
+        [this](const httplib::Request& req, httplib::Response& res) { requestForm(req, res); });
+    server.Post(
+        "/permit/([^/]*)/request",
+        [this](const httplib::Request& req, httplib::Response& res) { takeRequest(req, res); });
     server.Get("/data/permits.csv", [this](const httplib::Request&, httplib::Response& res) {
         dataset(Dataset::PermitsCsv, res);
     });

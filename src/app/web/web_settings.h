@@ -30,10 +30,10 @@ struct WebSettings {
     std::chrono::seconds openDataAge{300};
 
     // The limits of a request; beyond them it is refused with 400, or 413 for a body.
-    std::size_t mostTargetBytes = 2048;   // the request target: path and query
-    std::size_t mostHeaderBytes = 8192;   // every header's name and value together
+    std::size_t mostTargetBytes = 2048;  // the request target: path and query
+    std::size_t mostHeaderBytes = 8192;  // every header's name and value together
     std::size_t mostHeaders = 50;
-    std::size_t mostBodyBytes = 4096;     // a form
+    std::size_t mostBodyBytes = 4096;  // a form
     // A client that sends nothing for this long is let go.
     std::chrono::seconds readTimeout{5};
     std::chrono::seconds keepAlive{5};

@@ -18,9 +18,7 @@ namespace {
 
 class WebLimits : public ::testing::Test {
   protected:
-    void SetUp() override {
-        storeSample(dir);
-    }
+    void SetUp() override { storeSample(dir); }
     DataDir dir;
 };
 
@@ -37,8 +35,8 @@ TEST_F(WebLimits, OversizeRequestsAreRefused) {
     ASSERT_TRUE(manyHeaders);
     EXPECT_EQ(manyHeaders->status, 400);
 
-    const auto bigHeader = client.Get("/", {{"X-Filler", std::string(8000, 'h')},
-                                            {"X-More", std::string(1000, 'h')}});
+    const auto bigHeader =
+        client.Get("/", {{"X-Filler", std::string(8000, 'h')}, {"X-More", std::string(1000, 'h')}});
     ASSERT_TRUE(bigHeader);
     EXPECT_EQ(bigHeader->status, 400);
     EXPECT_NE(bigHeader->body.find("The request&#39;s headers are too long."), std::string::npos);
@@ -66,8 +64,7 @@ TEST_F(WebLimits, StoredMarkupIsShownAsText) {
         EXPECT_EQ(res->body.find("<SCRIPT"), std::string::npos) << path;
         EXPECT_EQ(res->body.find("<IMG"), std::string::npos) << path;
         EXPECT_EQ(res->body.find("<SPRING>"), std::string::npos) << path;
-        EXPECT_NE(res->body.find("CITY OF &lt;SPRING&gt; &amp; &#39;FIELD&#39;"),
-                  std::string::npos)
+        EXPECT_NE(res->body.find("CITY OF &lt;SPRING&gt; &amp; &#39;FIELD&#39;"), std::string::npos)
             << path;
     }
     const std::string page = site.get("/permit/01234")->body;
@@ -79,7 +76,8 @@ TEST_F(WebLimits, EveryResponseCarriesTheHeadersAndNoServerVersion) {
     WebSite site(dir);
     for (const char* path : {"/", "/permit/01234", "/permit/x", "/nothing", "/health",
                              "/data/permits.csv", "/style.css",
-                             "/search?street=" "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"}) {
+                             "/search?street="
+                             "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"}) {
         const auto res = site.get(path);
         EXPECT_EQ(res->get_header_value("Content-Security-Policy"), "default-src 'self'") << path;
         EXPECT_EQ(res->get_header_value("X-Content-Type-Options"), "nosniff") << path;
@@ -121,8 +119,9 @@ TEST_F(WebLimits, OneLogLinePerRequest) {
     const std::string log = site.stopAndLog();
     // time, client, method, path, status, duration
     EXPECT_TRUE(std::regex_search(
-        log, std::regex(R"(\n?\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 GET /permit/01234 )"
-                        R"(200 \d+\.\d{3}ms\n)")))
+        log,
+        std::regex(R"(\n?\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 GET /permit/01234 )"
+                   R"(200 \d+\.\d{3}ms\n)")))
         << log;
     // A line end of a request cannot make a log line of its own.
     EXPECT_NE(log.find(" GET /permit/0%0A1 400 "), std::string::npos) << log;

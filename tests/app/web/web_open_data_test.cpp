@@ -44,8 +44,8 @@ TEST(WebOpenData, TheExportsFilesAndTheSameRowsAsJson) {
     dir.write("HINUM.SAV", "1235\r\n");
     writeInspectors(dir);
     makeHistoryFolder(dir);
-    dir.write(historyName("01234"), quoted("0123412012610000003", "OK") +
-                                        quoted("01234120226*", "Inspection call. "));
+    dir.write(historyName("01234"),
+              quoted("0123412012610000003", "OK") + quoted("01234120226*", "Inspection call. "));
     WebSite site(dir);
     const auto csv = site.get("/data/permits.csv");
     const auto json = site.get("/data/permits.json");
@@ -56,11 +56,10 @@ TEST(WebOpenData, TheExportsFilesAndTheSameRowsAsJson) {
     EXPECT_EQ(csv->get_header_value("Content-Type"), "text/csv; charset=utf-8");
     EXPECT_EQ(json->get_header_value("Content-Type"), "application/json");
     // The files kivaro61-export writes.
-    EXPECT_EQ(csv->body, commandOutput("cd '" + dir.path().string() + "' && " KIVARO61_EXPORT_PROGRAM
-                                       " --public -"));
-    EXPECT_EQ(inspections->body,
-              commandOutput("cd '" + dir.path().string() + "' && " KIVARO61_EXPORT_PROGRAM
-                            " --inspections -"));
+    EXPECT_EQ(csv->body, commandOutput("cd '" + dir.path().string() +
+                                       "' && " KIVARO61_EXPORT_PROGRAM " --public -"));
+    EXPECT_EQ(inspections->body, commandOutput("cd '" + dir.path().string() +
+                                               "' && " KIVARO61_EXPORT_PROGRAM " --inspections -"));
     EXPECT_EQ(readBack(dir, csv->body, json->body, inspections->body),
               "same 2\n"
               "01235B:415 \"QUOTED\", STREET 01234B:415 ELM STREET\n"

@@ -31,8 +31,9 @@ class WebPages : public ::testing::Test {
         dir.write("HINUM.SAV", "1237\r\n");
         writeInspectors(dir);
         makeHistoryFolder(dir);
-        std::string history = quoted("01234120126*", "Inspection call. Call 555-0199 for "
-                                                     "appointment. KEY UNDER THE MAT");
+        std::string history = quoted("01234120126*",
+                                     "Inspection call. Call 555-0199 for "
+                                     "appointment. KEY UNDER THE MAT");
         // 30 inspections, one each day of November, by inspector 1 to 3 in turn.
         for (int day = 1; day <= 30; ++day) {
             const std::string dd = (day < 10 ? "0" : "") + std::to_string(day);
@@ -86,9 +87,9 @@ TEST_F(WebPages, PermitWithManyInspectionsNewestFirstAndNothingPrivate) {
     EXPECT_LT(at29, at01);
     // Calls, their phone numbers and comments, notes, the inspectors' notes, the remarks, the
     // owner and the applicant are none of the public's business.
-    for (const char* hidden : {"555-0199", "KEY UNDER THE MAT", "DOG", "INSPECTOR&#39;S NOTE",
-                               "NEW HOUSE", "SMITH", "JONES", "22 OAK AVENUE", "62703",
-                               "01-05-2027"}) {
+    for (const char* hidden :
+         {"555-0199", "KEY UNDER THE MAT", "DOG", "INSPECTOR&#39;S NOTE", "NEW HOUSE", "SMITH",
+          "JONES", "22 OAK AVENUE", "62703", "01-05-2027"}) {
         EXPECT_EQ(page.find(hidden), std::string::npos) << hidden;
     }
 }
@@ -107,9 +108,9 @@ TEST_F(WebPages, PermitWithoutInspectionsAndPermitsNotThere) {
         int status;
         const char* says;
     } cases[] = {
-        {"/permit/01236", 404, "Permit 01236 is not on file."},      // deleted
-        {"/permit/01237", 404, "Permit 01237 is not on file."},      // never written
-        {"/permit/04000", 404, "Permit 04000 is not on file."},      // past the file's end
+        {"/permit/01236", 404, "Permit 01236 is not on file."},  // deleted
+        {"/permit/01237", 404, "Permit 01237 is not on file."},  // never written
+        {"/permit/04000", 404, "Permit 04000 is not on file."},  // past the file's end
         {"/permit/00999", 404, "Permit 00999 is not a permit number of this office."},
         {"/permit/123456", 400, "A permit number is one to five digits"},
         {"/permit/12a4", 400, "A permit number is one to five digits"},

@@ -16,11 +16,11 @@ TEST(WebParams, PermitNumbers) {
     const struct {
         const char* text;
         std::int32_t value;  // 0: none
-    } cases[] = {{"1234", 1234},   {"01234", 1234}, {" 1234 ", 1234}, {"1234B", 1234},
-                 {"1234b", 1234},  {"99999", 99999}, {"1", 1},        {"0", 0},
-                 {"00000", 0},     {"100000", 0},    {"12a4", 0},      {"", 0},
-                 {"B", 0},         {"-1", 0},        {"1.5", 0},       {"12 34", 0},
-                 {"../1234", 0},   {"+1234", 0}};
+    } cases[] = {{"1234", 1234},  {"01234", 1234},  {" 1234 ", 1234}, {"1234B", 1234},
+                 {"1234b", 1234}, {"99999", 99999}, {"1", 1},         {"0", 0},
+                 {"00000", 0},    {"100000", 0},    {"12a4", 0},      {"", 0},
+                 {"B", 0},        {"-1", 0},        {"1.5", 0},       {"12 34", 0},
+                 {"../1234", 0},  {"+1234", 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(permitNumberParam(c.text).value_or(0), c.value) << "\"" << c.text << "\"";
     }
@@ -32,7 +32,9 @@ TEST(WebParams, SearchFields) {
     EXPECT_EQ(query.streetNumber, "415");
     EXPECT_EQ(query.streetName, "elm ") << "a blank typed after the name ends it";
     EXPECT_EQ(query.page, 1);
-    EXPECT_EQ(std::get<SearchQuery>(search({{"street", "Ça"}})).streetName, "\x80" "a");
+    EXPECT_EQ(std::get<SearchQuery>(search({{"street", "Ça"}})).streetName,
+              "\x80"
+              "a");
     EXPECT_EQ(std::get<SearchQuery>(search({{"parcel", "12-3"}, {"page", "7"}})).page, 7);
     EXPECT_EQ(*std::get<SearchQuery>(search({{"permit", "01234"}})).permit, 1234);
     for (const Params& refused : std::initializer_list<Params>{
@@ -47,10 +49,10 @@ TEST(WebParams, SearchFields) {
              {{"parcel", std::string(31, '1')}},
              {{"permit", "123456789"}},
              {{"street", "A\tB"}},
-             {{"street", "\xC3"}},           // cut short
-             {{"street", "\xC0\xAF"}},       // overlong
-             {{"street", "\xED\xA0\x80"}},   // a surrogate
-             {{"street", "\xE2\x98\xBA"}},   // the glyph of byte 1
+             {{"street", "\xC3"}},          // cut short
+             {{"street", "\xC0\xAF"}},      // overlong
+             {{"street", "\xED\xA0\x80"}},  // a surrogate
+             {{"street", "\xE2\x98\xBA"}},  // the glyph of byte 1
          }) {
         EXPECT_TRUE(std::holds_alternative<Refusal>(search(refused)))
             << (refused.empty() ? "" : refused.begin()->second);
@@ -91,12 +93,18 @@ TEST(WebSettings, ListenAddressesAndOptions) {
         const char* text;
         const char* host;  // nullptr: refused
         int port;
-    } cases[] = {{"127.0.0.1:8061", "127.0.0.1", 8061}, {"0.0.0.0:80", "0.0.0.0", 80},
-                 {"localhost:0", "localhost", 0},       {"[::1]:8061", "::1", 8061},
-                 {"127.0.0.1", nullptr, 0},             {":8061", nullptr, 0},
-                 {"127.0.0.1:65536", nullptr, 0},       {"127.0.0.1:-1", nullptr, 0},
-                 {"127.0.0.1:80x", nullptr, 0},         {"a b:80", nullptr, 0},
-                 {"[::1:80", nullptr, 0},               {"[]:80", nullptr, 0}};
+    } cases[] = {{"127.0.0.1:8061", "127.0.0.1", 8061},
+                 {"0.0.0.0:80", "0.0.0.0", 80},
+                 {"localhost:0", "localhost", 0},
+                 {"[::1]:8061", "::1", 8061},
+                 {"127.0.0.1", nullptr, 0},
+                 {":8061", nullptr, 0},
+                 {"127.0.0.1:65536", nullptr, 0},
+                 {"127.0.0.1:-1", nullptr, 0},
+                 {"127.0.0.1:80x", nullptr, 0},
+                 {"a b:80", nullptr, 0},
+                 {"[::1:80", nullptr, 0},
+                 {"[]:80", nullptr, 0}};
     for (const auto& c : cases) {
         const auto address = listenAddress(c.text);
         ASSERT_EQ(address.has_value(), c.host != nullptr) << c.text;
@@ -116,9 +124,13 @@ TEST(WebSettings, ListenAddressesAndOptions) {
     EXPECT_EQ(defaults.listen.host, "127.0.0.1");
     EXPECT_EQ(defaults.listen.port, 8061);
     EXPECT_EQ(defaults.requestsPerHour, 10);
-    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-             {"--listen"}, {"--listen", "8061"}, {"--requests-per-hour", "ten"}, {"--port"},
-             {"--behind-proxy=yes"}, {"extra"}}) {
+    for (const std::vector<std::string>& wrong :
+         std::vector<std::vector<std::string>>{{"--listen"},
+                                               {"--listen", "8061"},
+                                               {"--requests-per-hour", "ten"},
+                                               {"--port"},
+                                               {"--behind-proxy=yes"},
+                                               {"extra"}}) {
         EXPECT_THROW(webSettings(wrong), UsageError) << wrong.front();
     }
 }

@@ -66,8 +66,9 @@ TEST_F(WebRequest, PostedAsTheCounterPostsItAndJournalledAsTheWebs) {
 
     // Each call one change of the journal, by the web, done.
     const std::string journal = dir.read("KIVARO61.JNL");
-    const std::string web = "\"user\":\"web\",\"terminal\":\"web\",\"action\":\"call\","
-                            "\"permit\":1234";
+    const std::string web =
+        "\"user\":\"web\",\"terminal\":\"web\",\"action\":\"call\","
+        "\"permit\":1234";
     std::size_t entries = 0;
     for (auto at = journal.find(web); at != std::string::npos; at = journal.find(web, at + 1)) {
         ++entries;
@@ -134,9 +135,9 @@ TEST_F(WebRequest, BehindAProxyTheClientIsTheAddressTheProxyAdded) {
     settings.behindProxy = true;
     WebSite site(dir, settings);
     const auto from = [&](const char* forwarded) {
-        const auto res = site.client().Post("/permit/01234/request",
-                                            {{"X-Forwarded-For", forwarded}}, "comment=x",
-                                            "application/x-www-form-urlencoded");
+        const auto res =
+            site.client().Post("/permit/01234/request", {{"X-Forwarded-For", forwarded}},
+                               "comment=x", "application/x-www-form-urlencoded");
         return res ? res->status : 0;
     };
     EXPECT_EQ(from("192.0.2.1"), 200);

@@ -44,8 +44,7 @@ httplib::Result WebSite::get(const std::string& path) {
 }
 
 httplib::Result WebSite::post(const std::string& path, const std::string& form) {
-    httplib::Result result =
-        client_->Post(path.c_str(), form, "application/x-www-form-urlencoded");
+    httplib::Result result = client_->Post(path.c_str(), form, "application/x-www-form-urlencoded");
     EXPECT_TRUE(result) << "no response to POST " << path;
     return result;
 }
