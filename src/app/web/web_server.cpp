@@ -119,7 +119,7 @@ struct WebServer::Routes {
         if (settings.behindProxy && req.has_header("X-Forwarded-For")) {
             const std::string forwarded = req.get_header_value("X-Forwarded-For");
             const auto comma = forwarded.rfind(',');
-            const std::string last =
+            std::string last =
                 trimmed(comma == std::string::npos ? forwarded : forwarded.substr(comma + 1));
             if (!last.empty()) return last;
         }
@@ -343,7 +343,7 @@ void WebServer::Routes::route() {
         [this](const httplib::Request&, httplib::Response& res, std::exception_ptr error) {
             std::string why = "unknown failure";
             try {
-                std::rethrow_exception(error);
+                std::rethrow_exception(std::move(error));
             } catch (const Failure& failure) {
                 why = "failure " + std::to_string(failure.code);
             } catch (const std::exception& e) {

@@ -74,10 +74,9 @@ TEST_F(WebLimits, StoredMarkupIsShownAsText) {
 
 TEST_F(WebLimits, EveryResponseCarriesTheHeadersAndNoServerVersion) {
     WebSite site(dir);
-    for (const char* path : {"/", "/permit/01234", "/permit/x", "/nothing", "/health",
-                             "/data/permits.csv", "/style.css",
-                             "/search?street="
-                             "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"}) {
+    for (const char* path :
+         {"/", "/permit/01234", "/permit/x", "/nothing", "/health", "/data/permits.csv",
+          "/style.css", "/search?street=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"}) {
         const auto res = site.get(path);
         EXPECT_EQ(res->get_header_value("Content-Security-Policy"), "default-src 'self'") << path;
         EXPECT_EQ(res->get_header_value("X-Content-Type-Options"), "nosniff") << path;

@@ -74,11 +74,13 @@ TEST_F(WebPages, PermitWithManyInspectionsNewestFirstAndNothingPrivate) {
     for (const char* shown :
          {"<h1>Permit 01234</h1>", "<td>415 ELM STREET</td>", "<td>12-34-567-890</td>",
           "<td>New building</td>", "R3 (a one/two family dwelling)", "<td>Open</td>",
-          "<td>12-01-2026</td>", "Request an inspection", "01-04-2027: reinspection of violations",
-          "<td>11-30-2026</td><td>SITE INSP.</td><td>0 VIOLATION(S), 0 CORRECTION(S).</td>"
-          "<td>ANNA BELL</td>"}) {
+          "<td>12-01-2026</td>", "Request an inspection",
+          "01-04-2027: reinspection of violations"}) {
         EXPECT_NE(page.find(shown), std::string::npos) << shown;
     }
+    const std::string newest = std::string("<td>11-30-2026</td><td>SITE INSP.</td>") +
+                               "<td>0 VIOLATION(S), 0 CORRECTION(S).</td><td>ANNA BELL</td>";
+    EXPECT_NE(page.find(newest), std::string::npos);
     // Newest first: the 30th of November before the 29th before the 1st.
     const auto at30 = page.find("<td>11-30-2026</td>");
     const auto at29 = page.find("<td>11-29-2026</td>");

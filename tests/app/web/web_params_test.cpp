@@ -27,7 +27,7 @@ TEST(WebParams, PermitNumbers) {
 }
 
 TEST(WebParams, SearchFields) {
-    const auto search = [](Params params) { return parseSearch(params); };
+    const auto search = [](const Params& params) { return parseSearch(params); };
     const auto query = std::get<SearchQuery>(search({{"number", " 415 "}, {"street", "elm "}}));
     EXPECT_EQ(query.streetNumber, "415");
     EXPECT_EQ(query.streetName, "elm ") << "a blank typed after the name ends it";
