@@ -277,10 +277,16 @@ struct WebServer::Routes {
         res.set_content(*bytes, std::string(datasetType(which)));
     }
 
+    // Ready while the settings and the permit file can be seen.
     void health(httplib::Response& res) {
         FileSystem& files = data.files();
-        const bool ready = files.status(data.settings().dataFile(kPermitFile)).has_value() ||
-                           files.exists(kConfigurationFile);
+        bool ready = false;
+        try {
+            ready = files.exists(kConfigurationFile) &&
+                    files.status(data.settings().dataFile(kPermitFile)).has_value();
+        } catch (const Failure&) {
+            ready = false;
+        }
         nlohmann::ordered_json body;
         body["status"] = ready ? "ok" : "unavailable";
         res.status = ready ? 200 : 503;

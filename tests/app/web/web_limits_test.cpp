@@ -90,6 +90,15 @@ TEST_F(WebLimits, EveryResponseCarriesTheHeadersAndNoServerVersion) {
     EXPECT_EQ(health->body, "{\"status\":\"ok\"}\n");
 }
 
+TEST_F(WebLimits, HealthSaysWhenThePermitFileIsGone) {
+    WebSite site(dir);
+    EXPECT_EQ(site.get("/health")->status, 200);
+    dir.remove("BUILDING.DBF");
+    const auto gone = site.get("/health");
+    EXPECT_EQ(gone->status, 503);
+    EXPECT_EQ(gone->body, "{\"status\":\"unavailable\"}\n");
+}
+
 TEST_F(WebLimits, ASilentClientIsLetGo) {
     WebSite site(dir);
     const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
