@@ -121,23 +121,12 @@ std::string scheduledList(const std::vector<ScheduledInspection>& scheduled) {
 }  // namespace
 
 std::string statusWords(char status) {
-    switch (status) {
-        case '1':
-            return "Open";
-        case '2':
-            return "Closed";
-        case '3':
-            return "Certificate of occupancy issued";
-        case '4':
-        case '5':
-        case '6':
-        case '7':
-        case '8':
-        case '9':
-            return std::string("Status ") + status + " of the office";
-        default:
-            return "Unknown";
-    }
+    if (status == '1') return "Open";
+    if (status == '2') return "Closed";
+    if (status == '3') return "Certificate of occupancy issued";
+    // The statuses an office defines for itself.
+    if (status >= '4' && status <= '9') return std::string("Status ") + status + " of the office";
+    return "Unknown";
 }
 
 std::string improvementWords(std::string_view storedType) {

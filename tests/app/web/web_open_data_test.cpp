@@ -37,13 +37,8 @@ std::string readBack(const DataDir& dir, const std::string& csv, const std::stri
 
 TEST(WebOpenData, TheExportsFilesAndTheSameRowsAsJson) {
     DataDir dir;
-    PermitRecord comma = samplePermit();
-    comma.permitNumber.set("01235");
-    comma.streetName.set("\"QUOTED\", STREET");
-    storePermits(dir, {samplePermit(), comma});
-    dir.write("HINUM.SAV", "1235\r\n");
-    writeInspectors(dir);
-    makeHistoryFolder(dir);
+    storeTwoPermits(
+        dir, [](PermitRecord& comma) { comma.streetName.set("\"QUOTED\", STREET"); }, "1235");
     dir.write(historyName("01234"),
               quoted("0123412012610000003", "OK") + quoted("01234120226*", "Inspection call. "));
     WebSite site(dir);

@@ -19,18 +19,16 @@ namespace {
 class WebPages : public ::testing::Test {
   protected:
     void SetUp() override {
-        PermitRecord none = samplePermit();
-        none.permitNumber.set("01235");
-        none.streetNumber.set("17");
-        none.streetName.set("MAPLE AVENUE");
-        none.propertyNumber.set("99-00-111-222");
-        none.permitStatus.set("2");
-        PermitRecord deleted = PermitRecord::blank();
-        storePermits(dir, {samplePermit(), none});
-        storeInSlot(dir, 237, deleted);
-        dir.write("HINUM.SAV", "1237\r\n");
-        writeInspectors(dir);
-        makeHistoryFolder(dir);
+        storeTwoPermits(
+            dir,
+            [](PermitRecord& none) {
+                none.streetNumber.set("17");
+                none.streetName.set("MAPLE AVENUE");
+                none.propertyNumber.set("99-00-111-222");
+                none.permitStatus.set("2");
+            },
+            "1237");
+        storeInSlot(dir, 237, PermitRecord::blank());
         std::string history = quoted("01234120126*",
                                      "Inspection call. Call 555-0199 for "
                                      "appointment. KEY UNDER THE MAT");

@@ -16,13 +16,8 @@ namespace {
 class WebRequest : public ::testing::Test {
   protected:
     void SetUp() override {
-        PermitRecord closed = samplePermit();
-        closed.permitNumber.set("01235");
-        closed.permitStatus.set("3");
-        storePermits(dir, {samplePermit(), closed});
-        dir.write("HINUM.SAV", "1236\r\n");
-        writeInspectors(dir);
-        makeHistoryFolder(dir);
+        storeTwoPermits(
+            dir, [](PermitRecord& closed) { closed.permitStatus.set("3"); }, "1236");
     }
 
     DataDir dir;

@@ -5,9 +5,22 @@
 #include <stdexcept>
 
 #include "app/start_settings.h"
+#include "support/inspection_data.h"
 #include "support/replay_run.h"
+#include "support/sample_permit.h"
 
 namespace kv::test {
+
+void storeTwoPermits(const DataDir& dir, const std::function<void(PermitRecord&)>& change,
+                     std::string_view highest) {
+    PermitRecord second = samplePermit();
+    second.permitNumber.set("01235");
+    change(second);
+    storePermits(dir, {samplePermit(), second});
+    dir.write("HINUM.SAV", std::string(highest) + "\r\n");
+    writeInspectors(dir);
+    makeHistoryFolder(dir);
+}
 
 web::WebSettings testWebSettings() {
     web::WebSettings settings;

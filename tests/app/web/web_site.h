@@ -2,9 +2,11 @@
 
 #include <httplib.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/web/web_data.h"
@@ -12,9 +14,15 @@
 #include "app/web/web_settings.h"
 #include "platform/clock.h"
 #include "platform/posix_file_io.h"
+#include "records/permit_record.h"
 #include "support/data_dir.h"
 
 namespace kv::test {
+
+// Permit 1234 (the sample) and beside it a second permit, 1235, with the changes change makes
+// to the sample; HINUM.SAV at highest, the inspectors and the history folder.
+void storeTwoPermits(const DataDir& dir, const std::function<void(PermitRecord&)>& change,
+                     std::string_view highest);
 
 // The settings of a test server: a port the system chooses on 127.0.0.1, a few threads, a
 // client let go after a second of silence.
