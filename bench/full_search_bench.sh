@@ -1,76 +1,81 @@
 #!/usr/bin/env bash
-# Whole-program benchmark of the full search: the replay tool runs kivaro61 on a key script that
-# searches all permits and all dates for one owner last-name prefix (a few hits), screen only,
-# over generated data directories of 1,000 and 99,999 permits. It prints the wall time of the
-# search against `cat BUILDING.DBF > /dev/null` measured in the same run (the target is a ratio
-# within 2) and the peak memory of both sizes (the target is the same figure for both).
-# Usage: bench/full_search_bench.sh [BUILD_DIR]   (default: build)
+# The full search as whole-program runs: kivaro61-replay searches every permit and every date for
+# one owner last-name prefix, results on the screen, over data directories of 1,000 and 99,999
+# permits from kivaro61-sample. Each search takes turns with a reference reading the same data,
+# eleven times; the medians are printed (the best run beside them) with their ratio and the
+# peak memory of the search.
+#
+# Prefix ZZQ matches no permit: set against `cat BUILDING.DBF` (target within 1.2x). Prefix W
+# matches about one permit in eleven (some 9,000 of 99,999), every hit written to the result file
+# and listed on the screen: set against `cat BUILDING.DBF` (target within 1.5x) and against
+# sqlite3 answering the same prefix query, with a full scan, over a database of the same permits
+# made by the bench (every field of every slot a column, no index; target within 0.5x).
+#
+# Usage: bench/full_search_bench.sh [BUILD_DIR]   (default: build; needs kivaro61-replay and
+# kivaro61-sample built, python3 and sqlite3)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$here/build}" && pwd)"
-replay="$build/kivaro61-replay"
-generate="$build/bench/make_permit_file"
-for tool in "$replay" "$generate" /usr/bin/time; do
-  [ -x "$tool" ] || { echo "full_search_bench.sh: $tool is missing (build first)" >&2; exit 1; }
-done
+source "$here/bench/whole_program.sh" "${1:-}"
+command -v sqlite3 > /dev/null || { echo "full_search_bench.sh: sqlite3 is missing" >&2; exit 1; }
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/kivaro61-bench-XXXXXX")"
-trap 'rm -rf "$work"' EXIT
-
-# S F S: full search on screen; A A: all permits, all dates; S: selected permits; owner last
-# name (field 8) ZAB, the other 17 fields left empty; S: search.
-keys="SFSAAS"
-for field in $(seq 1 18); do
-  [ "$field" -eq 8 ] && keys+="ZAB"
-  keys+="<Enter>"
-done
-keys+="S"
-
-make_dir() {  # make_dir DIRECTORY COUNT
-  mkdir -p "$1"
-  local dospath="${1//\//\\}\\"
-  printf '%s\r\n' 1 500 '"ASCII.PRS"' 10 '"COLOR"' '"C:"' "\"$dospath\"" '"inspect.fil\"' \
-    '"CITY OF SPRINGFIELD"' '"SPRINGFIELD"' '"IL"' '"62701"' > "$1/KIVARO61.cfg"
-  printf '%s\r\n' "$2" > "$1/HINUM.SAV"
-  "$generate" "$1" "$2"
-}
-
-now() { date +%s.%N; }
-
-# Seconds of the best of three runs of a command.
-best_of_three() {
-  local best=""
-  for _ in 1 2 3; do
-    local start end took
-    start=$(now); "$@" > /dev/null; end=$(now)
-    took=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')
-    if [ -z "$best" ] || awk -v t="$took" -v b="$best" 'BEGIN { exit !(t < b) }'; then
-      best=$took
-    fi
+# S F S: full search on screen; A A: all permits, all dates; S: selected permits; the owner
+# last name (field 8) as given, the other 17 fields left empty; S: search.
+search_keys() {
+  local keys="SFSAAS" field
+  for field in $(seq 1 18); do
+    [ "$field" -eq 8 ] && keys+="$1"
+    keys+="<Enter>"
   done
-  echo "$best"
+  echo "${keys}S"
 }
 
-search() {  # search DIRECTORY: one whole-program run, its screens thrown away
-  (cd "$1" && "$replay" --printer /dev/null "$keys")
+# permits.db beside BUILDING.DBF: one row for every slot, every field of the record a column of
+# text as stored.
+make_database() {
+  python3 - "$dir/BUILDING.DBF" "$work/permits-$count.db" <<'EOF'
+import sqlite3, sys
+widths = [1, 5, 20, 20, 10, 25, 2, 8, 2, 6] + [15, 15, 36, 24, 2, 10] * 2 + \
+         [10, 2, 2, 5, 5, 1, 1, 1, 78, 78, 6, 4, 16]
+names = ["inUseMark", "permitNumber", "propertyNumber", "legalDescription", "streetNumber",
+         "streetName", "improvementType", "constructionValue", "stories", "buildingArea"] + \
+        [party + field for party in ("owner", "applicant")
+         for field in ("FirstName", "LastName", "Address", "City", "State", "Zip")] + \
+        ["dateIssued", "constructionType", "useGroup", "permitFee", "planReviewFee",
+         "floodHazard", "pa347Required", "permitStatus", "remark1", "remark2", "censusCode",
+         "zoningDistrict", "reservedTail"]
+assert sum(widths) == 512
+data = open(sys.argv[1], "rb").read()
+db = sqlite3.connect(sys.argv[2])
+db.execute("CREATE TABLE permits (slot INTEGER, %s)" % ", ".join(n + " TEXT" for n in names))
+def rows():
+    for slot in range(len(data) // 512):
+        record, at, row = data[slot * 512:(slot + 1) * 512], 0, [slot + 1]
+        for width in widths:
+            row.append(record[at:at + width].decode("cp437"))
+            at += width
+        yield row
+db.executemany("INSERT INTO permits VALUES (%s)" % ", ".join("?" * (len(names) + 1)), rows())
+db.commit()
+EOF
 }
 
-peak_kb() {  # peak_kb DIRECTORY: the peak resident memory of one run, in kilobytes
-  (cd "$1" && /usr/bin/time -f %M "$replay" --printer /dev/null "$keys" 2>&1 > /dev/null | tail -1)
+# The hits as the search lists them: highest permit first, its number, owner, address and type.
+sqlite_prefix_w() {
+  sqlite3 "$work/permits-$count.db" "SELECT permitNumber, ownerFirstName, ownerLastName,
+    streetNumber, streetName, improvementType FROM permits WHERE ownerLastName LIKE 'W%'
+    ORDER BY slot DESC"
 }
 
-small="$work/small"; large="$work/large"
-make_dir "$small" 1000
-make_dir "$large" 99999
-
-hits=$(search "$large" | grep -c 'ANN ZABRISKIE' || true)
-cat "$large/BUILDING.DBF" > /dev/null  # the file in the page cache for both measurements
-cat_time=$(best_of_three cat "$large/BUILDING.DBF")
-search_time=$(best_of_three search "$large")
-ratio=$(awk -v s="$search_time" -v c="$cat_time" 'BEGIN { printf "%.1f", s / c }')
-
-printf 'full search over 99,999 permits (%s hits): %.3f s\n' "$hits" "$search_time"
-printf 'cat BUILDING.DBF (%s bytes):             %.3f s\n' "$(stat -c %s "$large/BUILDING.DBF")" "$cat_time"
-printf 'ratio: %s (target: within 2)\n' "$ratio"
-printf 'peak memory: %s KB at 1,000 permits, %s KB at 99,999 permits\n' \
-  "$(peak_kb "$small")" "$(peak_kb "$large")"
+no_hits_keys="$(search_keys ZZQ)"
+hits_keys="$(search_keys W)"
+for count in 1000 99999; do
+  dir="$work/data-$count"
+  make_sample
+  make_database
+  measure "full search, no hits" "$no_hits_keys" cat_permit_file
+  hits=$( (cd "$dir" && "$replay" --date "$today" --printer /dev/null "$hits_keys") |
+    sed -n 's/.*ITEMS RECOVERED ( \([0-9]*\) ).*/\1/p' | tail -1)
+  measure "full search, $hits hits listed" "$hits_keys" cat_permit_file
+  measure "full search, $hits hits listed" "$hits_keys" sqlite_prefix_w
+  printf '%6d permits  sqlite3 lists %d rows\n' "$count" "$(sqlite_prefix_w | wc -l)"
+done

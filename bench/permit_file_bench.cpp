@@ -3,11 +3,13 @@
 // ratio of the two is printed at the end.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -62,6 +64,82 @@ void ScanEverySlot(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPermits);
 }
 BENCHMARK(ScanEverySlot)->Unit(benchmark::kMillisecond);
+
+// The ways of reading the file that the scan could take, each from the end of the file down, a
+// shared lock of each block held while it is read, every record's in-use mark and issue date
+// looked at: read into an aligned buffer a block at a time (the argument: the block in KiB), and
+// looked at in place in a memory map of the whole file populated at once (the argument: the
+// block each lock covers, in KiB). The scan's own reads are ScanEverySlot's.
+void lockBlock(int fd, off_t offset, off_t length, short type) {
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = offset;
+    range.l_len = length;
+    ::fcntl(fd, F_OFD_SETLKW, &range);
+}
+
+std::int32_t issuedIn2025(const char* records, std::size_t bytes) {
+    std::int32_t hits = 0;
+    for (std::size_t at = 0; at + kv::kPermitRecordSize <= bytes; at += kv::kPermitRecordSize) {
+        const auto& record = *reinterpret_cast<const kv::PermitRecord*>(records + at);
+        hits += kv::bench::inUse(record) && record.dateIssued.view().ends_with("2025");
+    }
+    return hits;
+}
+
+// Each block from the end of the file down: visit(offset, length) under the block's lock.
+template <class Visit>
+void blocksDown(int fd, std::size_t size, std::size_t block, Visit visit) {
+    for (std::size_t top = size; top > 0;) {
+        const std::size_t first = (top - 1) / block * block;
+        lockBlock(fd, static_cast<off_t>(first), static_cast<off_t>(top - first), F_RDLCK);
+        visit(first, top - first);
+        lockBlock(fd, static_cast<off_t>(first), static_cast<off_t>(top - first), F_UNLCK);
+        top = first;
+    }
+}
+
+void ReadBlocks(benchmark::State& state) {
+    const std::string path = permitFile().path().string();
+    const auto block = static_cast<std::size_t>(state.range(0)) * 1024;
+    char* const buffer = static_cast<char*>(std::aligned_alloc(4096, block));
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        const auto size = static_cast<std::size_t>(::lseek(fd, 0, SEEK_END));
+        std::int32_t hits = 0;
+        blocksDown(fd, size, block, [&](std::size_t offset, std::size_t length) {
+            const ssize_t got = ::pread(fd, buffer, length, static_cast<off_t>(offset));
+            hits += issuedIn2025(buffer, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        });
+        ::close(fd);
+        benchmark::DoNotOptimize(hits);
+    }
+    std::free(buffer);
+    state.SetBytesProcessed(state.iterations() * kPermits * 512);
+}
+BENCHMARK(ReadBlocks)->Arg(128)->Arg(256)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
+
+void MapWhole(benchmark::State& state) {
+    const std::string path = permitFile().path().string();
+    const auto block = static_cast<std::size_t>(state.range(0)) * 1024;
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        const auto size = static_cast<std::size_t>(::lseek(fd, 0, SEEK_END));
+        void* const map = ::mmap(nullptr, size, PROT_READ, MAP_SHARED | MAP_POPULATE, fd, 0);
+        ::madvise(map, size, MADV_SEQUENTIAL);
+        const char* const bytes = static_cast<const char*>(map);
+        std::int32_t hits = 0;
+        blocksDown(fd, size, block, [&](std::size_t offset, std::size_t length) {
+            hits += issuedIn2025(bytes + offset, length);
+        });
+        ::munmap(map, size);
+        ::close(fd);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetBytesProcessed(state.iterations() * kPermits * 512);
+}
+BENCHMARK(MapWhole)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 // A history file read through a configured data path whose case differs from the disk's, as
 // the inspection reports read one per permit: with the directories on the way remembered for

@@ -4,13 +4,13 @@
 # of the .clang-tidy files; a finding is an error). clang-tidy reads the compile commands of the
 # builds named, each file as the first of them compiles it: the fuzz targets are compiled only by
 # a build configured with -DKIVARO61_FUZZ=ON. Installs nothing; says what is missing.
-# Usage: scripts/lint.sh [-j JOBS] [BUILD_DIR...]   (default: build)
+# Usage: scripts/lint.sh [-j JOBS | -jJOBS] [BUILD_DIR...]   (default: build)
 set -euo pipefail
 jobs="$(nproc)"
-if [ "${1:-}" = "-j" ]; then
-    jobs="$2"
-    shift 2
-fi
+case "${1:-}" in
+    -j) jobs="$2"; shift 2 ;;
+    -j*) jobs="${1#-j}"; shift ;;
+esac
 [ $# -gt 0 ] || set -- build
 builds=()
 for build in "$@"; do

@@ -9,8 +9,8 @@
 #include "history/wrap_text.h"
 #include "printouts/print_layout.h"
 #include "printouts/printer_lines.h"
-#include "runtime/shared_values.h"
 #include "runtime/printout_delivery.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 namespace {

@@ -12,6 +12,7 @@ constexpr int kWindowBottom = 24;
 }  // namespace
 
 Screen::Screen() {
+    for (std::size_t r = 0; r < rows_.size(); ++r) rows_[r] = static_cast<std::uint8_t>(r);
     cls();
 }
 
@@ -38,21 +39,27 @@ std::uint8_t Screen::attribute() const {
 
 void Screen::print(std::string_view text) {
     const std::uint8_t attr = attribute();
-    for (char ch : text) {
+    // A stretch at a time, as far as the end of the row: a list line is one stretch.
+    while (!text.empty()) {
         if (wrapPending_) lineEnd();
-        cells_[static_cast<std::size_t>(row_ - 1)][static_cast<std::size_t>(column_ - 1)] =
-            Cell{static_cast<std::uint8_t>(ch), attr};
-        if (column_ == kScreenColumns) {
+        Row& cells = cellsOf(row_);
+        const auto from = static_cast<std::size_t>(column_ - 1);
+        const std::size_t count = std::min(text.size(), cells.size() - from);
+        for (std::size_t i = 0; i < count; ++i) {
+            cells[from + i] = Cell{static_cast<std::uint8_t>(text[i]), attr};
+        }
+        text.remove_prefix(count);
+        column_ += static_cast<int>(count);
+        if (column_ > kScreenColumns) {
+            column_ = kScreenColumns;
             wrapPending_ = true;
-        } else {
-            ++column_;
         }
     }
 }
 
 void Screen::overlay(int row, int column, std::string_view text, std::uint8_t attribute) {
     if (row < 1 || row > kScreenRows || column < 1) return;
-    auto& cells = cells_[static_cast<std::size_t>(row - 1)];
+    Row& cells = cellsOf(row);
     for (std::size_t i = 0; i < text.size() && column + static_cast<int>(i) <= kScreenColumns;
          ++i) {
         cells[static_cast<std::size_t>(column - 1) + i] =
@@ -91,10 +98,9 @@ void Screen::lineEnd() {
 }
 
 void Screen::scrollUp(int lastRow) {
-    for (int r = 1; r < lastRow; ++r) {
-        cells_[static_cast<std::size_t>(r - 1)] = cells_[static_cast<std::size_t>(r)];
-    }
-    cells_[static_cast<std::size_t>(lastRow - 1)].fill(Cell{' ', attribute()});
+    const auto last = rows_.begin() + lastRow;
+    std::rotate(rows_.begin(), rows_.begin() + 1, last);
+    cellsOf(lastRow).fill(Cell{' ', attribute()});
 }
 
 void Screen::cls() {
@@ -105,8 +111,8 @@ void Screen::cls() {
 }
 
 const Cell& Screen::at(int row, int column) const {
-    return cells_[static_cast<std::size_t>(std::clamp(row, 1, kScreenRows) - 1)]
-                 [static_cast<std::size_t>(std::clamp(column, 1, kScreenColumns) - 1)];
+    return cellsOf(std::clamp(
+        row, 1, kScreenRows))[static_cast<std::size_t>(std::clamp(column, 1, kScreenColumns) - 1)];
 }
 
 std::string Screen::rowText(int row) const {

@@ -69,10 +69,17 @@ class Screen {
     std::string text(int row, int column, int length) const;
 
   private:
+    using Row = std::array<Cell, kScreenColumns>;
+    // The cells of a row, counted from 1.
+    Row& cellsOf(int row) { return cells_[rows_[static_cast<std::size_t>(row - 1)]]; }
+    const Row& cellsOf(int row) const { return cells_[rows_[static_cast<std::size_t>(row - 1)]]; }
     void lineEnd();
     void scrollUp(int lastRow);
 
-    std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells_{};
+    std::array<Row, kScreenRows> cells_{};
+    // Where each row's cells are kept: a scroll moves these numbers, not the cells, so that a
+    // list of thousands of lines costs a line's cells for each line that scrolls off.
+    std::array<std::uint8_t, kScreenRows> rows_{};
     int row_ = 1;
     int column_ = 1;
     // Set after a byte lands in column 80: the next byte goes to the next row. Writing the

@@ -10,8 +10,8 @@
 #include "printouts/printed_permit.h"
 #include "printouts/printer_lines.h"
 #include "runtime/printing_routine.h"
-#include "runtime/shared_values.h"
 #include "runtime/printout_delivery.h"
+#include "runtime/shared_values.h"
 
 namespace kv {
 namespace {

@@ -9,7 +9,8 @@
 namespace kv {
 
 std::optional<LockSet> claimPermit(Context& ctx, std::int32_t permitNumber) {
-    std::optional<LockSet> claim = LockSet::tryTake(ctx.terminal.locks(), {claimLock(permitNumber)});
+    std::optional<LockSet> claim =
+        LockSet::tryTake(ctx.terminal.locks(), {claimLock(permitNumber)});
     if (!claim) {
         const std::string permit = "PERMIT " + fiveDigits(permitNumber) + "B";
         otherTerminalScreen(ctx, "PERMIT IN USE",

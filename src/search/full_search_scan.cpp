@@ -1,6 +1,7 @@
 #include "search/full_search_scan.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,8 @@
 #include "printouts/printer_lines.h"
 #include "records/permit_file.h"
 #include "runtime/flow_change.h"
-#include "runtime/shared_values.h"
 #include "runtime/printout_delivery.h"
+#include "runtime/shared_values.h"
 #include "search/date_range.h"
 #include "search/printed_results.h"
 #include "search/result_screen.h"
@@ -52,6 +53,15 @@ PermitRecord repairedSlot(const PermitRecord& record) {
     return repaired;
 }
 
+// A deleted permit, or a slot repaired before: blanks after the first byte, as the repair would
+// leave it. The scan meets one in every few dozen slots and has nothing to change in it.
+bool repairedAlready(const PermitRecord& record) {
+    static const PermitRecord blanks = PermitRecord::blank();
+    const auto* const bytes = reinterpret_cast<const char*>(&record);
+    return std::memcmp(bytes + 1, reinterpret_cast<const char*>(&blanks) + 1,
+                       kPermitRecordSize - 1) == 0;
+}
+
 class Scan {
   public:
     Scan(Context& ctx, ResultList& results, const SearchConditions& conditions)
@@ -59,6 +69,7 @@ class Scan {
           results_(results),
           c_(conditions),
           issued_(conditions.dateFrom, conditions.dateThrough),
+          parameters_(conditions.searchParameters),
           file_(ctx.files(), ctx.state.dataFile(kPermitFile)),
           printing_(ctx.state.printSearchResults) {}
 
@@ -87,7 +98,7 @@ class Scan {
   private:
     void visit(std::int32_t slot, const PermitRecord& record) {
         const std::int32_t permitNumber = slot + ctx_.state.recordBase;
-        if (storedNumber(record.permitNumber.view()) == permitNumber) {
+        if (storedNumber(record.permitNumber.view()) == permitNumber || repairedAlready(record)) {
             test(permitNumber, record);
         } else {
             test(permitNumber, repair(slot, record));
@@ -96,7 +107,7 @@ class Scan {
 
     void test(std::int32_t permitNumber, const PermitRecord& permit) {
         if (c_.dateTestOn && !issued_.contains(permit.dateIssued.view())) return;
-        if (!meetsParameters(c_.searchParameters, permit)) return;
+        if (!parameters_.metBy(permit)) return;
         ctx_.recovery.run(Step::SearchWriteResult, [&] { results_.add(permit); });
         if (printing_) ctx_.printer().send(printedResultLine(permitNumber, permit));
     }
@@ -150,6 +161,7 @@ class Scan {
     ResultList& results_;
     const SearchConditions& c_;
     const DatePeriod issued_;
+    const ParameterTests parameters_;
     PermitFile file_;
     bool printing_;
 };

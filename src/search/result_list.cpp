@@ -59,7 +59,9 @@ void ResultList::writeTaken() const {
 
 void ResultList::add(const PermitRecord& permit) {
     if (taken_.size() == kBlockBytes) writeTaken();
-    taken_ += SearchResultRecord::of(permit).bytes();
+    if (taken_.empty()) taken_.reserve(kBlockBytes);
+    const SearchResultRecord hit = SearchResultRecord::of(permit);
+    taken_.append(reinterpret_cast<const char*>(&hit), sizeof hit);
     ++next_;
 }
 

@@ -16,13 +16,24 @@
 namespace kv {
 namespace {
 
+// Each name and each part of the address is placed where the one before it ends, so that the
+// line is put together in place for each of thousands of hits.
 std::string hitLine(const SearchResultRecord& hit) {
-    return ListLine()
-        .at(2, hit.permitNumber.str())
-        .at(10, hit.ownerFirstName.trimmed() + " " + hit.ownerLastName.trimmed())
-        .at(40, hit.streetNumber.trimmed() + " " + hit.streetName.str())
-        .at(78, hit.improvementType.str())
-        .text();
+    const std::string_view first = hit.ownerFirstName.trimmedView();
+    const std::string_view number = hit.streetNumber.trimmedView();
+    const auto after = [](int column, std::string_view text) {
+        return column + static_cast<int>(text.size());
+    };
+    ListLine line;
+    line.at(2, hit.permitNumber.view())
+        .at(10, first)
+        .at(after(10, first), " ")
+        .at(after(11, first), hit.ownerLastName.trimmedView())
+        .at(40, number)
+        .at(after(40, number), " ")
+        .at(after(41, number), hit.streetName.view())
+        .at(78, hit.improvementType.view());
+    return line.text();
 }
 
 // Under the list there is no permit to turn over: B is not shown.

@@ -53,13 +53,10 @@ bool anyParameterGiven(const SearchParameterValues& values) {
                        [](const std::string& v) { return !v.empty(); });
 }
 
-bool meetsParameters(const SearchParameterValues& values, const PermitRecord& permit) {
+ParameterTests::ParameterTests(const SearchParameterValues& values) {
     for (std::size_t i = 0; i < kSearchParameterCount; ++i) {
-        if (values[i].empty()) continue;
-        const SearchParameter& parameter = kSearchParameters[i];
-        if (!matches(parameter.rule, values[i], parameter.field(permit))) return false;
+        if (!values[i].empty()) given_[count_++] = {&kSearchParameters[i], values[i]};
     }
-    return true;
 }
 
 }  // namespace kv

@@ -32,7 +32,30 @@ using SearchParameterValues = std::array<std::string, kSearchParameterCount>;
 
 bool anyParameterGiven(const SearchParameterValues& values);
 
-// Every non-empty value's test holds for the permit.
-bool meetsParameters(const SearchParameterValues& values, const PermitRecord& permit);
+// The tests of the values given, picked out once for a scan that tries them on every permit: a
+// search names one or two of the 18 fields, and only those are looked at. The values are kept
+// by reference.
+class ParameterTests {
+  public:
+    explicit ParameterTests(const SearchParameterValues& values);
+    // Every given value's test holds for the permit.
+    bool metBy(const PermitRecord& permit) const {
+        for (std::size_t i = 0; i < count_; ++i) {
+            const Given& given = given_[i];
+            if (!matches(given.parameter->rule, given.value, given.parameter->field(permit))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+  private:
+    struct Given {
+        const SearchParameter* parameter = nullptr;
+        std::string_view value;
+    };
+    std::array<Given, kSearchParameterCount> given_{};
+    std::size_t count_ = 0;
+};
 
 }  // namespace kv

@@ -10,8 +10,8 @@
 #include "journal/journal_contents.h"
 #include "support/expected_screen.h"
 #include "support/flow_run.h"
-#include "support/journal_terminal.h"
 #include "support/flow_terminal.h"
+#include "support/journal_terminal.h"
 #include "support/sample_permit.h"
 
 namespace kv::test {

@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
+#include "support/flow_terminal.h"
 #include "support/inspection_data.h"
 #include "support/journal_terminal.h"
 #include "support/menu_screens.h"
-#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 
 namespace kv::test {

@@ -6,10 +6,10 @@
 #include "entry/entry_fixtures.h"
 #include "inspections/inspection_request.h"
 #include "support/fault_screens.h"
+#include "support/flow_terminal.h"
 #include "support/inspection_data.h"
 #include "support/journal_terminal.h"
 #include "support/menu_screens.h"
-#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 

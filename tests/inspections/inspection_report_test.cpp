@@ -11,10 +11,10 @@
 #include "inspection_screens.h"
 #include "journal/lock_set.h"
 #include "permits/permit_view.h"
+#include "support/flow_terminal.h"
 #include "support/inspection_data.h"
 #include "support/journal_terminal.h"
 #include "support/menu_screens.h"
-#include "support/flow_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 

@@ -9,8 +9,8 @@
 #include "journal/lock_set.h"
 #include "search_fixtures.h"
 #include "support/fault_screens.h"
-#include "support/journal_terminal.h"
 #include "support/flow_terminal.h"
+#include "support/journal_terminal.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/replay/test_machine.h"
 #include "platform/clock.h"
 #include "platform/posix_file_io.h"
-#include "app/replay/test_machine.h"
 #include "runtime/context.h"
 #include "runtime/terminal_session.h"
 #include "support/data_dir.h"
