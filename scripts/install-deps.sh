@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev
           libbenchmark-dev tmux time libhpdf-dev poppler-utils python3 libarchive-dev strace
-          zlib1g-dev nlohmann-json3-dev sqlite3)
+          zlib1g-dev nlohmann-json3-dev sqlite3 libcpp-httplib-dev chromium chromium-driver
+          python3-selenium wrk)
 if [ "${1:-}" = "--ci" ]; then
   packages+=(clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14)
 fi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "records/permit_file.h"
 #include "runtime/run_state.h"
 
 namespace kv {
@@ -17,6 +19,11 @@ namespace kv {
 // cannot be read as settings; Failure when the file cannot be read at all.
 std::optional<RunState> readStartSettings(const FileSystem& files, std::string_view program,
                                           std::ostream& err);
+
+// The highest permit number issued so far: that of HINUM.SAV, or of the highest slot of
+// BUILDING.DBF that holds its own permit when HINUM.SAV is missing, damaged or fell behind.
+std::int32_t highestPermitIssued(const FileSystem& files, const RunState& state,
+                                 const PermitFile& permits);
 
 // What such a program says when a file operation fails: "cannot read KIVARO61.JNL: device I/O
 // error (code 57)", for doing "read KIVARO61.JNL".

@@ -9,13 +9,11 @@
 #include "common/boxed_question.h"
 #include "common/numeric.h"
 #include "common/palette.h"
-#include "common/quoted_lines.h"
 #include "common/screen_texts.h"
 #include "common/text.h"
 #include "common/title_box.h"
-#include "history/history_file.h"
+#include "inspections/inspection_call.h"
 #include "inspections/schedule.h"
-#include "records/inspection_files.h"
 #include "runtime/flow_change.h"
 #include "runtime/permit_slot.h"
 #include "runtime/shared_values.h"
@@ -217,16 +215,11 @@ bool postImmediately(Context& ctx) {
 
 // The call line goes to the call list and to the permit's history, both or neither.
 void postCall(Context& ctx, const ScheduleRequest& request) {
-    const std::int32_t permit = request.permitNumber;
-    const std::string line = quotedLine(
-        {entryKey(permit, ctx.clock().today()), requestCallText("Inspection call. ", request)});
-    makeChange(ctx, Step::RequestPostCall,
-               {"call", permit, {*fileLock(kCallListFile), historyLock(permit)}},
-               [&](Change& change) {
-                   change.appendLines(std::string(kCallListFile), {line});
-                   change.appendLines(ctx.state.historyName(permit), {line});
-                   return true;
-               });
+    makeChange(
+        ctx, Step::RequestPostCall, postedCallChange(request.permitNumber), [&](Change& change) {
+            return notePostedCall(change, ctx.files(), ctx.state, request, ctx.clock().today(),
+                                  CallTakers::Counter) == CallPosted::Posted;
+        });
 }
 
 // The phone, the comment, then the call posted at once (when saved) or scheduled for later.

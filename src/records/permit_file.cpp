@@ -68,12 +68,16 @@ std::int32_t slotForValue(double value, std::int32_t recordBase) {
     return clampedSlot(roundHalfEven(value - recordBase));
 }
 
+OpenMode PermitFile::mode() const {
+    return access_ == Access::ReadOnly ? OpenMode::Read : OpenMode::ReadWrite;
+}
+
 void PermitFile::open() {
-    file_ = files_.open(name_, OpenMode::ReadWrite);
+    file_ = files_.open(name_, mode());
 }
 
 OpenFile& PermitFile::file() const {
-    if (!file_.isOpen()) file_ = files_.open(name_, OpenMode::ReadWrite);
+    if (!file_.isOpen()) file_ = files_.open(name_, mode());
     return file_;
 }
 

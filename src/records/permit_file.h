@@ -32,8 +32,13 @@ std::int32_t slotForValue(double value, std::int32_t recordBase);
 
 class PermitFile {
   public:
+    // A program that only reads the permits opens the file for reading alone: it needs no right
+    // to write it, and a file that is not there is Failure 53 instead of one created empty.
+    enum class Access { ReadWrite, ReadOnly };
+
     // dosName: data drive + data path + "BUILDING.DBF".
-    PermitFile(FileSystem& files, std::string dosName) : files_(files), name_(std::move(dosName)) {}
+    PermitFile(FileSystem& files, std::string dosName, Access access = Access::ReadWrite)
+        : files_(files), name_(std::move(dosName)), access_(access) {}
 
     // Opens the file for the step (again, when it is open), creating an empty one when there is
     // none: every slot then reads as never written. The other operations open it themselves
@@ -75,8 +80,11 @@ class PermitFile {
     // Pre: the slot's exclusive lock is held.
     void writeLocked(std::int32_t slot, const PermitRecord& record);
 
+    OpenMode mode() const;
+
     FileSystem& files_;
     std::string name_;
+    Access access_;
     mutable OpenFile file_;
     mutable std::unique_ptr<ScanBlock> block_;
     // The scans under way (one, or more when a visitor scans too): a write reaches their blocks.

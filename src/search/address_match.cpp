@@ -60,9 +60,13 @@ AddressMatch::AddressMatch(std::string_view streetNumber, std::string_view stree
       name_(comparedText(streetName, End::AsTyped)) {}
 
 bool AddressMatch::matches(const PermitRecord& permit) const {
-    if (!startsWith(permit.streetName.view(), name_)) return false;
+    return matches(permit.streetNumber.view(), permit.streetName.view());
+}
+
+bool AddressMatch::matches(std::string_view storedNumber, std::string_view storedName) const {
+    if (!startsWith(storedName, name_)) return false;
     if (number_.empty()) return true;
-    return comparedText(permit.streetNumber.view(), End::Dropped) == number_;
+    return comparedText(storedNumber, End::Dropped) == number_;
 }
 
 }  // namespace kv

@@ -21,6 +21,9 @@ class AddressMatch {
     // Nothing to look for: the street name holds no more than blanks.
     bool noStreetName() const { return name_.empty(); }
     bool matches(const PermitRecord& permit) const;
+    // The same for a permit's stored street number and street name, as kept apart from its
+    // record (an index of the site addresses).
+    bool matches(std::string_view storedNumber, std::string_view storedName) const;
 
   private:
     std::string number_;  // empty: any number

@@ -106,17 +106,9 @@ int exportCommand(const std::vector<std::string>& args, FileSystem& files, std::
         std::optional<RunState> settings = readStartSettings(files, "kivaro61-export", err);
         if (!settings) return 1;
         RunState& state = *settings;
-        doing = "read " + std::string(kHighestNumberFile);
-        std::int32_t highest = state.recordBase;
-        if (files.exists(state.dataFile(kHighestNumberFile))) {
-            highest = parseHighestNumber(files.readAll(state.dataFile(kHighestNumberFile)),
-                                         state.recordBase)
-                          .value_or(state.recordBase);
-        }
-        doing = "read " + std::string(kPermitFile);
+        doing = "read " + std::string(kHighestNumberFile) + " or " + std::string(kPermitFile);
         PermitFile permits(files, state.dataFile(kPermitFile));
-        // Every permit issued so far, when HINUM.SAV is damaged or fell behind too.
-        highest = std::max(highest, highestPermitOnFile(permits, state.recordBase));
+        const std::int32_t highest = highestPermitIssued(files, state, permits);
         PermitRange range{request->high.value_or(highest),
                           request->low.value_or(state.config.firstPermitNumber)};
         if (range.low > range.high) std::swap(range.low, range.high);
