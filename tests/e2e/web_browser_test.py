@@ -25,7 +25,9 @@ import urllib.request
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
+from selenium.common.exceptions import StaleElementReferenceException, TimeoutException
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
 
 WEB, SAMPLE, REPLAY, DEMO, SCREENSHOT = sys.argv[1:6]
 PHONE = "555-0142"
@@ -93,6 +95,17 @@ def chosen_permit(server):
     fail("no open permit with inspections in the demo")
 
 
+def shows_heading(driver, heading):
+    """Whether the page comes to have this heading: a click's page may still be loading, and the
+    heading of the page before it goes stale when it does."""
+    try:
+        WebDriverWait(driver, 20, ignored_exceptions=[StaleElementReferenceException]).until(
+            lambda d: d.find_element(By.TAG_NAME, "h1").text == heading)
+        return True
+    except TimeoutException:
+        return False
+
+
 def browse(server, permit, address):
     options = Options()
     options.binary_location = "/usr/bin/chromium"
@@ -101,19 +114,20 @@ def browse(server, permit, address):
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.set_page_load_timeout(20)
+    driver.implicitly_wait(10)  # an element of the page a click opens may take a moment to come
     try:
         number, street = address.split(" ", 1)
         driver.get(server.base + "/")
-        if driver.find_element(By.TAG_NAME, "h1").text != "Search building permits":
+        if not shows_heading(driver, "Search building permits"):
             fail("no search page")
         driver.find_element(By.ID, "number").send_keys(number)
         # The start of the street name, in small letters, as anyone types it.
         driver.find_element(By.ID, "street").send_keys(street.split(" ")[0].lower())
         driver.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
-        if driver.find_element(By.TAG_NAME, "h1").text != "Permits found":
+        if not shows_heading(driver, "Permits found"):
             fail("no result list: " + driver.page_source[:500])
         driver.find_element(By.LINK_TEXT, permit).click()
-        if driver.find_element(By.TAG_NAME, "h1").text != "Permit " + permit:
+        if not shows_heading(driver, "Permit " + permit):
             fail("not the permit's page")
         tables = driver.find_elements(By.CSS_SELECTOR, "main table")
         inspections = tables[1].find_elements(By.CSS_SELECTOR, "tbody tr")
@@ -127,7 +141,7 @@ def browse(server, permit, address):
         driver.find_element(By.ID, "phone").send_keys(PHONE)
         driver.find_element(By.ID, "comment").send_keys(COMMENT)
         driver.find_element(By.CSS_SELECTOR, "button[type=submit]").click()
-        if driver.find_element(By.TAG_NAME, "h1").text != "Inspection requested":
+        if not shows_heading(driver, "Inspection requested"):
             fail("no confirmation: " + driver.page_source[:500])
         said = driver.find_element(By.CSS_SELECTOR, "main").text
         for shown in ("An inspection of permit " + permit + ", " + address, PHONE,
