@@ -113,7 +113,7 @@ class Op:
 
 
 def new_permit_keys(name):
-    return ("E<Enter>P-1<Enter>" + "<Enter>" * 6 + "101001<Enter><Enter><Enter>"
+    return ("E<Enter><snap>P-1<Enter>" + "<Enter>" * 6 + "101001<Enter><Enter><Enter>"
             "ann<Enter>" + name + "<Enter>9 oak road<Enter><Enter><Enter><Enter>"
             "<Enter>" + "<Enter>" * 8 + "<Enter><Enter> <snap>S<snap>N<snap>")
 
@@ -188,8 +188,9 @@ def run_op(replay, data, work, op):
             op.saved, op.conflict = int(taken.group(1)), True
         elif "PRINT BUILDING PERMIT" in shown and offered:
             op.saved = int(offered[-1])
-        elif not op.as_typed:
-            op.outcome, op.conflict = "refused", True
+        elif not op.as_typed or "ENTER PERMIT NUMBER." in screens.text(len(screens.shots)):
+            # Refused at the prompt, perhaps seen only by the page that came again.
+            op.outcome, op.conflict, op.as_typed = "refused", True, False
             return
         else:
             op.outcome = "failed: no number shown\n" + screens.text(2)
