@@ -38,10 +38,10 @@ int main(int argc, char** argv) {
     }
     std::sort(waits.begin(), waits.end());
     const auto at = [&](double part) {
-        return waits[std::min(waits.size() - 1, static_cast<std::size_t>(part * static_cast<double>(waits.size())))];
+        return waits[std::min(waits.size() - 1,
+                              static_cast<std::size_t>(part * static_cast<double>(waits.size())))];
     };
     std::cout << "save lock wait over " << waits.size() << " saves: median " << at(0.5)
-              << " ms, 99th percentile " << at(0.99) << " ms, longest " << waits.back()
-              << " ms\n";
+              << " ms, 99th percentile " << at(0.99) << " ms, longest " << waits.back() << " ms\n";
     return 0;
 }

@@ -24,10 +24,10 @@
 #include "entry/entry_fixtures.h"
 #include "journal/journal_file.h"
 #include "menus/main_menu.h"
-#include "runtime/fault_screens.h"
 #include "platform/failure.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
+#include "runtime/fault_screens.h"
 #include "support/data_dir.h"
 #include "support/file_cuts.h"
 #include "support/flow_run.h"
@@ -43,7 +43,8 @@ namespace fs = std::filesystem;
 
 using Files = std::map<std::string, std::string>;
 // Runs a path on io; arm is called where the path's own operations begin (after the start-up).
-using PathRun = std::function<void(const DataDir&, TestFileIo& io, const std::function<void()>& arm)>;
+using PathRun =
+    std::function<void(const DataDir&, TestFileIo& io, const std::function<void()>& arm)>;
 
 struct WritePath {
     const char* what;
@@ -117,8 +118,8 @@ std::vector<WritePath> writePaths() {
          fromMainMenu("IR0123412222610000201<Enter><Enter>YY")},
         {"the field forms emptying the call list",
          [](const DataDir& dir) {
-             dir.write("INSPCALL.FIL", quoted("01234121526*", "FIRST") +
-                                           quoted("01234121626*", "SECOND"));
+             dir.write("INSPCALL.FIL",
+                       quoted("01234121526*", "FIRST") + quoted("01234121626*", "SECOND"));
          },
          fromMainMenu("IPx")},
         {"a note", nothingMore, fromMainMenu("IN1234<Enter>CALLED THE OWNER<Enter>YY")},
@@ -187,7 +188,8 @@ FilesAndJournal outcomeOf(const DataDir& dir) {
     FilesAndJournal outcome{dataFilesOf(dir)};
     const JournalContents journal = journalOf(dir);
     outcome.entries = journal.entries.size();
-    for (const auto& entry : journal.entries) if (entry.done) ++outcome.done;
+    for (const auto& entry : journal.entries)
+        if (entry.done) ++outcome.done;
     return outcome;
 }
 
@@ -213,8 +215,10 @@ std::string differences(const Files& got, const Files& before, const Files& afte
     for (const auto& [name, bytes] : got) {
         const bool asBefore = before.contains(name) && before.at(name) == bytes;
         const bool asAfter = after.contains(name) && after.at(name) == bytes;
-        if (!asBefore && !asAfter) text += "  " + name + " is as neither\n";
-        else if (asBefore != asAfter) text += "  " + name + (asBefore ? " as before\n" : " as after\n");
+        if (!asBefore && !asAfter)
+            text += "  " + name + " is as neither\n";
+        else if (asBefore != asAfter)
+            text += "  " + name + (asBefore ? " as before\n" : " as after\n");
     }
     for (const auto& [name, bytes] : before) {
         if (!got.contains(name)) text += "  " + name + " is missing\n";
@@ -278,7 +282,8 @@ TEST(WritePathCrashes, EveryPathIsWholeOrNotAtAllWhereverItStops) {
                     EXPECT_TRUE(got.files == before.files)
                         << where << ": as neither before nor after\n"
                         << differences(got.files, before.files, after.files);
-                    EXPECT_EQ(got.done, before.done) << where << ": a done entry, the files as before";
+                    EXPECT_EQ(got.done, before.done)
+                        << where << ": a done entry, the files as before";
                 }
                 EXPECT_EQ(got.done, got.entries) << where << ": an entry left unfinished";
             }

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
