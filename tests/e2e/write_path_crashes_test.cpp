@@ -53,7 +53,7 @@ struct WritePath {
 };
 
 // One key of the main menu and all that it does, on the keys.
-PathRun fromMainMenu(std::string keys) {
+PathRun fromMainMenu(const std::string& keys) {
     return [keys](const DataDir& dir, TestFileIo& io, const std::function<void()>& arm) {
         ReplayOptions options;
         options.fileIo = &io;
@@ -73,7 +73,7 @@ PathRun fromMainMenu(std::string keys) {
     };
 }
 
-PathRun settingsProgram(std::string keys) {
+PathRun settingsProgram(const std::string& keys) {
     return [keys](const DataDir& dir, TestFileIo& io, const std::function<void()>& arm) {
         ReplayOptions options;
         options.fileIo = &io;
