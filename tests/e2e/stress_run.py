@@ -400,21 +400,21 @@ def main():
     floppy = os.path.join(root, "floppy")
     os.makedirs(work)
     os.makedirs(floppy)
-    def make_sample(where):
-        subprocess.run([args.sample, where, "--permits", str(args.permits), "--first-permit",
+    def make_sample(where, permits):
+        subprocess.run([args.sample, where, "--permits", str(permits), "--first-permit",
                         str(FIRST), "--seed", str(args.seed)], check=True,
                        stdout=subprocess.DEVNULL)
 
-    make_sample(data)
+    make_sample(data, args.permits)
     original = read(os.path.join(data, "BUILDING.DBF"))
     sample_schedule = [l for l in read_or_empty(os.path.join(data, "schedule.fil"))
                        .decode("cp437").split("\r\n") if l]
     sample_calls = [l.partition(",")[2] for l in read_or_empty(os.path.join(data, "INSPCALL.FIL"))
                     .decode("cp437").split("\r\n") if l]
 
-    # The record a new permit's keys make, saved alone on the same sample.
+    # The record a new permit's keys make, saved alone on a small sample of the same settings.
     solo = os.path.join(root, "solo")
-    make_sample(solo)
+    make_sample(solo, 20)
     template_op = Op(0, 0, "new")
     template_op.name = "T0N000"
     template_op.keys = new_permit_keys(template_op.name)
@@ -424,6 +424,8 @@ def main():
         sys.exit("the new permit alone was not saved: %s" % template_op.outcome)
     template = read(os.path.join(solo, "BUILDING.DBF"))[
         (template_op.saved - FIRST) * RECORD:(template_op.saved - FIRST + 1) * RECORD]
+    if len(template) != RECORD:
+        sys.exit("the new permit alone is not in its slot")
     if field(template, OWNER_LAST) != b"T0N000".ljust(15):
         sys.exit("the owner's name is not stored as typed: %r" % field(template, OWNER_LAST))
 
