@@ -2,8 +2,9 @@
 # The census pass and a full search over 99,999 permits alone, and again while seven other
 # terminals work on the same data directory (kivaro61-replay in loops, each run one change: an
 # edit, a new permit, an inspection call or a note); the target is a ratio within 1.5. Then how
-# long a save waits for the permit-number lock under the same load (save_lock_wait, median and
-# 99th percentile). Times are the median of the runs (the best in brackets).
+# long a save waits for the permit-number lock under the same load, on 20,000 permits where the
+# new permits of the load can be saved (save_lock_wait, median and 99th percentile). The same with seven terminals that only view permits shows what the load
+# costs in processor time alone. Times are the median of the runs.
 #
 # Usage: bench/several_terminals_bench.sh [BUILD_DIR]   (default: build; needs kivaro61-replay,
 # kivaro61-sample and bench/save_lock_wait built)
@@ -45,12 +46,14 @@ alone_census=$(times_of "$census_keys" | median_of)
 alone_search=$(times_of "$search_keys" | median_of)
 
 # A terminal at work: one change a run, on permits of its own part of the file, until told to
-# stop.
+# stop; with a second argument "view" it only views permits, which takes no lock a reader
+# waits for, so that what the load costs in processor time alone is seen too.
 terminal() {
   local n=$1 i=0 permit
   while [ ! -e "$work/stop" ]; do
     permit=$(( (n * 9973 + i * 131) % 90000 + 1000 ))
-    case $((i % 4)) in
+    case $([ "${2:-}" = view ] && echo view || echo $((i % 4))) in
+      view) keys="V$permit<Enter>V$((permit + 1))<Enter>M" ;;
       0) keys="V$permit<Enter>EF$((100000 + i))<Enter>Y" ;;
       1) keys="E<Enter>P-$n<Enter><Enter><Enter><Enter><Enter><Enter><Enter>101001<Enter><Enter><Enter>ann<Enter>T$n<Enter>9 oak road<Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter><Enter> SN" ;;
       2) keys="IC$permit<Enter><Enter>T$n CALL $i<Enter>PYY" ;;
@@ -62,19 +65,40 @@ terminal() {
     echo x >> "$work/changes-$n"
   done
 }
+for n in 1 2 3 4 5 6 7; do terminal "$n" view & done
+sleep 2
+viewed_census=$(times_of "$census_keys" | median_of)
+viewed_search=$(times_of "$search_keys" | median_of)
+touch "$work/stop"
+wait
+rm -f "$work/stop" "$work"/changes-*
+
 for n in 1 2 3 4 5 6 7; do terminal "$n" & done
 sleep 2
-
 loaded_census=$(times_of "$census_keys" | median_of)
 loaded_search=$(times_of "$search_keys" | median_of)
-wait_line=$("$probe" "$dir" 2000)
+touch "$work/stop"
+wait
+rm -f "$work/stop" "$work"/changes-*
 
+# Every number up to 99,999 is taken there: the saves are timed on 20,000 permits from 1000 up,
+# where the terminals at work save new permits too.
+dir="$work/saves"
+"$sample" "$dir" --permits 20000 --first-permit 1000 --today "$today" > /dev/null
+for n in 1 2 3 4 5 6 7; do terminal "$n" & done
+sleep 2
+wait_line=$("$probe" "$dir" 2000)
 touch "$work/stop"
 wait
 changes=$(cat "$work"/changes-* | wc -l)
+saved=$(( $(tr -d '\r\n' < "$dir/HINUM.SAV") - 20999 ))
 
-printf '%6d permits  census pass alone %.3f s, with seven terminals at work %.3f s: ratio %s\n' \
-  "$count" "$alone_census" "$loaded_census" "$(ratio "$loaded_census" "$alone_census")"
-printf '%6d permits  full search alone %.3f s, with seven terminals at work %.3f s: ratio %s\n' \
-  "$count" "$alone_search" "$loaded_search" "$(ratio "$loaded_search" "$alone_search")"
-printf '%6d permits  %s, while the seven made %d changes\n' "$count" "$wait_line" "$changes"
+for what in census search; do
+  alone=alone_$what viewed=viewed_$what loaded=loaded_$what
+  printf '%6d permits  %-11s alone %.3f s; seven terminals viewing %.3f s: ratio %s;' \
+    "$count" "$([ $what = census ] && echo "census pass" || echo "full search")" "${!alone}" \
+    "${!viewed}" "$(ratio "${!viewed}" "${!alone}")"
+  printf ' seven at work %.3f s: ratio %s\n' "${!loaded}" "$(ratio "${!loaded}" "${!alone}")"
+done
+printf ' 20000 permits  %s, while the seven made %d changes (%d new permits)\n' "$wait_line" \
+  "$changes" "$saved"
