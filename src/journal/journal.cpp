@@ -35,14 +35,21 @@ void Journal::recover(FileSystem& files, const std::vector<NamedLock>& needed) {
     readNew();
     failed_ = 0;
     std::optional<Failure> inTheWay;
-    for (auto it = unfinished_.begin(); it != unfinished_.end();) {
-        const JournalEntry& entry = it->second;
-        std::optional<LockSet> held;
-        if (!underWay_.contains(entry.id)) held = LockSet::tryTake(locks_, entry.locks);
-        if (!held) {
-            ++it;
-            continue;
-        }
+    std::vector<std::uint64_t> ids;
+    for (const auto& [id, entry] : unfinished_) ids.push_back(id);
+    for (const std::uint64_t id : ids) {
+        if (underWay_.contains(id)) continue;
+        const auto found = unfinished_.find(id);
+        if (found == unfinished_.end()) continue;
+        const std::optional<LockSet> held = LockSet::tryTake(locks_, found->second.locks);
+        if (!held) continue;
+        // Its terminal may have finished it, and let its locks go, since the journal was read:
+        // what is decided under the locks is decided on the journal as it stands now, or the
+        // steps would be done again after the later changes of others.
+        readNew();
+        const auto still = unfinished_.find(id);
+        if (still == unfinished_.end()) continue;
+        const JournalEntry& entry = still->second;
         try {
             for (const RedoStep& step : entry.steps) runStep(files, dataPath_, step);
             file_.append([&](std::uint64_t) { return doneJson({entry.id, true}); });
@@ -53,10 +60,9 @@ void Journal::recover(FileSystem& files, const std::vector<NamedLock>& needed) {
                     return std::find(needed.begin(), needed.end(), lock) != needed.end();
                 });
             if (shares && !inTheWay) inTheWay = failure;
-            ++it;
             continue;
         }
-        it = unfinished_.erase(it);
+        unfinished_.erase(still);
     }
     if (inTheWay) throw *inTheWay;
 }

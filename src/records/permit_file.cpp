@@ -34,7 +34,14 @@ class RangeLock {
     ~RangeLock() {
         try {
             file_.unlock(offset_, length_);
-        } catch (...) {  // the lock ends with the file's close at the latest
+        } catch (...) {
+            // The lock may be held still, and the file stays open for the next slot: a write
+            // of this program through another open would wait for it forever, and so would
+            // every other terminal. Its close ends it; the file is opened again when next used.
+            try {
+                file_.close();
+            } catch (...) {
+            }
         }
     }
     RangeLock(const RangeLock&) = delete;

@@ -12,6 +12,7 @@
 #include "app/backup/backup_program.h"
 #include "journal/lock_map.h"
 #include "platform/child_process.h"
+#include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
 #include "support/data_dir.h"
 #include "support/other_terminal.h"
@@ -397,6 +398,31 @@ TEST(BackupWhileClerksWork, TheSharedFilesAreReadUnderTheirLocksAndTheJournalIsK
     const auto files = unpacked(drive / kArchive, dir.outside("restored"));
     EXPECT_EQ(files.count("KIVARO61.JNL"), 1u);
     EXPECT_EQ(files.count("~T0001/~search.tmp"), 0u);
+}
+
+// A terminal deletes a permit after the backup listed the history folder and before it reads the
+// permit's history: the archive is written, without that file, and with every other.
+TEST(BackupWhileClerksWork, AHistoryRemovedSinceTheListingIsLeftOut) {
+    DataDir dir;
+    const fs::path drive = dir.outside("drive-a");
+    fs::create_directory(drive);
+    dir.write("BUILDING.DBF", std::string(512, 'A'));
+    fs::create_directory(dir.path() / "inspect.fil");
+    dir.write("inspect.fil/01000", "\"01000122026*\",\"kept\"\r\n");
+    dir.write("inspect.fil/01001", "\"01001122026*\",\"deleted\"\r\n");
+    PosixFileIo host;
+    TestFileIo io(host);
+    io.before(
+        [](const FileOperation& operation) {
+            return operation.kind == FileOperation::Kind::Open &&
+                   operation.path.filename() == "01001";
+        },
+        [&] { dir.remove("inspect.fil/01001"); });
+    ASSERT_EQ(runBackupWith(io, dir, drive), 0);
+    const auto files = unpacked(drive / kArchive, dir.outside("restored"));
+    EXPECT_EQ(files.count("inspect.fil/01001"), 0u);
+    EXPECT_EQ(files.at("inspect.fil/01000"), "\"01000122026*\",\"kept\"\r\n");
+    EXPECT_EQ(files.at("BUILDING.DBF"), std::string(512, 'A'));
 }
 
 }  // namespace

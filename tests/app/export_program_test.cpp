@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/export/export_command.h"
+#include "platform/headless/test_file_io.h"
+#include "platform/posix_file_io.h"
 #include "records/permit_file.h"
 #include "support/command_output.h"
 #include "support/data_dir.h"
@@ -50,6 +53,33 @@ std::map<std::pair<std::string, std::string>, std::string> readWithPython(
             line.substr(tab2 + 1);
     }
     return fields;
+}
+
+// A terminal starts on the data directory while the export is replacing its file there: the
+// start-up leaves the export's temporary file alone, for the export is running, and the file is
+// written.
+TEST(ExportProgram, ATerminalStartingMeanwhileLeavesTheFileBeingWritten) {
+    DataDir dir;
+    storeSample(dir);
+    PosixFileIo host;
+    TestFileIo io(host);
+    bool started = false;
+    io.before(
+        [](const FileOperation& operation) {
+            return operation.kind == FileOperation::Kind::Rename &&
+                   operation.path.filename() == "~OUT.csv.new";
+        },
+        [&] {
+            replay(dir, "");
+            started = true;
+        });
+    FileSystem files(io, dir.path(), DriveMap{});
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(exportCommand({"OUT.csv"}, files, out, err), 0) << err.str();
+    EXPECT_TRUE(started);
+    ASSERT_TRUE(dir.exists("OUT.csv"));
+    EXPECT_NE(dir.read("OUT.csv").find("01234"), std::string::npos);
 }
 
 TEST(ExportProgram, KeyedInPermitsReadBackFieldByField) {

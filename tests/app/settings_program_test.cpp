@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "journal/journal_line.h"
+#include "platform/headless/test_file_io.h"
+#include "platform/posix_file_io.h"
 #include "support/data_dir.h"
 #include "support/journal_terminal.h"
 #include "support/other_terminal.h"
@@ -125,6 +129,50 @@ TEST(SettingsProgram, TheSaveIsOneJournalledChangeOfTheDataDirectory) {
     EXPECT_EQ(saved.file, "KIVARO61.cfg");
     EXPECT_EQ(saved.before, checkValue(before));
     EXPECT_EQ(saved.text, dir.read("KIVARO61.cfg"));
+}
+
+// The disk fails the look that tells whether the data directory is the directory the program
+// runs in: the settings are not written a second time as if it were another, which would put
+// the new settings in place of the copy kept of the old ones.
+TEST(SettingsProgram, AFailedLookAtTheDirectoriesNeverReplacesTheCopyOfTheOldSettings) {
+    // The look is the last one at the data directory before the terminals are counted, in a run
+    // that goes through.
+    std::uint64_t look = 0;
+    {
+        Installed dir;
+        PosixFileIo host;
+        TestFileIo recorded(host);
+        ReplayOptions options;
+        options.program = "config";
+        options.fileIo = &recorded;
+        replay(dir, "Ivillage of elm<Enter>SY", options);
+        const std::vector<FileOperation> done = recorded.operations();
+        for (std::size_t i = 1; i < done.size() && look == 0; ++i) {
+            if (done[i].kind == FileOperation::Kind::Status &&
+                done[i].path.filename() == "KIVARO61.LCK") {
+                ASSERT_EQ(done[i - 1].kind, FileOperation::Kind::Status);
+                ASSERT_EQ(done[i - 1].path, dir.path());
+                look = i;  // the number of the one before, counted from 1
+            }
+        }
+        ASSERT_NE(look, 0u);
+    }
+    Installed dir;
+    const std::string before = dir.read("KIVARO61.cfg");
+    PosixFileIo host;
+    TestFileIo failing(host);
+    failing.failAt(look, EIO);
+    ReplayOptions options;
+    options.program = "config";
+    options.fileIo = &failing;
+    replay(dir, "Ivillage of elm<Enter>SY", options);
+    if (dir.exists("KIVARO61.BAK")) {
+        EXPECT_EQ(dir.read("KIVARO61.BAK"), before) << "the copy of the old settings";
+    }
+    if (dir.read("KIVARO61.cfg") != before) {
+        EXPECT_NE(dir.read("KIVARO61.cfg").find("Village of elm"), std::string::npos);
+        EXPECT_TRUE(dir.exists("KIVARO61.BAK"));
+    }
 }
 
 constexpr std::string_view kPrinterFileAlone =

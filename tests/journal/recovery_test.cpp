@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "journal/change.h"
 #include "journal/journal_file.h"
+#include "journal/journal_line.h"
 #include "journal/lock_map.h"
+#include "journal/lock_set.h"
 #include "platform/failure.h"
 #include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
+#include "support/journal_entries.h"
 #include "support/journal_terminal.h"
 #include "support/other_process.h"
 
@@ -103,6 +107,55 @@ TEST(Recovery, AnEntryWhoseLocksAnotherTerminalHoldsIsLeftToIt) {
     EXPECT_EQ(test::dataFiles(dir.dir), dir.after());
     EXPECT_TRUE(test::journalOf(dir.dir).entries.at(0).done);
     EXPECT_TRUE(next.journal.unfinished().empty());
+}
+
+// A terminal read an edit's entry while its terminal was still at it; that terminal finished it
+// and let its claim go, and a later edit put the value back, before this one came to try the
+// claim. The entry is done: its slot is not written again over the later edit, and it gets no
+// second done mark.
+TEST(Recovery, AnEntryItsTerminalFinishedSinceTheJournalWasReadIsNotDoneAgain) {
+    SaveDir dir;
+    PosixFileIo io;
+    const PermitRecord first = PermitRecord::fromBytes(test::permitBytes(1000));
+    PermitRecord raised = first;
+    raised.constructionValue.set("640000");
+    JournalTerminal owner(dir.dir, io);
+    JournalEntry edit;
+    edit.time = "2026-12-22T00:00:00+00:00";
+    edit.action = "edit";
+    edit.permit = 1000;
+    edit.locks = {claimLock(1000)};
+    edit.steps = {PutSlot{"BUILDING.DBF", 1, first.bytes(), raised.bytes()}};
+    std::optional<LockSet> claim = LockSet::tryTake(owner.locks, edit.locks);
+    ASSERT_TRUE(claim);
+    const std::uint64_t id = leaveUnfinished(owner, edit);
+
+    // Just before the other terminal tries the claim, its terminal finishes it (the slot, the
+    // done mark, the claim let go), and the later edit is made.
+    TestFileIo seen(io);
+    seen.before(
+        [](const FileOperation& operation) {
+            return operation.kind == FileOperation::Kind::Lock &&
+                   operation.offset == claimLock(1000).offset;
+        },
+        [&] {
+            dir.dir.write("BUILDING.DBF", raised.bytes());
+            owner.journal.file().append([&](std::uint64_t) { return doneJson({id, false}); });
+            claim.reset();
+            test::JournalEntries(dir.dir).edit(first);
+        });
+    JournalTerminal other(dir.dir, seen);
+    other.journal.recover(other.files);
+    EXPECT_EQ(dir.dir.read("BUILDING.DBF"), first.bytes()) << "the later edit is kept";
+    const JournalContents journal = test::journalOf(dir.dir);
+    ASSERT_EQ(journal.entries.size(), 2u);
+    EXPECT_FALSE(journal.entries[0].done->recovered);
+    std::size_t doneMarks = 0;
+    for (const auto& line : parseJournalLines(dir.dir.read(kJournalFile), 0).lines) {
+        if (doneFromJson(line.record)) ++doneMarks;
+    }
+    EXPECT_EQ(doneMarks, 2u) << "one done mark for each entry";
+    EXPECT_TRUE(other.journal.unfinished().empty());
 }
 
 TEST(Recovery, EachRecoveryReadsOnlyWhatTheJournalGainedSince) {

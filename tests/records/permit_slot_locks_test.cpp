@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/headless/test_file_io.h"
 #include "platform/posix_file_io.h"
 #include "records/permit_file.h"
 #include "support/data_dir.h"
@@ -50,6 +53,29 @@ struct PermitDir {
         }
     }
 };
+
+// The disk fails the release of a slot's read lock: the lock goes all the same, so that a write
+// of the slot, here or on another terminal, does not wait for it forever.
+TEST(PermitSlotLocks, ASlotReadWhoseLockCannotBeLetGoIsLeftUnlocked) {
+    PermitDir dir;
+    TestFileIo failing(dir.io);
+    FileSystem files(failing, dir.dir.path(), DriveMap{});
+    PermitFile permits(files, "BUILDING.DBF");
+    EXPECT_EQ(permits.read(4).permitNumber.str(), "1004 ");
+    const std::vector<FileOperation> done = failing.operations();
+    failing.failAt(failing.count() + 3, EIO);  // lock, read, unlock
+    EXPECT_EQ(permits.read(5).permitNumber.str(), "1005 ");
+    const std::vector<FileOperation> after = failing.operations();
+    ASSERT_EQ(after.at(done.size() + 2).kind, FileOperation::Kind::Unlock);
+
+    OtherProcess other = otherTerminal(dir.path, 5, 5);
+    other.say('x');
+    EXPECT_EQ(other.heard(), 'T') << "the slot is still locked";
+    other.say('r');
+    EXPECT_EQ(other.heard(), 'R');
+    // The file is opened again for the next slot.
+    EXPECT_EQ(permits.read(6).permitNumber.str(), "1006 ");
+}
 
 TEST(PermitSlotLocks, ASlotIsReadOnlyWhenNoTerminalIsWritingIt) {
     PermitDir dir;

@@ -191,14 +191,17 @@ void writeHeader(archive* a, const Source& source) {
 }
 
 // The file's entry, its size and bytes as they stand while it is under its lock: the size it
-// has then goes into the header, and into source for the check.
-void writeFile(FileIo& io, NamedLocks& locks, archive* a, Source& source,
+// has then goes into the header, and into source for the check. False, and nothing written, for
+// a file that is gone since the folder was listed: a terminal removed it meanwhile (the history
+// of a permit deleted), and the archive holds the directory as it is without it.
+bool writeFile(FileIo& io, NamedLocks& locks, archive* a, Source& source,
                const BackupReadLock& lock) {
     const std::string what = "CANNOT READ " + source.path.string();
     std::optional<SeamFile> file;
     try {
         file.emplace(io, io.open(source.path, OpenFlags{}));
     } catch (const Failure& failure) {
+        if (failure.code == failure::kFileNotFound) return false;
         failOn(what, failure);
     }
     std::optional<ReadLockHeld> held;
@@ -224,6 +227,7 @@ void writeFile(FileIo& io, NamedLocks& locks, archive* a, Source& source,
         }
         done += n;
     }
+    return true;
 }
 
 // libarchive writes the archive through the seam: each block at the end of the file.
@@ -257,13 +261,17 @@ void writeArchive(FileIo& io, ArchiveSink& sink, std::vector<Source>& sources,
         archive_write_open(a.get(), &sink, nullptr, writeBlock, nullptr) != ARCHIVE_OK) {
         failOnArchive(a.get(), "CANNOT START THE ARCHIVE");
     }
+    std::vector<Source> written;
     for (Source& source : sources) {
         if (source.file.folder) {
             writeHeader(a.get(), source);
-        } else {
-            writeFile(io, locks, a.get(), source, backupReadLock(source.file.name, historyPrefix));
+        } else if (!writeFile(io, locks, a.get(), source,
+                              backupReadLock(source.file.name, historyPrefix))) {
+            continue;
         }
+        written.push_back(std::move(source));
     }
+    sources = std::move(written);
     if (archive_write_close(a.get()) != ARCHIVE_OK)
         failOnArchive(a.get(), "CANNOT WRITE THE ARCHIVE");
 }

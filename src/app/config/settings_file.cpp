@@ -47,15 +47,13 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-// Whether the two names lead to one directory; false when either cannot be looked at.
+// Whether the two names lead to one directory; false when either is not there. A look that
+// fails is thrown: taken for two directories, it would have the settings written a second time
+// into the one directory, the copy kept of the old settings replaced by the new ones.
 bool sameDirectory(const FileSystem& files, const fs::path& a, const fs::path& b) {
-    try {
-        const std::optional<FileStatus> first = files.io().status(a, Links::Follow);
-        const std::optional<FileStatus> second = files.io().status(b, Links::Follow);
-        return first && second && sameFile(*first, *second);
-    } catch (const Failure&) {
-        return false;
-    }
+    const std::optional<FileStatus> first = files.io().status(a, Links::Follow);
+    const std::optional<FileStatus> second = files.io().status(b, Links::Follow);
+    return first && second && sameFile(*first, *second);
 }
 
 // How many terminals run on the data directory whose lock file is at lockFile.

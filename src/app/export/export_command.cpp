@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/start_settings.h"
 #include "common/text.h"
+#include "journal/lock_map.h"
+#include "journal/named_locks.h"
+#include "journal/terminal_presence.h"
 #include "platform/failure.h"
 #include "records/highest_number_file.h"
 #include "records/permit_file.h"
@@ -140,6 +144,13 @@ int exportCommand(const std::vector<std::string>& args, FileSystem& files, std::
         }
         if (!request->output.empty()) {
             doing = "write " + request->output;
+            // While it replaces the file, the export is one of the programs at work on the data
+            // directory, as a terminal is: one starting meanwhile does not take the temporary
+            // file for what a replace cut short left behind.
+            const std::filesystem::path dataDirectory =
+                files.hostPath(state.dataFile(kPermitFile)).parent_path();
+            NamedLocks locks(files.io(), dataDirectory / kLockFileName);
+            const TerminalPresence present(files.io(), locks, dataDirectory);
             files.replace(request->output, csv);
         }
         err << written << (request->inspections ? " inspections written\n" : " permits written\n");

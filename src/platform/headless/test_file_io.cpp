@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/failure.h"
 
@@ -99,6 +100,13 @@ void TestFileIo::powerLossAt(std::uint64_t n, double kept) {
     tracking_ = true;
 }
 
+void TestFileIo::before(std::function<bool(const FileOperation&)> which,
+                        std::function<void()> what) {
+    const std::lock_guard guard(mutex_);
+    which_ = std::move(which);
+    what_ = std::move(what);
+}
+
 std::uint64_t TestFileIo::count() const {
     const std::lock_guard guard(mutex_);
     return operations_.size();
@@ -116,6 +124,10 @@ bool TestFileIo::crashed() const {
 
 void TestFileIo::begin(FileOperation operation) {
     if (crashed_) throw SimulatedCrash{};
+    if (which_ && which_(operation)) {
+        which_ = nullptr;
+        std::exchange(what_, nullptr)();
+    }
     operations_.push_back(std::move(operation));
     const std::uint64_t number = operations_.size();
     if (stop_ != Stop::None && number == stopAt_) stop();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -83,6 +84,10 @@ class TestFileIo final : public FileIo {
     // every file's unflushed bytes. Arm it before the operations it judges.
     void powerLossAt(std::uint64_t n, double kept = 0);
 
+    // Runs what once, before the first operation that which says yes to, as another program
+    // acting at that moment would (it must not use this FileIo), and then the operation.
+    void before(std::function<bool(const FileOperation&)> which, std::function<void()> what);
+
     std::uint64_t count() const;
     // Every operation so far, the one that stopped the program last.
     std::vector<FileOperation> operations() const;
@@ -153,6 +158,8 @@ class TestFileIo final : public FileIo {
     double kept_ = 0;
     bool tracking_ = false;  // a power loss is armed: the undoing of changes is written down
     bool crashed_ = false;
+    std::function<bool(const FileOperation&)> which_;
+    std::function<void()> what_;
     std::map<int, Opened> open_;
     std::map<std::filesystem::path, std::vector<Unflushed>> unflushed_;
 };
