@@ -14,7 +14,8 @@ namespace {
 constexpr std::uint64_t kClaims = 0;  // + permit number
 constexpr std::uint64_t kPermitNumber = 100000;
 constexpr std::uint64_t kHistories = 200000;  // + permit number
-constexpr std::uint64_t kPresence = 400000;   // + terminal number
+constexpr std::uint64_t kReportFiles = 300010;
+constexpr std::uint64_t kPresence = 400000;  // + terminal number
 constexpr std::int32_t kLastNumber = 99999;
 
 struct FileByte {
@@ -85,8 +86,17 @@ NamedLock journalLock() {
     return *fileLock("KIVARO61.JNL");
 }
 
+NamedLock reportFilesLock() {
+    return {kReportFiles};
+}
+
 std::optional<NamedLock> replaceLock(std::string_view fileName) {
     if (sameIgnoringCase(fileName, kHighestNumberFile)) return permitNumberLock();
+    constexpr std::string_view kReportEnd = ".CSV";
+    if (fileName.size() > kReportEnd.size() &&
+        sameIgnoringCase(fileName.substr(fileName.size() - kReportEnd.size()), kReportEnd)) {
+        return reportFilesLock();
+    }
     return fileLock(fileName);
 }
 
@@ -111,6 +121,7 @@ std::optional<int> terminalOfPresence(NamedLock lock) {
 std::string NamedLock::name() const {
     if (offset <= kClaims + kLastNumber) return withDigits("claim", offset - kClaims, 5);
     if (offset == kPermitNumber) return "permit number";
+    if (offset == kReportFiles) return "report files";
     if (offset >= kHistories && offset <= kHistories + kLastNumber) {
         return withDigits("history", offset - kHistories, 5);
     }
@@ -130,6 +141,7 @@ std::optional<NamedLock> NamedLock::fromName(std::string_view name) {
         return presenceLock(*number);
     }
     if (name == "permit number") return permitNumberLock();
+    if (name == "report files") return reportFilesLock();
     for (const FileByte& file : kFiles) {
         if (file.name == name) return NamedLock{file.offset};
     }

@@ -16,7 +16,8 @@
 // order of their names (INSPCALL.FIL, the history files by permit number, INSPECTR.LST,
 // KIVARO61.cfg, REPAIRED.DBF, schedule.fil), KIVARO61.JNL last. The presence bytes of running
 // terminals (only ever tried, never waited for) and the slot locks of BUILDING.DBF (taken on the
-// permit file itself, each for one read or write with nothing taken meanwhile) stand outside it.
+// permit file itself, each for one read or write with nothing taken meanwhile) stand outside it,
+// as does the lock of the report files (each replace of one takes it alone).
 namespace kv {
 
 // Not a ".tmp" name: start-up deletes those, and a lock file deleted while held stops locking.
@@ -45,8 +46,12 @@ NamedLock historyLock(std::int32_t permitNumber);
 // ("inspcall.fil"); empty for a file that has none.
 std::optional<NamedLock> fileLock(std::string_view fileName);
 NamedLock journalLock();
-// The lock under which a shared file is replaced whole: its own, and the permit-number lock for
-// HINUM.SAV; empty for a file that has none.
+// The one lock of the files the reports and the export write whole, every name ending in ".CSV"
+// (PERMITS.CSV, LAPSING.CSV, the census figures' files): two terminals writing one at once would
+// share its temporary file.
+NamedLock reportFilesLock();
+// The lock under which a shared file is replaced whole: its own, the permit-number lock for
+// HINUM.SAV and the report files' lock for a ".CSV"; empty for a file that has none.
 std::optional<NamedLock> replaceLock(std::string_view fileName);
 
 // Terminal numbers: 1 to kMostTerminals. A running terminal holds its byte for its whole run.

@@ -10,6 +10,8 @@
 #include "common/palette.h"
 #include "common/text.h"
 #include "entry/edit_field.h"
+#include "journal/lock_map.h"
+#include "journal/lock_set.h"
 #include "printouts/printer_lines.h"
 #include "records/permit_file.h"
 #include "reports/csv.h"
@@ -165,6 +167,7 @@ void writeFiles(Context& ctx, const CurrentFormFigures& figures, const SurveyPer
     }
     const RunState& state = ctx.state;
     ctx.recovery.run(Step::CurrentFormWrite, [&] {
+        const LockSet writing(ctx.terminal.locks(), {reportFilesLock()});
         ctx.files().replace(state.dataFile(currentFormFileName(kCurrentFormFile, name)), items);
         ctx.files().replace(state.dataFile(currentFormFileName(kCurrentFormListFile, name)),
                             listed);

@@ -6,6 +6,8 @@
 #include "common/palette.h"
 #include "common/press_any_key.h"
 #include "common/title_box.h"
+#include "journal/lock_map.h"
+#include "journal/lock_set.h"
 #include "reports/permit_export.h"
 #include "reports/report_ranges.h"
 #include "reports/report_recovery.h"
@@ -31,8 +33,10 @@ void exportReport(Context& ctx) {
             exportPermits(ctx.files(), state, file, ExportSelection{*range, period},
                           ExportAudience::Office, [&csv](std::string_view line) { csv += line; });
     });
-    ctx.recovery.run(Step::ExportWrite,
-                     [&] { ctx.files().replace(state.dataFile(kPermitExportFile), csv); });
+    ctx.recovery.run(Step::ExportWrite, [&] {
+        const LockSet writing(ctx.terminal.locks(), {reportFilesLock()});
+        ctx.files().replace(state.dataFile(kPermitExportFile), csv);
+    });
 
     Screen& screen = ctx.screen();
     paint(screen, Role::Menu);

@@ -11,6 +11,8 @@
 #include "common/text.h"
 #include "common/title_box.h"
 #include "entry/edit_field.h"
+#include "journal/lock_map.h"
+#include "journal/lock_set.h"
 #include "records/permit_file.h"
 #include "reports/lapsing_pages.h"
 #include "reports/lapsing_permits.h"
@@ -85,6 +87,7 @@ void lapsingReport(Context& ctx) {
     const Date today = ctx.clock().today();
     const std::vector<LapsingPermit> permits = findLapsingPermits(ctx, *days, dayNumber(today));
     ctx.recovery.run(Step::LapsingWriteList, [&] {
+        const LockSet writing(ctx.terminal.locks(), {reportFilesLock()});
         ctx.files().replace(ctx.state.dataFile(kLapsingFile), lapsingCsv(permits));
     });
     showLapsingPages(ctx, LapsingList{permits, *days, dateText(today)});

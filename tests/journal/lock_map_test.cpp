@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -46,6 +47,7 @@ TEST(LockMap, EachLockHasAName) {
         {*fileLock("kivaro61.cfg"), "KIVARO61.cfg"},
         {journalLock(), "KIVARO61.JNL"},
         {presenceLock(3), "presence 0003"},
+        {reportFilesLock(), "report files"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.lock.name(), c.name);
@@ -65,6 +67,23 @@ TEST(LockMap, NamesOfNoLockAndNumbersOutOfRangeAreRefused) {
     EXPECT_THROW(historyLock(-1), std::out_of_range);
     EXPECT_THROW(presenceLock(0), std::out_of_range);
     EXPECT_THROW(presenceLock(kMostTerminals + 1), std::out_of_range);
+}
+
+TEST(LockMap, AFileReplacedWholeIsReplacedUnderItsLock) {
+    struct Case {
+        const char* file;
+        std::optional<NamedLock> lock;
+    };
+    const Case cases[] = {
+        {"HINUM.SAV", permitNumberLock()},
+        {"schedule.fil", fileLock("schedule.fil")},
+        {"PERMITS.CSV", reportFilesLock()},
+        {"lapsing.csv", reportFilesLock()},
+        {"CENSUS-2026-11.CSV", reportFilesLock()},
+        {"BUILDING.DBF", std::nullopt},
+        {".CSV", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(replaceLock(c.file), c.lock) << c.file;
 }
 
 TEST(LockMap, PresenceBytesTellTheirTerminal) {

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "journal/lock_map.h"
+#include "journal/lock_set.h"
+#include "platform/headless/test_file_io.h"
+#include "platform/posix_file_io.h"
 #include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
@@ -117,4 +122,38 @@ TEST_F(DataOut, CensusSurveyQuestionsRefuseWhatIsNoPeriod) {
 }
 
 }  // namespace
+// Each file a report writes whole is renamed into place while its writer holds the report
+// files' lock: another terminal writing the same file meanwhile would share its temporary file.
+TEST_F(DataOut, EachReportFileIsReplacedUnderTheReportFilesLock) {
+    struct Case {
+        const char* keys;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"RX12-01-2026<Enter>12-31-2026<Enter><Enter><Enter> ", "PERMITS.CSV"},
+        {"RFM12-2026<Enter><Enter>R", "CENSUS-2026-12.CSV"},
+        {"RFM12-2026<Enter><Enter>R", "CENSUSHV-2026-12.CSV"},
+        {"RE<Enter>E", "LAPSING.CSV"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        PosixFileIo host;
+        TestFileIo recorded(host);
+        std::optional<bool> heldElsewhere;  // at the moment of the rename
+        recorded.before(
+            [&c](const FileOperation& op) {
+                return op.kind == FileOperation::Kind::Rename && op.to.filename() == c.file;
+            },
+            [&] {
+                PosixFileIo own;
+                NamedLocks other(own, dir.path() / kLockFileName);
+                heldElsewhere = !LockSet::tryTake(other, {reportFilesLock()});
+            });
+        ReplayOptions options;
+        options.fileIo = &recorded;
+        replay(dir, c.keys, options);
+        EXPECT_EQ(heldElsewhere, true);
+    }
+}
+
 }  // namespace kv::test

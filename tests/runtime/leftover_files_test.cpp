@@ -48,7 +48,8 @@ TEST(LeftoverFiles, WhatAnotherTerminalMayBeReplacingNowIsLeftToIt) {
     const Case cases[] = {
         {"~HINUM.SAV.new", true, true, false},    {"~HINUM.SAV.new", false, true, true},
         {"~schedule.fil.new", true, true, false}, {"~INSPCALL.FIL.new", false, true, true},
-        {"~PERMITS.CSV.new", false, true, false}, {"~PERMITS.CSV.new", false, false, true},
+        {"~PERMITS.CSV.new", true, true, false},  {"~PERMITS.CSV.new", false, true, true},
+        {"~PERMITS.TXT.new", false, true, false}, {"~PERMITS.TXT.new", false, false, true},
     };
     for (const Case& c : cases) {
         DataDir dir;

@@ -10,6 +10,7 @@
 #include "app/start_settings.h"
 #include "common/text.h"
 #include "journal/lock_map.h"
+#include "journal/lock_set.h"
 #include "journal/named_locks.h"
 #include "journal/terminal_presence.h"
 #include "platform/failure.h"
@@ -146,11 +147,13 @@ int exportCommand(const std::vector<std::string>& args, FileSystem& files, std::
             doing = "write " + request->output;
             // While it replaces the file, the export is one of the programs at work on the data
             // directory, as a terminal is: one starting meanwhile does not take the temporary
-            // file for what a replace cut short left behind.
+            // file for what a replace cut short left behind, and none writes a report file
+            // meanwhile.
             const std::filesystem::path dataDirectory =
                 files.hostPath(state.dataFile(kPermitFile)).parent_path();
             NamedLocks locks(files.io(), dataDirectory / kLockFileName);
             const TerminalPresence present(files.io(), locks, dataDirectory);
+            const LockSet writing(locks, {reportFilesLock()});
             files.replace(request->output, csv);
         }
         err << written << (request->inspections ? " inspections written\n" : " permits written\n");
