@@ -35,6 +35,9 @@ import threading
 import time
 import zlib
 
+# The programs run as on a machine of their own: no drive map or printer of the user's.
+ENV = {k: v for k, v in os.environ.items() if not k.startswith("KIVARO61_")}
+
 RECORD = 512
 FIRST = 1000
 DATE = "06-16-2026"  # the day after the sample's own, so that the due pass has calls to move
@@ -170,7 +173,7 @@ def run_op(replay, data, work, op):
     started = time.monotonic()
     result = subprocess.run(
         [replay, "--date", DATE, "--screens", stem + ".screens", "--printer", stem + ".prn",
-         stem + ".keys"], cwd=data, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+         stem + ".keys"], cwd=data, env=ENV, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
         timeout=600)
     op.seconds = time.monotonic() - started
     screens = Screens(stem + ".screens")
@@ -402,7 +405,7 @@ def main():
     os.makedirs(floppy)
     def make_sample(where, permits):
         subprocess.run([args.sample, where, "--permits", str(permits), "--first-permit",
-                        str(FIRST), "--seed", str(args.seed)], check=True,
+                        str(FIRST), "--seed", str(args.seed)], check=True, env=ENV,
                        stdout=subprocess.DEVNULL)
 
     make_sample(data, args.permits)
@@ -444,7 +447,7 @@ def main():
     backup_status = {}
 
     def take_backup():
-        env = dict(os.environ, KIVARO61_BACKUP=floppy)
+        env = dict(ENV, KIVARO61_BACKUP=floppy)
         result = subprocess.run([args.backup, "*.*", "a:/s"], cwd=data, env=env,
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         backup_status["code"] = result.returncode
