@@ -3,8 +3,9 @@
 # terminals work on the same data directory (kivaro61-replay in loops, each run one change: an
 # edit, a new permit, an inspection call or a note); the target is a ratio within 1.5. Then how
 # long a save waits for the permit-number lock under the same load, on 20,000 permits where the
-# new permits of the load can be saved (save_lock_wait, median and 99th percentile). The same with seven terminals that only view permits shows what the load
-# costs in processor time alone. Times are the median of the runs.
+# new permits of the load can be saved (save_lock_wait, median and 99th percentile). The same
+# with seven terminals that only view permits shows what the load costs in processor time alone.
+# Times are the median of the runs.
 #
 # Usage: bench/several_terminals_bench.sh [BUILD_DIR]   (default: build; needs kivaro61-replay,
 # kivaro61-sample and bench/save_lock_wait built)
