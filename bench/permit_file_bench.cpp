@@ -141,6 +141,28 @@ void MapWhole(benchmark::State& state) {
 }
 BENCHMARK(MapWhole)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
+// Each block mapped on its own, populated, under its lock, and let go before the next: the
+// argument is the block in KiB.
+void MapBlocks(benchmark::State& state) {
+    const std::string path = permitFile().path().string();
+    const auto block = static_cast<std::size_t>(state.range(0)) * 1024;
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        const auto size = static_cast<std::size_t>(::lseek(fd, 0, SEEK_END));
+        std::int32_t hits = 0;
+        blocksDown(fd, size, block, [&](std::size_t offset, std::size_t length) {
+            void* const map = ::mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, fd,
+                                     static_cast<off_t>(offset));
+            hits += issuedIn2025(static_cast<const char*>(map), length);
+            ::munmap(map, length);
+        });
+        ::close(fd);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetBytesProcessed(state.iterations() * kPermits * 512);
+}
+BENCHMARK(MapBlocks)->Arg(256)->Arg(512)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
+
 // A history file read through a configured data path whose case differs from the disk's, as
 // the inspection reports read one per permit: with the directories on the way remembered for
 // the step (0), and looked up afresh for every file (1), as when all files are closed between.
