@@ -47,6 +47,8 @@ void SequentialRead(benchmark::State& state) {
 }
 BENCHMARK(SequentialRead)->Unit(benchmark::kMillisecond);
 
+// The scans' own reads, as the census pass takes them: every slot looked at in place, its
+// in-use mark and issue date, nothing copied.
 void ScanEverySlot(benchmark::State& state) {
     kv::PosixFileIo io;
     kv::FileSystem files(io, permitFile().directory(), kv::DriveMap{});
@@ -54,9 +56,8 @@ void ScanEverySlot(benchmark::State& state) {
         kv::PermitFile file(files, std::string(kv::kPermitFile));
         file.open();
         std::int32_t hits = 0;
-        file.scanDown(kPermits, 1, [&hits](std::int32_t, const kv::PermitRecord& record) {
-            hits += kv::bench::inUse(record);
-            return true;
+        file.lookDown(kPermits, 1, [&hits](std::int32_t, const kv::PermitRecord& record) {
+            hits += kv::bench::inUse(record) && record.dateIssued.view().ends_with("2025");
         });
         benchmark::DoNotOptimize(hits);
     }
@@ -69,7 +70,8 @@ BENCHMARK(ScanEverySlot)->Unit(benchmark::kMillisecond);
 // shared lock of each block held while it is read, every record's in-use mark and issue date
 // looked at: read into an aligned buffer a block at a time (the argument: the block in KiB), and
 // looked at in place in a memory map of the whole file populated at once (the argument: the
-// block each lock covers, in KiB). The scan's own reads are ScanEverySlot's.
+// block each lock covers, in KiB), or in a map of each block on its own. The scan's own reads
+// are ScanEverySlot's.
 void lockBlock(int fd, off_t offset, off_t length, short type) {
     struct flock range {};
     range.l_type = type;
