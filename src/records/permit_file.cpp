@@ -133,7 +133,7 @@ void PermitFile::scanDown(std::int32_t highSlot, std::int32_t lowSlot,
 }
 
 void PermitFile::lookDown(std::int32_t highSlot, std::int32_t lowSlot, const SlotLook& look) const {
-    scanDown(
+    scanBlocks(
         highSlot, lowSlot,
         [&look](std::int32_t slot, const PermitRecord& record) {
             look(slot, record);
@@ -142,10 +142,16 @@ void PermitFile::lookDown(std::int32_t highSlot, std::int32_t lowSlot, const Slo
         [](std::int32_t, const PermitRecord&) { return true; });
 }
 
-// Each block is mapped rather than read: the slots a scan passes over are looked at where the
-// system keeps the file, and only those kept are copied, once.
 void PermitFile::scanDown(std::int32_t highSlot, std::int32_t lowSlot, const SlotTest& look,
                           const SlotVisitor& visit) const {
+    scanBlocks(highSlot, lowSlot, look, visit);
+}
+
+// Each block is mapped rather than read: the slots a scan passes over are looked at where the
+// system keeps the file, and only those kept are copied, once.
+template <class Look, class Visit>
+void PermitFile::scanBlocks(std::int32_t highSlot, std::int32_t lowSlot, const Look& look,
+                            const Visit& visit) const {
     if (lowSlot < 1) throw Failure{failure::kBadRecordNumber};
     if (highSlot < lowSlot) return;
     // A scan started by a visitor keeps the block of the scan around it intact.

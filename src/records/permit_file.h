@@ -83,6 +83,10 @@ class PermitFile {
         std::array<std::int32_t, kScanBlockSlots> slots;
     };
     OpenFile& file() const;
+    // The scans' one loop: look and visit as scanDown has them.
+    template <class Look, class Visit>
+    void scanBlocks(std::int32_t highSlot, std::int32_t lowSlot, const Look& look,
+                    const Visit& visit) const;
     // Pre: the slot's exclusive lock is held.
     void writeLocked(std::int32_t slot, const PermitRecord& record);
 

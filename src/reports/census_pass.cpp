@@ -54,10 +54,13 @@ char* recordNumberLine(char* at, std::int32_t slot) {
 
 // The permit number in its print zone, then the line it is listed under, as ~dump.tmp has them.
 char* listingLine(char* at, std::int32_t permitNumber, std::int32_t line) {
-    char* const zone = at + kPrintZone;
-    char* const after = writeNumberText(at, permitNumber);
-    if (after < zone) std::fill(after, zone, ' ');
-    return lineEnd(writeNumberText(zone, line));
+    // The zone blanked whole first: a store of known length, where filling what the number
+    // left would cost a call for every permit.
+    static constexpr std::string_view kBlankZone = "              ";
+    static_assert(kBlankZone.size() == kPrintZone);
+    std::copy_n(kBlankZone.data(), kPrintZone, at);
+    writeNumberText(at, permitNumber);
+    return lineEnd(writeNumberText(at + kPrintZone, line));
 }
 static_assert(kPrintZone + kLongestNumberText + kLineEnd.size() <= WorkFile::kLongestLine);
 
