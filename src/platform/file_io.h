@@ -77,14 +77,6 @@ class FileIo {
     // Reads into `into` from offset on; returns how many bytes came, fewer only where the file
     // ends.
     virtual std::size_t readAt(FileHandle file, std::uint64_t offset, std::span<char> into) = 0;
-    // The bytes offset..offset+length of the file, mapped for reading in place of a read: its
-    // pages are brought in at once, and each byte shows what the file holds when it is looked
-    // at (a write through any open of the file shows at once). The whole range lies inside the
-    // file, which must not be cut shorter while it is mapped. An empty range maps nothing.
-    virtual std::span<const char> map(FileHandle file, std::uint64_t offset,
-                                      std::size_t length) = 0;
-    // Lets go of what map gave; it never fails.
-    virtual void unmap(std::span<const char> bytes) noexcept = 0;
     // Writes all of bytes at offset, extending the file when it is shorter (a gap left before
     // offset reads as zero bytes).
     virtual void writeAt(FileHandle file, std::uint64_t offset, std::string_view bytes) = 0;

@@ -128,11 +128,6 @@ std::size_t OpenFile::readAt(std::uint64_t offset, std::span<char> into) const {
     return got;
 }
 
-MappedBytes OpenFile::map(std::uint64_t offset, std::size_t length) const {
-    const Handle& handle = open();
-    return {handle.io, handle.io.map(handle.file, offset, length)};
-}
-
 void OpenFile::writeAt(std::uint64_t offset, std::string_view bytes) {
     const Handle& handle = open();
     handle.io.writeAt(handle.file, offset, bytes);

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/file_io.h"
@@ -37,31 +36,6 @@ enum class OpenMode {
     Append,     // every write goes to the end; created empty when there is none
 };
 
-// Bytes of a file mapped for reading (FileIo::map), let go of when the object goes.
-class MappedBytes {
-  public:
-    MappedBytes() = default;
-    MappedBytes(FileIo& io, std::span<const char> bytes) : io_(&io), bytes_(bytes) {}
-    MappedBytes(MappedBytes&& other) noexcept
-        : io_(std::exchange(other.io_, nullptr)), bytes_(other.bytes_) {}
-    MappedBytes& operator=(MappedBytes&& other) noexcept {
-        std::swap(io_, other.io_);
-        std::swap(bytes_, other.bytes_);
-        return *this;
-    }
-    MappedBytes(const MappedBytes&) = delete;
-    MappedBytes& operator=(const MappedBytes&) = delete;
-    ~MappedBytes() {
-        if (io_ != nullptr) io_->unmap(bytes_);
-    }
-
-    std::span<const char> bytes() const { return bytes_; }
-
-  private:
-    FileIo* io_ = nullptr;
-    std::span<const char> bytes_;
-};
-
 // A file held open: its name was resolved once, when it was opened. Closed when the object goes,
 // or earlier when the program closes all files; a closed file fails with Failure 52.
 class OpenFile {
@@ -76,9 +50,6 @@ class OpenFile {
     // into.size() bytes from offset; where the file ends first, the rest is zero bytes. Returns
     // how many bytes came from the file.
     std::size_t readAt(std::uint64_t offset, std::span<char> into) const;
-    // offset..offset+length mapped for reading, as FileIo::map has it: the range lies inside the
-    // file.
-    MappedBytes map(std::uint64_t offset, std::size_t length) const;
     // One write at offset, extending the file when it is shorter (a gap left before offset reads
     // as zero bytes).
     void writeAt(std::uint64_t offset, std::string_view bytes);

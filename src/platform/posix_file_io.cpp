@@ -2,12 +2,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -59,11 +57,6 @@ struct flock lockRequest(short type, std::uint64_t offset, std::uint64_t length)
     return request;
 }
 
-std::uint64_t pageSize() {
-    static const auto size = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-    return size;
-}
-
 }  // namespace
 
 FileHandle PosixFileIo::open(const std::filesystem::path& path, OpenFlags flags) {
@@ -103,32 +96,6 @@ std::size_t PosixFileIo::readAt(FileHandle file, std::uint64_t offset, std::span
         got += static_cast<std::size_t>(n);
     }
     return got;
-}
-
-// A mapping starts at a page: the range is mapped from the page it starts in. Its pages are
-// brought in by madvise rather than by the mapping itself, which reports a disk that fails
-// them: a page that cannot be read would otherwise end the program when it is looked at. A
-// system without that request (EINVAL) brings each page in as it is first looked at.
-std::span<const char> PosixFileIo::map(FileHandle file, std::uint64_t offset, std::size_t length) {
-    if (length == 0) return {};
-    const std::uint64_t lead = offset % pageSize();
-    const std::size_t mappedLength = length + lead;
-    void* const mapped = ::mmap(nullptr, mappedLength, PROT_READ, MAP_SHARED, file.value,
-                                static_cast<off_t>(offset - lead));
-    if (mapped == MAP_FAILED) failFromErrno();
-    if (uninterrupted([&] { return ::madvise(mapped, mappedLength, MADV_POPULATE_READ); }) != 0 &&
-        errno != EINVAL) {
-        const int error = errno;
-        ::munmap(mapped, mappedLength);
-        failWith(error);
-    }
-    return {static_cast<const char*>(mapped) + lead, length};
-}
-
-void PosixFileIo::unmap(std::span<const char> bytes) noexcept {
-    if (bytes.empty()) return;
-    const std::uintptr_t lead = reinterpret_cast<std::uintptr_t>(bytes.data()) % pageSize();
-    ::munmap(const_cast<char*>(bytes.data() - lead), bytes.size() + lead);
 }
 
 void PosixFileIo::writeAt(FileHandle file, std::uint64_t offset, std::string_view bytes) {

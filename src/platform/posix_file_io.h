@@ -14,8 +14,6 @@ class PosixFileIo final : public FileIo {
     FileHandle openTemporary(const std::filesystem::path& directory) override;
     void close(FileHandle file) override;
     std::size_t readAt(FileHandle file, std::uint64_t offset, std::span<char> into) override;
-    std::span<const char> map(FileHandle file, std::uint64_t offset, std::size_t length) override;
-    void unmap(std::span<const char> bytes) noexcept override;
     void writeAt(FileHandle file, std::uint64_t offset, std::string_view bytes) override;
     void append(FileHandle file, std::string_view bytes) override;
     std::uint64_t size(FileHandle file) override;

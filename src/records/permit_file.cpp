@@ -1,7 +1,6 @@
 #include "records/permit_file.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <span>
 
@@ -10,11 +9,11 @@
 
 namespace kv {
 
-// The slots a scan kept of its block, waiting for their visits: records[i] is slots[i].
+// The slots of a scan's block: records[0] is slot first.
 struct PermitFile::ScanWindow {
     PermitRecord* records = nullptr;
-    const std::int32_t* slots = nullptr;
-    std::size_t count = 0;
+    std::int64_t first = 0;
+    std::int64_t count = 0;
 };
 
 namespace {
@@ -114,9 +113,9 @@ bool PermitFile::update(std::int32_t slot, const SlotDecision& decide) {
 void PermitFile::writeLocked(std::int32_t slot, const PermitRecord& record) {
     file().writeAt(slotOffset(slot), {reinterpret_cast<const char*>(&record), kPermitRecordSize});
     for (ScanWindow* scan : scans_) {
-        for (std::size_t i = 0; i < scan->count; ++i) {
-            if (scan->slots[i] == slot) scan->records[i] = record;
-        }
+        const std::int64_t index = slot - scan->first;
+        if (index < 0 || index >= scan->count) continue;
+        scan->records[index] = record;
     }
 }
 
@@ -128,7 +127,7 @@ std::int32_t PermitFile::lastSlot() const {
 
 void PermitFile::scanDown(std::int32_t highSlot, std::int32_t lowSlot,
                           const SlotVisitor& visit) const {
-    scanDown(
+    scanBlocks(
         highSlot, lowSlot, [](std::int32_t, const PermitRecord&) { return true; }, visit);
 }
 
@@ -147,8 +146,9 @@ void PermitFile::scanDown(std::int32_t highSlot, std::int32_t lowSlot, const Slo
     scanBlocks(highSlot, lowSlot, look, visit);
 }
 
-// Each block is mapped rather than read: the slots a scan passes over are looked at where the
-// system keeps the file, and only those kept are copied, once.
+// Each block is read whole into the scan's buffer under its lock, then looked at there: a read
+// into a buffer that stays in the processor's cache costs less than mapping the block's pages
+// (see the house plan).
 template <class Look, class Visit>
 void PermitFile::scanBlocks(std::int32_t highSlot, std::int32_t lowSlot, const Look& look,
                             const Visit& visit) const {
@@ -158,44 +158,29 @@ void PermitFile::scanBlocks(std::int32_t highSlot, std::int32_t lowSlot, const L
     std::unique_ptr<ScanBlock> own;
     std::unique_ptr<ScanBlock>& buffer = scans_.empty() ? block_ : own;
     if (!buffer) buffer = std::make_unique<ScanBlock>();
-    ScanBlock& kept = *buffer;
-    ScanWindow window{kept.records.data(), kept.slots.data()};
+    std::array<PermitRecord, kScanBlockSlots>& block = buffer->records;
+    ScanWindow window{block.data()};
     scans_.push_back(&window);
     struct Unregister {
         std::vector<ScanWindow*>& scans;
         ~Unregister() { scans.pop_back(); }
     } unregister{scans_};
 
-    for (std::int64_t top = highSlot, first = 0; top >= lowSlot; top = first - 1) {
-        const std::int64_t count = std::min<std::int64_t>(kScanBlockSlots, top - lowSlot + 1);
-        first = top - count + 1;
-        window.count = 0;
+    for (std::int64_t top = highSlot; top >= lowSlot; top = window.first - 1) {
+        window.count = std::min<std::int64_t>(kScanBlockSlots, top - lowSlot + 1);
+        window.first = top - window.count + 1;
+        const auto first = static_cast<std::int32_t>(window.first);
+        const auto count = static_cast<std::size_t>(window.count);
         {
             OpenFile& open = file();
-            const std::uint64_t start = slotOffset(static_cast<std::int32_t>(first));
-            const auto length = static_cast<std::uint64_t>(count) * kPermitRecordSize;
-            const RangeLock lock(open, start, length, LockKind::Shared);
-            const std::uint64_t size = open.size();
-            const std::uint64_t held = size > start ? std::min(size - start, length) : 0;
-            const MappedBytes mapped = open.map(start, held);
-            const char* const bytes = mapped.bytes().data();
-            PermitRecord cut;  // a slot that the end of the file cuts short, or one past it
-            for (std::int64_t slot = top; slot >= first; --slot) {
-                const auto at = static_cast<std::uint64_t>(slot - first) * kPermitRecordSize;
-                const PermitRecord* record = &cut;
-                if (at + kPermitRecordSize <= held) {
-                    record = reinterpret_cast<const PermitRecord*>(bytes + at);
-                } else {
-                    cut = PermitRecord{};
-                    if (at < held) std::memcpy(&cut, bytes + at, held - at);
-                }
-                if (!look(static_cast<std::int32_t>(slot), *record)) continue;
-                kept.records[window.count] = *record;
-                kept.slots[window.count++] = static_cast<std::int32_t>(slot);
-            }
+            const RangeLock lock(open, slotOffset(first), count * kPermitRecordSize,
+                                 LockKind::Shared);
+            open.readAt(slotOffset(first), bytesOf(block.data(), count));
         }
-        for (std::size_t i = 0; i < window.count; ++i) {
-            if (!visit(kept.slots[i], kept.records[i])) return;
+        for (std::int64_t slot = top; slot >= window.first; --slot) {
+            const PermitRecord& record = block[static_cast<std::size_t>(slot - window.first)];
+            const auto at = static_cast<std::int32_t>(slot);
+            if (look(at, record) && !visit(at, record)) return;
         }
     }
 }

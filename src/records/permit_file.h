@@ -55,32 +55,29 @@ class PermitFile {
     std::int32_t lastSlot() const;
 
     // Visits the slots from highSlot down to lowSlot (both at least 1; nothing when lowSlot >
-    // highSlot) a block at a time. Under the block's shared lock, look is shown each slot of it
-    // where it lies, in the file's own pages, and says whether visit is to have it; look takes
-    // no lock and writes nothing to this file. Once the lock is let go, visit is handed a copy
-    // of each slot kept, highest first, and returns false to stop the scan. A record is valid
-    // only during the call it is handed to. A slot kept and written through this file before
-    // its visit is visited as written.
+    // highSlot): look says of each slot whether visit is to have it, and visit returns false to
+    // stop the scan. Both are handed the slot as the scan's block read it, after the block's
+    // lock is let go. The record is valid only during the call. A slot written through this
+    // file during the scan is read as written.
     using SlotTest = std::function<bool(std::int32_t slot, const PermitRecord& record)>;
     using SlotVisitor = std::function<bool(std::int32_t slot, const PermitRecord& record)>;
     void scanDown(std::int32_t highSlot, std::int32_t lowSlot, const SlotTest& look,
                   const SlotVisitor& visit) const;
-    // Every slot kept and visited.
+    // Every slot visited.
     void scanDown(std::int32_t highSlot, std::int32_t lowSlot, const SlotVisitor& visit) const;
-    // Only looked at: look sees every slot in place and nothing is copied.
+    // Every slot looked at, and none visited.
     using SlotLook = std::function<void(std::int32_t slot, const PermitRecord& record)>;
     void lookDown(std::int32_t highSlot, std::int32_t lowSlot, const SlotLook& look) const;
 
-    // A scan maps this many slots at a time, and keeps the copies of a block's slots in one
-    // buffer, kept from scan to scan.
+    // A scan reads this many slots at a time into one buffer, kept from scan to scan.
     static constexpr std::int32_t kScanBlockSlots = 512;
 
   private:
     struct ScanWindow;
-    // The copies of the slots of a block that a scan kept, and their slots.
-    struct ScanBlock {
+    // The slots of one read, aligned as the file's pages are: the system copies into a buffer
+    // at another alignment several times slower.
+    struct alignas(4096) ScanBlock {
         std::array<PermitRecord, kScanBlockSlots> records;
-        std::array<std::int32_t, kScanBlockSlots> slots;
     };
     OpenFile& file() const;
     // The scans' one loop: look and visit as scanDown has them.

@@ -277,10 +277,6 @@ class Watched final : public FileIo {
         }
         return real_.readAt(file, offset, into);
     }
-    std::span<const char> map(FileHandle file, std::uint64_t offset, std::size_t length) override {
-        return real_.map(file, offset, length);
-    }
-    void unmap(std::span<const char> bytes) noexcept override { real_.unmap(bytes); }
     void writeAt(FileHandle file, std::uint64_t offset, std::string_view bytes) override {
         real_.writeAt(file, offset, bytes);
     }

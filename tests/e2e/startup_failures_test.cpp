@@ -58,7 +58,7 @@ TEST(StartUpFailures, AnIOErrorAtEachReadShowsTheStepAndTheCause) {
         {"the lock file", "/KIVARO61.LCK", "openat", "1085"},
         {"the journal", "/KIVARO61.JNL", "openat", "1100"},
         {"HINUM.SAV", "/HINUM.SAV", "pread64", "1110"},
-        {"the end of BUILDING.DBF", "/BUILDING.DBF", "mmap", "1112"},
+        {"the end of BUILDING.DBF", "/BUILDING.DBF", "pread64", "1112"},
     };
     for (const auto& c : cases) {
         Layout layout;

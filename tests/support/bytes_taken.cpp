@@ -5,9 +5,10 @@ namespace kv::test {
 std::uint64_t bytesTaken(std::span<const FileOperation> operations, std::string_view fileName) {
     std::uint64_t bytes = 0;
     for (const FileOperation& operation : operations) {
-        const bool taking = operation.kind == FileOperation::Kind::ReadAt ||
-                            operation.kind == FileOperation::Kind::Map;
-        if (taking && operation.path.filename() == fileName) bytes += operation.length;
+        if (operation.kind == FileOperation::Kind::ReadAt &&
+            operation.path.filename() == fileName) {
+            bytes += operation.length;
+        }
     }
     return bytes;
 }

@@ -8,8 +8,8 @@
 
 namespace kv::test {
 
-// The bytes the operations read from, or mapped of, the files named fileName (in any
-// directory): what a program took from such a file, whether through reads or a mapping.
+// The bytes the operations read from the files named fileName (in any directory), as asked
+// for: what a program took from such a file.
 std::uint64_t bytesTaken(std::span<const FileOperation> operations, std::string_view fileName);
 
 }  // namespace kv::test

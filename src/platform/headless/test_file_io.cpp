@@ -21,8 +21,6 @@ constexpr std::string_view kindName(Kind kind) {
             return "close";
         case Kind::ReadAt:
             return "readAt";
-        case Kind::Map:
-            return "map";
         case Kind::WriteAt:
             return "writeAt";
         case Kind::Append:
@@ -257,16 +255,6 @@ std::size_t TestFileIo::readAt(FileHandle file, std::uint64_t offset, std::span<
     const std::lock_guard guard(mutex_);
     begin(FileOperation{Kind::ReadAt, opened(file).path, {}, offset, into.size()});
     return real_.readAt(file, offset, into);
-}
-
-std::span<const char> TestFileIo::map(FileHandle file, std::uint64_t offset, std::size_t length) {
-    const std::lock_guard guard(mutex_);
-    begin(FileOperation{Kind::Map, opened(file).path, {}, offset, length});
-    return real_.map(file, offset, length);
-}
-
-void TestFileIo::unmap(std::span<const char> bytes) noexcept {
-    real_.unmap(bytes);
 }
 
 void TestFileIo::writeAt(FileHandle file, std::uint64_t offset, std::string_view bytes) {

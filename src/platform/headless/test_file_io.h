@@ -10,9 +10,8 @@
 #include "platform/file_io.h"
 
 // The file seam of the tests: every operation is passed on to a real FileIo, and is counted and
-// written down in its order first (all but unmap, which cannot fail). A test may make the n-th
-// operation fail with a chosen errno (nothing of it is done), or stop the program there, as a kill
-// or as a power loss.
+// written down in its order first. A test may make the n-th operation fail with a chosen errno
+// (nothing of it is done), or stop the program there, as a kill or as a power loss.
 //
 // The model of a stop, in the manner of the crash tests of trusted storage engines:
 // - The program stops before the n-th operation does anything: SimulatedCrash is thrown there,
@@ -44,7 +43,6 @@ struct FileOperation {
         OpenTemporary,
         Close,
         ReadAt,
-        Map,
         WriteAt,
         Append,
         Size,
@@ -65,8 +63,8 @@ struct FileOperation {
     Kind kind;
     std::filesystem::path path;  // the name acted on; for a handle, the file's name at the time
     std::filesystem::path to;    // the new name of a rename
-    std::uint64_t offset = 0;    // of a read, map, write, lock; an append's is the size before it
-    std::uint64_t length = 0;    // bytes read, mapped or written, locked; a truncation's new size
+    std::uint64_t offset = 0;    // of a read, write, lock; an append's is the size before it
+    std::uint64_t length = 0;    // bytes read or written, locked; a truncation's new size
 
     // "rename /data/~HINUM.SAV.new /data/HINUM.SAV", for a test's message.
     std::string text() const;
@@ -94,8 +92,6 @@ class TestFileIo final : public FileIo {
     FileHandle openTemporary(const std::filesystem::path& directory) override;
     void close(FileHandle file) override;
     std::size_t readAt(FileHandle file, std::uint64_t offset, std::span<char> into) override;
-    std::span<const char> map(FileHandle file, std::uint64_t offset, std::size_t length) override;
-    void unmap(std::span<const char> bytes) noexcept override;
     void writeAt(FileHandle file, std::uint64_t offset, std::string_view bytes) override;
     void append(FileHandle file, std::string_view bytes) override;
     std::uint64_t size(FileHandle file) override;
