@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/test_file_io.h"
@@ -41,7 +42,7 @@ NameSearchRun nameSearchOn(const DataDir& dir, std::string_view keys,
                 result.hits.push_back(results.read(n).permitNumber.str());
             }
         },
-        {}, options);
+        {}, std::move(options));
     return result;
 }
 
