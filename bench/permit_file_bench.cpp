@@ -47,8 +47,8 @@ void SequentialRead(benchmark::State& state) {
 }
 BENCHMARK(SequentialRead)->Unit(benchmark::kMillisecond);
 
-// The scans' own reads, as the census pass takes them: every slot looked at in place, its
-// in-use mark and issue date, nothing copied.
+// The scans' own reads, as the census pass takes them: every slot looked at in the scan's
+// block, its in-use mark and issue date, none visited.
 void ScanEverySlot(benchmark::State& state) {
     kv::PosixFileIo io;
     kv::FileSystem files(io, permitFile().directory(), kv::DriveMap{});
