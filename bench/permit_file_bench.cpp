@@ -47,6 +47,8 @@ void SequentialRead(benchmark::State& state) {
 }
 BENCHMARK(SequentialRead)->Unit(benchmark::kMillisecond);
 
+// The scans' own reads, as the census pass takes them: every slot looked at in the scan's
+// block, its in-use mark and issue date, none visited.
 void ScanEverySlot(benchmark::State& state) {
     kv::PosixFileIo io;
     kv::FileSystem files(io, permitFile().directory(), kv::DriveMap{});
@@ -54,9 +56,8 @@ void ScanEverySlot(benchmark::State& state) {
         kv::PermitFile file(files, std::string(kv::kPermitFile));
         file.open();
         std::int32_t hits = 0;
-        file.scanDown(kPermits, 1, [&hits](std::int32_t, const kv::PermitRecord& record) {
-            hits += kv::bench::inUse(record);
-            return true;
+        file.lookDown(kPermits, 1, [&hits](std::int32_t, const kv::PermitRecord& record) {
+            hits += kv::bench::inUse(record) && record.dateIssued.view().ends_with("2025");
         });
         benchmark::DoNotOptimize(hits);
     }
@@ -69,7 +70,8 @@ BENCHMARK(ScanEverySlot)->Unit(benchmark::kMillisecond);
 // shared lock of each block held while it is read, every record's in-use mark and issue date
 // looked at: read into an aligned buffer a block at a time (the argument: the block in KiB), and
 // looked at in place in a memory map of the whole file populated at once (the argument: the
-// block each lock covers, in KiB). The scan's own reads are ScanEverySlot's.
+// block each lock covers, in KiB), or in a map of each block on its own. The scan's own reads
+// are ScanEverySlot's.
 void lockBlock(int fd, off_t offset, off_t length, short type) {
     struct flock range {};
     range.l_type = type;
@@ -140,6 +142,28 @@ void MapWhole(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kPermits * 512);
 }
 BENCHMARK(MapWhole)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+// Each block mapped on its own, populated, under its lock, and let go before the next: the
+// argument is the block in KiB.
+void MapBlocks(benchmark::State& state) {
+    const std::string path = permitFile().path().string();
+    const auto block = static_cast<std::size_t>(state.range(0)) * 1024;
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        const auto size = static_cast<std::size_t>(::lseek(fd, 0, SEEK_END));
+        std::int32_t hits = 0;
+        blocksDown(fd, size, block, [&](std::size_t offset, std::size_t length) {
+            void* const map = ::mmap(nullptr, length, PROT_READ, MAP_SHARED | MAP_POPULATE, fd,
+                                     static_cast<off_t>(offset));
+            hits += issuedIn2025(static_cast<const char*>(map), length);
+            ::munmap(map, length);
+        });
+        ::close(fd);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetBytesProcessed(state.iterations() * kPermits * 512);
+}
+BENCHMARK(MapBlocks)->Arg(256)->Arg(512)->Arg(1024)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 // A history file read through a configured data path whose case differs from the disk's, as
 // the inspection reports read one per permit: with the directories on the way remembered for

@@ -27,12 +27,15 @@ std::string highestNumberText(std::int32_t n) {
 std::int32_t highestPermitOnFile(const PermitFile& permits, std::int32_t recordBase) {
     const std::int32_t top = std::min(permits.lastSlot(), slotOf(kHighestPermitNumber, recordBase));
     std::int32_t highest = recordBase;
-    permits.scanDown(top, 1, [&](std::int32_t slot, const PermitRecord& record) {
-        const std::int32_t number = recordBase + slot;
-        if (numericValue(record.permitNumber.str()) != number) return true;
-        highest = number;
-        return false;
-    });
+    permits.scanDown(
+        top, 1,
+        [&](std::int32_t slot, const PermitRecord& record) {
+            return numericValue(record.permitNumber.view()) == recordBase + slot;
+        },
+        [&](std::int32_t slot, const PermitRecord&) {
+            highest = recordBase + slot;
+            return false;
+        });
     return highest;
 }
 

@@ -138,6 +138,31 @@ std::int32_t PermitFile::lastSlot() const {
 
 void PermitFile::scanDown(std::int32_t highSlot, std::int32_t lowSlot,
                           const SlotVisitor& visit) const {
+    scanBlocks(
+        highSlot, lowSlot, [](std::int32_t, const PermitRecord&) { return true; }, visit);
+}
+
+void PermitFile::lookDown(std::int32_t highSlot, std::int32_t lowSlot, const SlotLook& look) const {
+    scanBlocks(
+        highSlot, lowSlot,
+        [&look](std::int32_t slot, const PermitRecord& record) {
+            look(slot, record);
+            return false;
+        },
+        [](std::int32_t, const PermitRecord&) { return true; });
+}
+
+void PermitFile::scanDown(std::int32_t highSlot, std::int32_t lowSlot, const SlotTest& look,
+                          const SlotVisitor& visit) const {
+    scanBlocks(highSlot, lowSlot, look, visit);
+}
+
+// Each block is read whole into the scan's buffer under its lock, then looked at there: a read
+// into a buffer that stays in the processor's cache costs less than mapping the block's pages
+// (see the house plan).
+template <class Look, class Visit>
+void PermitFile::scanBlocks(std::int32_t highSlot, std::int32_t lowSlot, const Look& look,
+                            const Visit& visit) const {
     if (lowSlot < 1) throw Failure{failure::kBadRecordNumber};
     if (highSlot < lowSlot) return;
     // A scan started by a visitor keeps the block of the scan around it intact.
@@ -164,8 +189,9 @@ void PermitFile::scanDown(std::int32_t highSlot, std::int32_t lowSlot,
             open.readAt(slotOffset(first), bytesOf(block.data(), count));
         }
         for (std::int64_t slot = top; slot >= window.first; --slot) {
-            const auto index = static_cast<std::size_t>(slot - window.first);
-            if (!visit(static_cast<std::int32_t>(slot), block[index])) return;
+            const PermitRecord& record = block[static_cast<std::size_t>(slot - window.first)];
+            const auto at = static_cast<std::int32_t>(slot);
+            if (look(at, record) && !visit(at, record)) return;
         }
     }
 }

@@ -60,11 +60,19 @@ class PermitFile {
     std::int32_t lastSlot() const;
 
     // Visits the slots from highSlot down to lowSlot (both at least 1; nothing when lowSlot >
-    // highSlot), handing each slot's record to visit, which returns false to stop the scan. The
-    // record is valid only during the call. A slot written through this file during the scan
-    // is read as written.
+    // highSlot): look says of each slot whether visit is to have it, and visit returns false to
+    // stop the scan. Both are handed the slot as the scan's block read it, after the block's
+    // lock is let go. The record is valid only during the call. A slot written through this
+    // file during the scan is read as written.
+    using SlotTest = std::function<bool(std::int32_t slot, const PermitRecord& record)>;
     using SlotVisitor = std::function<bool(std::int32_t slot, const PermitRecord& record)>;
+    void scanDown(std::int32_t highSlot, std::int32_t lowSlot, const SlotTest& look,
+                  const SlotVisitor& visit) const;
+    // Every slot visited.
     void scanDown(std::int32_t highSlot, std::int32_t lowSlot, const SlotVisitor& visit) const;
+    // Every slot looked at, and none visited.
+    using SlotLook = std::function<void(std::int32_t slot, const PermitRecord& record)>;
+    void lookDown(std::int32_t highSlot, std::int32_t lowSlot, const SlotLook& look) const;
 
     // A scan reads this many slots at a time into one buffer, kept from scan to scan.
     static constexpr std::int32_t kScanBlockSlots = 512;
@@ -77,6 +85,10 @@ class PermitFile {
         std::array<PermitRecord, kScanBlockSlots> records;
     };
     OpenFile& file() const;
+    // The scans' one loop: look and visit as scanDown has them.
+    template <class Look, class Visit>
+    void scanBlocks(std::int32_t highSlot, std::int32_t lowSlot, const Look& look,
+                    const Visit& visit) const;
     // Pre: the slot's exclusive lock is held.
     void writeLocked(std::int32_t slot, const PermitRecord& record);
 

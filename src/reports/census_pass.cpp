@@ -54,10 +54,13 @@ char* recordNumberLine(char* at, std::int32_t slot) {
 
 // The permit number in its print zone, then the line it is listed under, as ~dump.tmp has them.
 char* listingLine(char* at, std::int32_t permitNumber, std::int32_t line) {
-    char* const zone = at + kPrintZone;
-    char* const after = writeNumberText(at, permitNumber);
-    if (after < zone) std::fill(after, zone, ' ');
-    return lineEnd(writeNumberText(zone, line));
+    // The zone blanked whole first: a store of known length, where filling what the number
+    // left would cost a call for every permit.
+    static constexpr std::string_view kBlankZone = "              ";
+    static_assert(kBlankZone.size() == kPrintZone);
+    std::copy_n(kBlankZone.data(), kPrintZone, at);
+    writeNumberText(at, permitNumber);
+    return lineEnd(writeNumberText(at + kPrintZone, line));
 }
 static_assert(kPrintZone + kLongestNumberText + kLineEnd.size() <= WorkFile::kLongestLine);
 
@@ -70,7 +73,8 @@ struct CensusWork {
 
 // Every permit of the range issued in the period is counted once, its line written to the
 // listing work file and, when it is valued 500,000 or more, its record number to the
-// high-value one. Run again after a failure, the scan starts afresh.
+// high-value one: all of it where the slot lies, nothing copied. Run again after a failure, the
+// scan starts afresh.
 void scan(Context& ctx, CensusWork& work, const Period& period, const PermitRange& range) {
     const std::int32_t base = ctx.state.recordBase;
     const DatePeriod issued(period.from, period.through);
@@ -79,9 +83,9 @@ void scan(Context& ctx, CensusWork& work, const Period& period, const PermitRang
         work.permits.open();
         work.highValues.create();
         work.listing.create();
-        work.permits.scanDown(slotOf(range.high, base), slotOf(range.low, base),
+        work.permits.lookDown(slotOf(range.high, base), slotOf(range.low, base),
                               [&](std::int32_t slot, const PermitRecord& record) {
-                                  if (!issued.contains(record.dateIssued.view())) return true;
+                                  if (!issued.contains(record.dateIssued.view())) return;
                                   const CensusTally::Counted counted = work.tally.count(record);
                                   if (counted.highValue) {
                                       work.highValues.appendLine(
@@ -90,7 +94,6 @@ void scan(Context& ctx, CensusWork& work, const Period& period, const PermitRang
                                   work.listing.appendLine([&](char* at) {
                                       return listingLine(at, slot + base, counted.line);
                                   });
-                                  return true;
                               });
         work.highValues.flush();
         work.listing.flush();

@@ -138,13 +138,16 @@ CurrentFormFigures countPermits(Context& ctx, const Question& question) {
         figures.threshold = question.threshold;
         file.open();
         if (highSlot < 1) return;
-        file.scanDown(highSlot, 1, [&](std::int32_t, const PermitRecord& record) {
-            if (dateInRange(record.dateIssued.str(), question.period.dates.from,
-                            question.period.dates.through)) {
+        file.scanDown(
+            highSlot, 1,
+            [&](std::int32_t, const PermitRecord& record) {
+                return dateInRange(record.dateIssued.view(), question.period.dates.from,
+                                   question.period.dates.through);
+            },
+            [&](std::int32_t, const PermitRecord& record) {
                 figures.count(record);
-            }
-            return true;
-        });
+                return true;
+            });
     });
     return figures;
 }

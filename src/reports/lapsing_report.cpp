@@ -64,15 +64,17 @@ std::vector<LapsingPermit> findLapsingPermits(Context& ctx, std::int32_t days, D
     if (highSlot < 1) return found;
     ctx.recovery.run(Step::LapsingScan, [&] {
         found.clear();  // a scan run again after a fault lists afresh
-        file.scanDown(highSlot, 1, [&](std::int32_t, const PermitRecord& permit) {
-            if (!isOpenPermit(permit)) return true;
-            const std::vector<HistoryEntry> history =
-                historyOf(ctx, permitNumberValue(permit.permitNumber.view()));
-            if (auto listed = lapsingPermit(permit, history, today, days)) {
-                found.push_back(std::move(*listed));
-            }
-            return true;
-        });
+        file.scanDown(
+            highSlot, 1,
+            [](std::int32_t, const PermitRecord& permit) { return isOpenPermit(permit); },
+            [&](std::int32_t, const PermitRecord& permit) {
+                const std::vector<HistoryEntry> history =
+                    historyOf(ctx, permitNumberValue(permit.permitNumber.view()));
+                if (auto listed = lapsingPermit(permit, history, today, days)) {
+                    found.push_back(std::move(*listed));
+                }
+                return true;
+            });
     });
     sortOldestFirst(found);
     return found;

@@ -213,10 +213,11 @@ void forEachExportedPermit(const PermitFile& file, std::int32_t recordBase,
     file.scanDown(
         selection.range.high - recordBase, selection.range.low - recordBase,
         [&](std::int32_t, const PermitRecord& record) {
-            if (!holdsPermit(record)) return true;
-            if (!period || dateInRange(record.dateIssued.str(), period->from, period->through)) {
-                visit(record);
-            }
+            return holdsPermit(record) && (!period || dateInRange(record.dateIssued.view(),
+                                                                  period->from, period->through));
+        },
+        [&](std::int32_t, const PermitRecord& record) {
+            visit(record);
             return true;
         });
 }

@@ -86,19 +86,36 @@ class Scan {
             results_.start();
             if (printing_) startPrintout();
             if (lowSlot > highSlot) return;
-            file_.scanDown(highSlot, lowSlot, [&](std::int32_t slot, const PermitRecord& record) {
-                visit(slot, record);
-                return true;
-            });
+            // Only a hit, or a slot to repair, is copied out of the file's pages.
+            file_.scanDown(
+                highSlot, lowSlot,
+                [&](std::int32_t slot, const PermitRecord& record) {
+                    return !asStored(slot, record) || matches(record);
+                },
+                [&](std::int32_t slot, const PermitRecord& record) {
+                    visit(slot, record);
+                    return true;
+                });
         });
         if (printing_) finishPrintout();
         state.returnCode = 1;
     }
 
   private:
+    // The slot holds the permit of its number, or nothing the repair would change.
+    bool asStored(std::int32_t slot, const PermitRecord& record) const {
+        return storedNumber(record.permitNumber.view()) == slot + ctx_.state.recordBase ||
+               repairedAlready(record);
+    }
+
+    bool matches(const PermitRecord& permit) const {
+        return (!c_.dateTestOn || issued_.contains(permit.dateIssued.view())) &&
+               parameters_.metBy(permit);
+    }
+
     void visit(std::int32_t slot, const PermitRecord& record) {
         const std::int32_t permitNumber = slot + ctx_.state.recordBase;
-        if (storedNumber(record.permitNumber.view()) == permitNumber || repairedAlready(record)) {
+        if (asStored(slot, record)) {
             test(permitNumber, record);
         } else {
             test(permitNumber, repair(slot, record));
@@ -106,8 +123,7 @@ class Scan {
     }
 
     void test(std::int32_t permitNumber, const PermitRecord& permit) {
-        if (c_.dateTestOn && !issued_.contains(permit.dateIssued.view())) return;
-        if (!parameters_.metBy(permit)) return;
+        if (!matches(permit)) return;
         ctx_.recovery.run(Step::SearchWriteResult, [&] { results_.add(permit); });
         if (printing_) ctx_.printer().send(printedResultLine(permitNumber, permit));
     }

@@ -16,10 +16,10 @@ void listMatchingPermits(Context& ctx, ResultList& results, std::int32_t highSlo
     ctx.recovery.run(steps.readSlots, [&] {
         results.start();
         file.scanDown(
-            highSlot, std::max(lowSlot, 1), [&](std::int32_t, const PermitRecord& permit) {
-                if (matches(permit)) {
-                    ctx.recovery.run(Step::SearchWriteResult, [&] { results.add(permit); });
-                }
+            highSlot, std::max(lowSlot, 1),
+            [&](std::int32_t, const PermitRecord& permit) { return matches(permit); },
+            [&](std::int32_t, const PermitRecord& permit) {
+                ctx.recovery.run(Step::SearchWriteResult, [&] { results.add(permit); });
                 return true;
             });
     });

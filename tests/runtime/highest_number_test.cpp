@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "common/permit_numbers.h"
-#include "support/bytes_read.h"
+#include "platform/headless/test_file_io.h"
+#include "platform/posix_file_io.h"
+#include "support/bytes_taken.h"
 #include "support/menu_screens.h"
 #include "support/replay_run.h"
 #include "support/sample_permit.h"
@@ -121,19 +123,21 @@ TEST(HighestNumber, IsTheLargerOfTheFileAndThePermitsOnFile) {
 // The permits on file are found from the end of BUILDING.DBF: a start-up reads one block of the
 // permit file, however long it is.
 TEST(HighestNumber, TheStartUpReadsOneBlockOfThePermitFile) {
-    if (!bytesRead()) GTEST_SKIP() << "no I/O accounting in /proc/self/io";
     DataDir dir;
     dir.write("HINUM.SAV", "4999\r\n");
     std::string permits;
     for (std::int32_t n = 1000; n <= 4999; ++n) permits += permitNumbered(n).bytes();
     dir.write("BUILDING.DBF", permits);
-    const long long before = *bytesRead();
-    const ReplayRun run = replay(dir, "<snap>");
-    const long long read = *bytesRead() - before;
+    PosixFileIo host;
+    TestFileIo recorded(host);
+    ReplayOptions options;
+    options.fileIo = &recorded;
+    const ReplayRun run = replay(dir, "<snap>", options);
     EXPECT_TRUE(showsScreen(run.screen(1), mainMenuScreen()));
-    // 512 slots of 512 bytes, and a little for the settings, the inspector list and HINUM.SAV.
-    EXPECT_LT(read, 512 * 512 + 16 * 1024)
-        << "bytes read by a start-up, of " << permits.size() << " in BUILDING.DBF";
+    const std::uint64_t taken = bytesTaken(recorded.operations(), "BUILDING.DBF");
+    EXPECT_GT(taken, 0u);
+    EXPECT_LE(taken, 512u * 512u) << "bytes taken by a start-up, of " << permits.size()
+                                  << " in BUILDING.DBF";
 }
 
 }  // namespace

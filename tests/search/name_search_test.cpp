@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/headless/test_file_io.h"
+#include "platform/posix_file_io.h"
 #include "search_fixtures.h"
-#include "support/bytes_read.h"
+#include "support/bytes_taken.h"
 #include "support/expected_screen.h"
 #include "support/flow_run.h"
 #include "support/screen_rows.h"
@@ -24,17 +28,21 @@ struct NameSearchRun {
 
 // Runs the name search on the keys that answer the two names.
 NameSearchRun nameSearchOn(const DataDir& dir, std::string_view keys,
-                           const std::function<void()>& aroundScan = {}) {
+                           const std::function<void()>& aroundScan = {},
+                           ReplayOptions options = {}) {
     NameSearchRun result;
-    result.run = runFlow(dir, keys, [&](Context& ctx) {
-        ResultList results(ctx);
-        if (aroundScan) aroundScan();
-        result.end = nameSearch(ctx, results);
-        if (aroundScan) aroundScan();
-        for (std::int32_t n = 1; n <= results.hits(); ++n) {
-            result.hits.push_back(results.read(n).permitNumber.str());
-        }
-    });
+    result.run = runFlow(
+        dir, keys,
+        [&](Context& ctx) {
+            ResultList results(ctx);
+            if (aroundScan) aroundScan();
+            result.end = nameSearch(ctx, results);
+            if (aroundScan) aroundScan();
+            for (std::int32_t n = 1; n <= results.hits(); ++n) {
+                result.hits.push_back(results.read(n).permitNumber.str());
+            }
+        },
+        {}, std::move(options));
     return result;
 }
 
@@ -169,9 +177,6 @@ TEST(NameSearch, MatchesTypedNamesAsPrefixesInAnyCase) {
 }
 
 TEST(NameSearch, ReadsTheNormalRangeFromTheHighestPermitAndNoMore) {
-    const auto before = bytesRead();
-    if (!before) GTEST_SKIP() << "no I/O accounting in /proc/self/io";
-    const long long ownReading = *bytesRead() - *before;
     DataDir dir;
     // Every permit matches. The file reaches beyond the highest number (with slots that hold no
     // permit, which the start-up passes over), so that a read above it would count too.
@@ -179,17 +184,20 @@ TEST(NameSearch, ReadsTheNormalRangeFromTheHighestPermitAndNoMore) {
     for (std::int32_t n = 1000; n <= 2000; ++n) image.add(ownedBy(n, "ANN", "SMITH"));
     for (std::int32_t slot = 1002; slot <= 1011; ++slot) image.inSlot(slot, PermitRecord::blank());
     image.writeTo(dir, 2000);
-    std::vector<long long> read;
-    const NameSearchRun search =
-        nameSearchOn(dir, names("ann", ""), [&] { read.push_back(*bytesRead()); });
+    PosixFileIo host;
+    TestFileIo recorded(host);
+    ReplayOptions options;
+    options.fileIo = &recorded;
+    std::vector<std::size_t> counts;  // the operations before the scan and after it
+    const NameSearchRun search = nameSearchOn(
+        dir, names("ann", ""), [&] { counts.push_back(recorded.operations().size()); }, options);
     ASSERT_EQ(search.hits.size(), 501u);
     EXPECT_EQ(search.hits.front(), "02000");
     EXPECT_EQ(search.hits.back(), "01500");
-    ASSERT_EQ(read.size(), 2u);
-    // In whole records: reading /proc/self/io itself adds a few bytes more or less as its
-    // numbers grow.
-    const long long records = (read[1] - read[0] - ownReading + 256) / 512;
-    EXPECT_EQ(records, 501) << "records of BUILDING.DBF read";
+    ASSERT_EQ(counts.size(), 2u);
+    const std::vector<FileOperation> operations = recorded.operations();
+    const auto scan = std::span(operations).subspan(counts[0], counts[1] - counts[0]);
+    EXPECT_EQ(bytesTaken(scan, "BUILDING.DBF"), 501u * 512u) << "bytes of BUILDING.DBF taken";
 }
 
 TEST(NameSearch, ARangeReachingBelowTheFirstPermitEndsAtSlotOne) {
