@@ -111,12 +111,17 @@ void PermitFile::write(std::int32_t slot, const PermitRecord& record) {
 bool PermitFile::update(std::int32_t slot, const SlotDecision& decide) {
     if (slot < 1) throw Failure{failure::kBadRecordNumber};
     OpenFile& open = file();
-    const RangeLock lock(open, slotOffset(slot), kPermitRecordSize, LockKind::Exclusive);
-    PermitRecord current;
-    open.readAt(slotOffset(slot), bytesOf(&current, 1));
-    const std::optional<PermitRecord> record = decide(current);
-    if (!record) return false;
-    writeLocked(slot, *record);
+    {
+        const RangeLock lock(open, slotOffset(slot), kPermitRecordSize, LockKind::Exclusive);
+        PermitRecord current;
+        open.readAt(slotOffset(slot), bytesOf(&current, 1));
+        const std::optional<PermitRecord> record = decide(current);
+        if (!record) return false;
+        writeLocked(slot, *record);
+    }
+    // Flushed once the slot is let go: a reader sees the whole record from the moment it is
+    // written, and no scan of its block waits for the disk. The change's journal entry finishes
+    // it should the system stop before the flush.
     open.flush();
     return true;
 }

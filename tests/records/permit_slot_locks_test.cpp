@@ -146,5 +146,26 @@ TEST(PermitSlotLocks, AnUpdateHoldsItsSlotFromTheReadToTheWrite) {
     EXPECT_FALSE(dir.permits.update(2, [](const PermitRecord&) { return std::nullopt; }));
 }
 
+// The flush that makes an update durable comes after its slot is let go, so that a scan of the
+// block never waits for the disk.
+TEST(PermitSlotLocks, AnUpdateLetsItsSlotGoBeforeItsFlush) {
+    PermitDir dir;
+    TestFileIo recorded(dir.io);
+    FileSystem files(recorded, dir.dir.path(), DriveMap{});
+    PermitFile permits(files, "BUILDING.DBF");
+    permits.read(2);
+    const std::size_t before = recorded.operations().size();
+    ASSERT_TRUE(permits.update(2, [](const PermitRecord& current) {
+        PermitRecord changed = current;
+        changed.permitStatus.set("3");
+        return std::optional<PermitRecord>(changed);
+    }));
+    std::vector<FileOperation::Kind> kinds;
+    const std::vector<FileOperation> operations = recorded.operations();
+    for (std::size_t i = before; i < operations.size(); ++i) kinds.push_back(operations[i].kind);
+    using K = FileOperation::Kind;
+    EXPECT_EQ(kinds, (std::vector<K>{K::Lock, K::ReadAt, K::WriteAt, K::Unlock, K::Flush}));
+}
+
 }  // namespace
 }  // namespace kv
