@@ -1,9 +1,14 @@
 #include "journal/journal.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "journal/journal_contents.h"
+#include "journal/journal_entry.h"
+#include "journal/journal_line.h"
 #include "journal/lock_set.h"
 #include "journal/redo_run.h"
 #include "platform/failure.h"
@@ -18,16 +23,37 @@ Journal::Journal(FileIo& io, NamedLocks& locks, Clock& clock, std::filesystem::p
       dataPath_(std::move(dataPath)) {}
 
 void Journal::readNew() {
-    JournalContents contents;
+    // An entry's line is parsed only when no done mark follows it (its id is where its line
+    // starts): a start-up reads the journal of every change ever made, nearly all of them done.
+    std::map<std::uint64_t, std::string> pending;
+    std::vector<DoneMark> marks;
     const JournalFile::Read read =
-        file_.read(readUpTo_, [&](JournalLines&& lines) { contents.add(std::move(lines)); });
+        file_.readLines(readUpTo_, [&](std::uint64_t offset, std::string_view line) {
+            if (!isDoneLine(line)) {
+                pending.insert_or_assign(offset, std::string(line));
+                return;
+            }
+            const std::optional<JournalJson> record = parseJournalLine(line);
+            const std::optional<DoneMark> done = record ? doneFromJson(*record) : std::nullopt;
+            if (!done) {
+                ++damaged_;
+            } else if (pending.erase(done->id) == 0) {
+                marks.push_back(*done);
+            }
+        });
     if (read.restarted) unfinished_.clear();
     readUpTo_ = read.end;
-    damaged_ += contents.damaged;
-    for (const DoneMark& done : contents.otherDoneMarks) unfinished_.erase(done.id);
-    for (JournalContents::Item& item : contents.entries) {
-        if (!item.done) unfinished_.insert_or_assign(item.entry.id, std::move(item.entry));
+    for (const auto& [offset, line] : pending) {
+        const std::optional<JournalJson> record = parseJournalLine(line);
+        std::optional<JournalEntry> entry = record ? entryFromJson(*record) : std::nullopt;
+        if (!entry) {
+            ++damaged_;
+            continue;
+        }
+        unfinished_.insert_or_assign(entry->id, std::move(*entry));
     }
+    // After the entries, for a mark of one whose id is not where its line starts.
+    for (const DoneMark& done : marks) unfinished_.erase(done.id);
 }
 
 void Journal::recover(FileSystem& files, const std::vector<NamedLock>& needed) {

@@ -55,6 +55,22 @@ void JournalFile::flush() {
 
 JournalFile::Read JournalFile::read(std::uint64_t offset,
                                     const std::function<void(JournalLines&& lines)>& visit) {
+    return readBlocks(offset, [&visit](std::string_view bytes, std::uint64_t start) {
+        visit(parseJournalLines(bytes, start));
+    });
+}
+
+JournalFile::Read JournalFile::readLines(
+    std::uint64_t offset,
+    const std::function<void(std::uint64_t offset, std::string_view line)>& visit) {
+    return readBlocks(offset, [&visit](std::string_view bytes, std::uint64_t start) {
+        forEachJournalLine(bytes, start, visit);
+    });
+}
+
+JournalFile::Read JournalFile::readBlocks(
+    std::uint64_t offset,
+    const std::function<void(std::string_view bytes, std::uint64_t start)>& visit) {
     LockSet held(locks_, {journalLock()}, LockKind::Shared);
     if (!io_.status(path_, Links::Follow)) return {0, offset > 0};
     OpenJournal journal{io_, io_.open(path_, {})};
@@ -76,7 +92,7 @@ JournalFile::Read JournalFile::read(std::uint64_t offset,
             }
             bytes.resize(lastEnd + 1);
         }
-        visit(parseJournalLines(bytes, pos));
+        visit(bytes, pos);
         pos += bytes.size();
         block = kReadBlock;
     }

@@ -55,27 +55,38 @@ std::optional<JournalJson> parseJournalLine(std::string_view line) {
     return record;
 }
 
-JournalLines parseJournalLines(std::string_view bytes, std::uint64_t start) {
-    JournalLines out;
+void forEachJournalLine(
+    std::string_view bytes, std::uint64_t start,
+    const std::function<void(std::uint64_t offset, std::string_view line)>& visit) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const std::size_t end = bytes.find('\n', pos);
         const bool cut = end == std::string_view::npos;
         std::string_view line = bytes.substr(pos, cut ? std::string_view::npos : end - pos);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty()) {
-            // A last line without its line end is judged by its check value like any other:
-            // cut anywhere but before the line end, it fails.
-            std::optional<JournalJson> record = parseJournalLine(line);
-            if (record) {
-                out.lines.push_back({start + pos, std::move(*record)});
-            } else {
-                ++out.damaged;
-            }
-        }
+        if (!line.empty()) visit(start + pos, line);
         pos = cut ? bytes.size() : end + 1;
     }
+}
+
+JournalLines parseJournalLines(std::string_view bytes, std::uint64_t start) {
+    JournalLines out;
+    forEachJournalLine(bytes, start, [&out](std::uint64_t offset, std::string_view line) {
+        // A last line without its line end is judged by its check value like any other: cut
+        // anywhere but before the line end, it fails.
+        std::optional<JournalJson> record = parseJournalLine(line);
+        if (record) {
+            out.lines.push_back({offset, std::move(*record)});
+        } else {
+            ++out.damaged;
+        }
+    });
     return out;
+}
+
+bool isDoneLine(std::string_view line) {
+    constexpr std::size_t kCheckAndBlank = 9;
+    return line.size() > kCheckAndBlank && line.substr(kCheckAndBlank).starts_with("{\"done\":");
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -41,5 +42,12 @@ struct JournalLines {
 // Every line of bytes, which stands at offset start of the journal. Empty lines (the line end
 // that a writer puts after a cut line) are passed over without counting.
 JournalLines parseJournalLines(std::string_view bytes, std::uint64_t start);
+// The same lines as they stand, each with where it starts and without its line end, unparsed.
+void forEachJournalLine(
+    std::string_view bytes, std::uint64_t start,
+    const std::function<void(std::uint64_t offset, std::string_view line)>& visit);
+// Whether a line is a done mark's, as its writer puts it ({"done": first), judged by its start
+// alone; parseJournalLine says whether it is sound.
+bool isDoneLine(std::string_view line);
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -79,6 +80,37 @@ TEST(Recovery, AnEntryWithoutItsDoneMarkIsFinishedAndMarkedRecovered) {
     // Nothing is left to do a second time.
     next.journal.recover(next.files);
     EXPECT_EQ(test::journalOf(dir.dir).otherDoneMarks.size(), 0u);
+}
+
+// A start-up parses only the entries that no done mark follows: among thousands of finished
+// changes over more than one block of the journal, the one left unfinished is found and finished,
+// and a finished one is not done again (its steps would raise HINUM.SAV past what it holds).
+TEST(Recovery, OnlyTheUnfinishedEntryAmongManyFinishedOnesIsDone) {
+    SaveDir dir;
+    PosixFileIo io;
+    JournalTerminal stopped(dir.dir, io);
+    JournalEntry finished = aSave();
+    finished.steps = {RaiseHighestNumber{"HINUM.SAV", 1999}};
+    const auto addFinished = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::uint64_t id = leaveUnfinished(stopped, finished);
+            stopped.journal.file().append([id](std::uint64_t) { return doneJson({id, false}); });
+        }
+    };
+    addFinished(3000);
+    const std::uint64_t id = leaveUnfinished(stopped, aSave());
+    addFinished(3000);
+    ASSERT_GT(std::filesystem::file_size(dir.dir.path() / "KIVARO61.JNL"), 1u << 20);  // a block
+
+    JournalTerminal next(dir.dir, io);
+    next.journal.recover(next.files);
+    EXPECT_EQ(test::dataFiles(dir.dir), dir.after());
+    EXPECT_TRUE(next.journal.unfinished().empty());
+    const JournalContents journal = test::journalOf(dir.dir);
+    ASSERT_EQ(journal.entries.size(), 6001u);
+    ASSERT_TRUE(journal.entries[3000].done);
+    EXPECT_EQ(journal.entries[3000].done->id, id);
+    EXPECT_TRUE(journal.entries[3000].done->recovered);
 }
 
 TEST(Recovery, AnEntryWhoseLocksAnotherTerminalHoldsIsLeftToIt) {
