@@ -25,21 +25,29 @@ Journal::Journal(FileIo& io, NamedLocks& locks, Clock& clock, std::filesystem::p
 void Journal::readNew() {
     // An entry's line is parsed only when no done mark follows it (its id is where its line
     // starts): a start-up reads the journal of every change ever made, nearly all of them done.
+    // Lines are kept as views of the block read until its end, and copied only when their done
+    // mark has not come by then.
     std::map<std::uint64_t, std::string> pending;
+    std::map<std::uint64_t, std::string_view> inBlock;
     std::vector<DoneMark> marks;
+    const auto takeLine = [&](std::uint64_t offset, std::string_view text) {
+        if (!isDoneLine(text)) {
+            inBlock.insert_or_assign(offset, text);
+            return;
+        }
+        const std::optional<JournalJson> record = parseJournalLine(text);
+        const std::optional<DoneMark> done = record ? doneFromJson(*record) : std::nullopt;
+        if (!done) {
+            ++damaged_;
+        } else if (inBlock.erase(done->id) == 0 && pending.erase(done->id) == 0) {
+            marks.push_back(*done);
+        }
+    };
     const JournalFile::Read read =
-        file_.readLines(readUpTo_, [&](std::uint64_t offset, std::string_view line) {
-            if (!isDoneLine(line)) {
-                pending.insert_or_assign(offset, std::string(line));
-                return;
-            }
-            const std::optional<JournalJson> record = parseJournalLine(line);
-            const std::optional<DoneMark> done = record ? doneFromJson(*record) : std::nullopt;
-            if (!done) {
-                ++damaged_;
-            } else if (pending.erase(done->id) == 0) {
-                marks.push_back(*done);
-            }
+        file_.readBlocks(readUpTo_, [&](std::string_view bytes, std::uint64_t start) {
+            forEachJournalLine(bytes, start, takeLine);
+            for (const auto& [offset, text] : inBlock) pending.insert_or_assign(offset, text);
+            inBlock.clear();
         });
     if (read.restarted) unfinished_.clear();
     readUpTo_ = read.end;

@@ -60,14 +60,6 @@ JournalFile::Read JournalFile::read(std::uint64_t offset,
     });
 }
 
-JournalFile::Read JournalFile::readLines(
-    std::uint64_t offset,
-    const std::function<void(std::uint64_t offset, std::string_view line)>& visit) {
-    return readBlocks(offset, [&visit](std::string_view bytes, std::uint64_t start) {
-        forEachJournalLine(bytes, start, visit);
-    });
-}
-
 JournalFile::Read JournalFile::readBlocks(
     std::uint64_t offset,
     const std::function<void(std::string_view bytes, std::uint64_t start)>& visit) {
@@ -78,19 +70,19 @@ JournalFile::Read JournalFile::readBlocks(
     Read read{size, size < offset};
     std::uint64_t pos = read.restarted ? 0 : offset;
     std::size_t block = kReadBlock;
+    std::string buffer;  // one for every block, so that no block is cleared before it is read
     while (pos < size) {
-        std::string bytes(static_cast<std::size_t>(std::min<std::uint64_t>(block, size - pos)),
-                          '\0');
-        bytes.resize(io_.readAt(journal.file, pos, bytes));
+        buffer.resize(static_cast<std::size_t>(std::min<std::uint64_t>(block, size - pos)));
+        std::string_view bytes(buffer.data(), io_.readAt(journal.file, pos, buffer));
         if (bytes.empty()) break;  // shorter than it was a moment ago: nothing more to read
         const std::size_t lastEnd = bytes.rfind('\n');
         if (pos + bytes.size() < size) {
             // A line longer than the block: read it whole, with a larger block.
-            if (lastEnd == std::string::npos) {
+            if (lastEnd == std::string_view::npos) {
                 block *= 2;
                 continue;
             }
-            bytes.resize(lastEnd + 1);
+            bytes = bytes.substr(0, lastEnd + 1);
         }
         visit(bytes, pos);
         pos += bytes.size();

@@ -42,16 +42,12 @@ class JournalFile {
     // says where they stopped. A journal shorter than offset is read from its start, and a
     // missing one has no lines.
     Read read(std::uint64_t offset, const std::function<void(JournalLines&& lines)>& visit);
-    // The same lines as they stand, one at a time with where each starts, unparsed.
-    Read readLines(std::uint64_t offset,
-                   const std::function<void(std::uint64_t offset, std::string_view line)>& visit);
-
-  private:
-    // Hands the bytes of whole lines from offset on to visit, a block at a time, with where each
-    // block starts.
+    // The same lines as they stand: the bytes of whole lines, a block at a time, with where
+    // each block starts (the bytes last only for the call).
     Read readBlocks(std::uint64_t offset,
                     const std::function<void(std::string_view bytes, std::uint64_t start)>& visit);
 
+  private:
     FileIo& io_;
     NamedLocks& locks_;
     std::filesystem::path path_;
